@@ -1,0 +1,335 @@
+#include "engine/Engine.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/MainThread.hpp"
+#include "engine/Time.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace engine {
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine(EngineOptions options)
+    : _ownedClock(options.clock == nullptr ? std::make_unique<SystemClock>() : nullptr),
+      _clock(options.clock != nullptr ? options.clock : _ownedClock.get()),
+      _random(options.seed.value_or(Random::SeedFromDevice())), _resources(std::move(options.resourceRoot)) {
+    if (currentEngine != nullptr) {
+        throw std::logic_error("only one engine may exist at a time");
+    }
+    currentEngine = this;
+    MarkMainThread();
+    _startTime = _clock->Now();
+    _lastFrameClock = _startTime;
+    _persistentScene = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
+    _activeScene = std::make_unique<Scene>(*this, "Untitled", -1);
+}
+
+Engine::~Engine() {
+    if (!_hasQuit) {
+        _activeScene->DestroyAll();
+        _persistentScene->DestroyAll();
+    }
+    currentEngine = nullptr;
+}
+
+Engine* Engine::Current() {
+    return currentEngine;
+}
+
+// ---- time ----------------------------------------------------------------------
+
+void Engine::AdvanceTime() {
+    const double now = _clock->Now();
+    _unscaledDeltaTime = std::max(0.0, now - _lastFrameClock);
+    _lastFrameClock = now;
+    if (_frameCount == 0) {
+        // The first frame has no predecessor to measure from.
+        _unscaledDeltaTime = 0.0;
+    }
+    _deltaTime = std::min(_unscaledDeltaTime, Time::kMaximumDeltaTime) * _timeScale;
+    _time += _deltaTime;
+    _unscaledTime += _unscaledDeltaTime;
+    ++_frameCount;
+}
+
+// ---- frame ---------------------------------------------------------------------
+
+void Engine::RunFrame() {
+    if (_hasQuit) {
+        return;
+    }
+    AdvanceTime();
+    _hooks[static_cast<std::size_t>(FramePhase::Input)].Invoke();
+    _queue.Drain();
+    RunStarts();
+    RunUpdates(false);
+    _scheduler.Tick();
+    _hooks[static_cast<std::size_t>(FramePhase::Tweens)].Invoke();
+    RunUpdates(true);
+    _hooks[static_cast<std::size_t>(FramePhase::Render)].Invoke();
+    _hooks[static_cast<std::size_t>(FramePhase::EndOfFrame)].Invoke();
+    RunDestructions();
+    RunSceneLoads();
+    if (_quitRequested) {
+        Shutdown();
+    }
+}
+
+void Engine::Step(double seconds) {
+    auto* manual = dynamic_cast<ManualClock*>(_clock);
+    if (manual == nullptr) {
+        throw std::logic_error("Engine::Step needs a ManualClock");
+    }
+    manual->Advance(seconds);
+    RunFrame();
+}
+
+void Engine::StepFrames(int count, double seconds) {
+    for (int i = 0; i < count; ++i) {
+        Step(seconds);
+    }
+}
+
+void Engine::Run(const std::function<void()>& beforeFrame) {
+    using Clock = std::chrono::steady_clock;
+    auto next = Clock::now();
+    while (!_hasQuit) {
+        if (beforeFrame) {
+            beforeFrame();
+        }
+        if (_hasQuit) {
+            break;
+        }
+        if (!_paused || _quitRequested) {
+            RunFrame();
+        }
+        const int fps = _targetFrameRate > 0 ? _targetFrameRate : 60;
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        const auto now = Clock::now();
+        if (next < now) {
+            next = now; // fell behind (a slow frame or a pause): don't try to catch up
+        }
+        std::this_thread::sleep_until(next);
+    }
+}
+
+void Engine::RunStarts() {
+    std::vector<Component*> queue;
+    queue.swap(_startQueue);
+    for (Component* component : queue) {
+        if (component == nullptr) {
+            continue;
+        }
+        component->_startQueued = false;
+        if (component->_live && !component->_started) {
+            component->RunStart();
+        }
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    const std::size_t count = _updatables.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _updatables[i];
+        if (component == nullptr || !component->_started) {
+            continue;
+        }
+        if (late) {
+            component->LateUpdate();
+        } else {
+            component->Update();
+        }
+    }
+    CompactUpdatables();
+}
+
+void Engine::CompactUpdatables() {
+    if (_updatableHoles * 2 < _updatables.size() + 16) {
+        return;
+    }
+    std::size_t out = 0;
+    for (Component* component : _updatables) {
+        if (component != nullptr) {
+            component->_slot = out;
+            _updatables[out++] = component;
+        }
+    }
+    _updatables.resize(out);
+    _updatableHoles = 0;
+}
+
+void Engine::ComponentEnabled(Component& component) {
+    if (component.Updates() != Component::kNoUpdates) {
+        component._slot = _updatables.size();
+        _updatables.push_back(&component);
+    }
+    if (!component._started && !component._startQueued) {
+        component._startQueued = true;
+        _startQueue.push_back(&component);
+    }
+}
+
+void Engine::ComponentDisabled(Component& component) {
+    if (component._slot != Component::kNoSlot) {
+        _updatables[component._slot] = nullptr;
+        component._slot = Component::kNoSlot;
+        ++_updatableHoles;
+    }
+}
+
+void Engine::ComponentDestroyed(Component& component) {
+    ComponentDisabled(component);
+    if (component._startQueued) {
+        std::replace(_startQueue.begin(), _startQueue.end(), &component, static_cast<Component*>(nullptr));
+        component._startQueued = false;
+    }
+}
+
+// ---- destruction ---------------------------------------------------------------
+
+void Engine::QueueDestroy(SceneObject& object) {
+    _destroyQueue.push_back({&object, nullptr, object.LifeToken()});
+}
+
+void Engine::QueueDestroy(Component& component) {
+    _destroyQueue.push_back({nullptr, &component, component.LifeToken()});
+}
+
+void Engine::RunDestructions() {
+    // Destroy callbacks may destroy more; those go in the same pass.
+    for (std::size_t i = 0; i < _destroyQueue.size(); ++i) {
+        const DestroyRequest request = _destroyQueue[i];
+        if (request.life.expired()) {
+            continue; // went with a parent destroyed earlier in this pass
+        }
+        if (request.object != nullptr) {
+            request.object->RunDestroy();
+            std::unique_ptr<SceneObject> gone = request.object->Detach();
+        } else if (!request.component->_destroyed) {
+            Component& component = *request.component;
+            component.RunDestroy();
+            auto& list = component._owner->_components;
+            auto it =
+                std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+            std::unique_ptr<Component> goneComponent = std::move(*it);
+            list.erase(it);
+        }
+    }
+    _destroyQueue.clear();
+}
+
+// ---- scenes --------------------------------------------------------------------
+
+void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    if (buildIndex < 0) {
+        throw std::invalid_argument("scene build index must not be negative");
+    }
+    if (static_cast<std::size_t>(buildIndex) >= _sceneTable.size()) {
+        _sceneTable.resize(static_cast<std::size_t>(buildIndex) + 1);
+    }
+    _sceneTable[static_cast<std::size_t>(buildIndex)] = {std::move(name), std::move(builder)};
+}
+
+void Engine::LoadScene(int buildIndex) {
+    _pendingScene = buildIndex;
+}
+
+std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(int buildIndex) {
+    auto load = std::make_shared<SceneLoad>();
+    load->_buildIndex = buildIndex;
+    load->_requestFrame = _frameCount;
+    _sceneLoads.push_back(load);
+    return load;
+}
+
+void Engine::DontDestroyOnLoad(SceneObject& root) {
+    if (root.Parent() != nullptr) {
+        LogMessage(LogSeverity::Warning, "DontDestroyOnLoad works on root objects only: " + root.Name());
+        return;
+    }
+    if (&root.GetScene() == _persistentScene.get()) {
+        return;
+    }
+    std::unique_ptr<SceneObject> self = root.Detach();
+    root.MoveToScene(*_persistentScene);
+    _persistentScene->_roots.push_back(std::move(self));
+}
+
+void Engine::RunSceneLoads() {
+    for (auto& load : _sceneLoads) {
+        // Loading takes one frame; the scene then waits for its activation.
+        if (load->_requestFrame < _frameCount) {
+            load->_progress = 0.9f;
+        }
+    }
+    auto ready = std::find_if(_sceneLoads.begin(), _sceneLoads.end(), [](const auto& load) {
+        return load->_progress >= 0.9f && load->_allowActivation;
+    });
+    if (ready != _sceneLoads.end()) {
+        std::shared_ptr<SceneLoad> load = *ready;
+        _sceneLoads.erase(ready);
+        SwitchScene(load->_buildIndex);
+        load->_progress = 1.0f;
+        load->_done = true;
+        load->_completed.Invoke();
+    }
+    if (_pendingScene) {
+        const int index = *_pendingScene;
+        _pendingScene.reset();
+        SwitchScene(index);
+    }
+}
+
+void Engine::SwitchScene(int buildIndex) {
+    if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= _sceneTable.size() ||
+        !_sceneTable[static_cast<std::size_t>(buildIndex)].builder) {
+        LogMessage(LogSeverity::Error, "no scene with build index " + std::to_string(buildIndex));
+        return;
+    }
+    _activeScene->DestroyAll();
+    const SceneEntry& entry = _sceneTable[static_cast<std::size_t>(buildIndex)];
+    _activeScene = std::make_unique<Scene>(*this, entry.name, buildIndex);
+    entry.builder(*_activeScene);
+}
+
+// ---- application events --------------------------------------------------------
+
+void Engine::ForEachLive(const std::function<void(Component&)>& action) {
+    for (Scene* scene : {_persistentScene.get(), _activeScene.get()}) {
+        for (Component* component : scene->FindObjectsOfType<Component>(false)) {
+            if (component->_live) {
+                action(*component);
+            }
+        }
+    }
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (_paused == paused) {
+        return;
+    }
+    _paused = paused;
+    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+    ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::Shutdown() {
+    if (_hasQuit) {
+        return;
+    }
+    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+    _activeScene->DestroyAll();
+    _persistentScene->DestroyAll();
+    RunDestructions();
+    _hasQuit = true;
+}
+
+} // namespace engine

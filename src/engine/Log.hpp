@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+enum class LogSeverity { Debug, Info, Warning, Error };
+
+// The engine's own diagnostic output. The game's logging replaces the sink at start-up;
+// until then lines go to stderr. Safe to call from any thread.
+using LogSink = std::function<void(LogSeverity, std::string_view)>;
+
+void SetLogSink(LogSink sink);
+void LogMessage(LogSeverity severity, std::string_view message);
+
+} // namespace engine

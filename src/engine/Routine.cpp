@@ -1,0 +1,136 @@
+#include "engine/Routine.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/Time.hpp"
+
+#include <string>
+
+namespace engine {
+namespace {
+
+// Frame times add up in binary fractions; a wait of 0.5 s at 60 fps must end on the
+// thirtieth frame, not one later because of rounding.
+constexpr double kTimeEpsilon = 1e-7;
+
+void LogRoutineError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        LogMessage(LogSeverity::Error, std::string("routine failed: ") + e.what());
+    } catch (...) {
+        LogMessage(LogSeverity::Error, "routine failed");
+    }
+}
+
+} // namespace
+
+namespace detail {
+void BeginWait(Routine::Handle handle, RoutineWait wait) {
+    wait.frame = Time::frameCount();
+    handle.promise().wait = std::move(wait);
+    handle.promise().child = {};
+}
+} // namespace detail
+
+void WaitFrames::await_suspend(Routine::Handle h) const {
+    RoutineWait wait(RoutineWait::Kind::Frames);
+    wait.frames = count < 1 ? 1 : count;
+    detail::BeginWait(h, std::move(wait));
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+    RoutineWait wait(RoutineWait::Kind::ScaledSeconds);
+    wait.until = Time::time() + seconds;
+    detail::BeginWait(h, std::move(wait));
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+    RoutineWait wait(RoutineWait::Kind::RealSeconds);
+    wait.until = Time::realtimeSinceStartup() + seconds;
+    detail::BeginWait(h, std::move(wait));
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) const {
+    RoutineWait wait(RoutineWait::Kind::Until);
+    wait.test = condition;
+    detail::BeginWait(h, std::move(wait));
+}
+
+void WaitWhile::await_suspend(Routine::Handle h) const {
+    RoutineWait wait(RoutineWait::Kind::While);
+    wait.test = condition;
+    detail::BeginWait(h, std::move(wait));
+}
+
+void Routine::Reset() {
+    if (_handle) {
+        _handle.destroy();
+        _handle = {};
+    }
+}
+
+bool Routine::Resume() {
+    return Resume(_handle);
+}
+bool Routine::Ready() {
+    return Ready(_handle);
+}
+
+bool Routine::Resume(Handle handle) {
+    if (!handle || handle.done()) {
+        return false;
+    }
+    handle.resume();
+    if (handle.done()) {
+        if (handle.promise().error) {
+            LogRoutineError(handle.promise().error);
+            handle.promise().error = nullptr;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool Routine::Ready(Handle handle) {
+    if (!handle || handle.done()) {
+        return false;
+    }
+    auto& promise = handle.promise();
+    const RoutineWait& wait = promise.wait;
+    const std::int64_t frame = Time::frameCount();
+    switch (wait.kind) {
+    case RoutineWait::Kind::Child:
+        if (Ready(promise.child)) {
+            Resume(promise.child);
+        }
+        if (promise.child.done()) {
+            promise.child = {};
+            return true;
+        }
+        return false;
+    case RoutineWait::Kind::Frames:
+        return frame >= wait.frame + wait.frames;
+    case RoutineWait::Kind::ScaledSeconds:
+        return frame > wait.frame && Time::time() + kTimeEpsilon >= wait.until;
+    case RoutineWait::Kind::RealSeconds:
+        return frame > wait.frame && Time::realtimeSinceStartup() + kTimeEpsilon >= wait.until;
+    case RoutineWait::Kind::Until:
+        return frame > wait.frame && wait.test && wait.test();
+    case RoutineWait::Kind::While:
+        return frame > wait.frame && !(wait.test && wait.test());
+    }
+    return false;
+}
+
+bool Routine::await_suspend(Handle parent) {
+    Resume(_handle);
+    if (Done()) {
+        return false;
+    }
+    RoutineWait wait(RoutineWait::Kind::Child);
+    detail::BeginWait(parent, std::move(wait));
+    parent.promise().child = _handle;
+    return true;
+}
+
+} // namespace engine

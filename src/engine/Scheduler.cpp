@@ -1,0 +1,173 @@
+#include "engine/Scheduler.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/Time.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+namespace engine {
+namespace {
+constexpr double kTimeEpsilon = 1e-7;
+}
+
+void DelayedCall::Cancel() const {
+    if (_state) {
+        _state->cancelled = true;
+    }
+}
+
+bool DelayedCall::IsPending() const {
+    return _state && !_state->cancelled && !_state->done;
+}
+
+Scheduler::~Scheduler() {
+    // Frames are destroyed before the vector so that a routine's locals may still
+    // look the scheduler up while they unwind.
+    for (auto& entry : _routines) {
+        entry->stopped = true;
+        entry->routine = Routine();
+    }
+}
+
+RoutineHandle Scheduler::Start(Routine routine, const void* owner) {
+    if (!routine.Valid()) {
+        return {};
+    }
+    auto entry = std::make_unique<Entry>();
+    entry->id = _nextId++;
+    entry->owner = owner;
+    entry->routine = std::move(routine);
+    Entry* raw = entry.get();
+    _routines.push_back(std::move(entry));
+
+    const Entry* outer = _running;
+    _running = raw;
+    const bool alive = raw->routine.Resume();
+    _running = outer;
+    if (!alive || raw->stopped) {
+        raw->stopped = true;
+        raw->routine = Routine();
+        Compact();
+        return {};
+    }
+    return {raw->id};
+}
+
+void Scheduler::StopEntry(Entry& entry) {
+    if (entry.stopped) {
+        return;
+    }
+    entry.stopped = true;
+    if (&entry != _running) {
+        entry.routine = Routine();
+    }
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+    ++_busy;
+    for (std::size_t i = 0; i < _routines.size(); ++i) {
+        if (_routines[i]->id == handle.id) {
+            StopEntry(*_routines[i]);
+            break;
+        }
+    }
+    --_busy;
+    Compact();
+}
+
+void Scheduler::StopAll(const void* owner) {
+    ++_busy;
+    for (std::size_t i = 0; i < _routines.size(); ++i) {
+        if (_routines[i]->owner == owner) {
+            StopEntry(*_routines[i]);
+        }
+    }
+    --_busy;
+    Compact();
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) const {
+    return std::any_of(_routines.begin(), _routines.end(),
+                       [&](const auto& e) { return e->id == handle.id && !e->stopped; });
+}
+
+std::size_t Scheduler::RunningCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(_routines.begin(), _routines.end(), [](const auto& e) { return !e->stopped; }));
+}
+
+DelayedCall Scheduler::CallLater(double seconds, std::function<void()> action, TimeMode mode,
+                                 std::weak_ptr<const void> life) {
+    Pending call;
+    call.state = std::make_shared<DelayedCall::State>();
+    call.action = std::move(action);
+    call.mode = mode;
+    call.until = (mode == TimeMode::Scaled ? Time::time() : Time::realtimeSinceStartup()) + seconds;
+    call.frame = Time::frameCount();
+    call.tracked = !life.expired();
+    call.life = std::move(life);
+    DelayedCall handle(call.state);
+    _calls.push_back(std::move(call));
+    return handle;
+}
+
+bool Scheduler::Due(const Pending& call) const {
+    if (Time::frameCount() <= call.frame) {
+        return false;
+    }
+    const double now = call.mode == TimeMode::Scaled ? Time::time() : Time::realtimeSinceStartup();
+    return now + kTimeEpsilon >= call.until;
+}
+
+void Scheduler::Tick() {
+    ++_busy;
+    const std::size_t routineCount = _routines.size();
+    for (std::size_t i = 0; i < routineCount && i < _routines.size(); ++i) {
+        Entry* entry = _routines[i].get();
+        if (entry->stopped || !entry->routine.Ready()) {
+            continue;
+        }
+        const Entry* outer = _running;
+        _running = entry;
+        const bool alive = entry->routine.Resume();
+        _running = outer;
+        if (!alive || entry->stopped) {
+            entry->stopped = true;
+            entry->routine = Routine();
+        }
+    }
+
+    const std::size_t callCount = _calls.size();
+    for (std::size_t i = 0; i < callCount && i < _calls.size(); ++i) {
+        Pending& call = _calls[i];
+        if (call.state->done || call.state->cancelled || !Due(call)) {
+            continue;
+        }
+        call.state->done = true;
+        if (call.tracked && call.life.expired()) {
+            continue;
+        }
+        auto action = std::move(call.action);
+        try {
+            action();
+        } catch (const std::exception& e) {
+            LogMessage(LogSeverity::Error, std::string("delayed call failed: ") + e.what());
+        } catch (...) {
+            LogMessage(LogSeverity::Error, "delayed call failed");
+        }
+    }
+    --_busy;
+    Compact();
+}
+
+void Scheduler::Compact() {
+    if (_busy > 0 || _running != nullptr) {
+        return;
+    }
+    std::erase_if(_routines, [](const auto& e) { return e->stopped; });
+    std::erase_if(_calls, [](const Pending& c) { return c.state->done || c.state->cancelled; });
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/Time.hpp"
+
+#include "engine/Engine.hpp"
+
+namespace engine {
+
+double Time::deltaTime() {
+    return Engine::Current() ? Engine::Current()->DeltaTime() : 0.0;
+}
+double Time::unscaledDeltaTime() {
+    return Engine::Current() ? Engine::Current()->UnscaledDeltaTime() : 0.0;
+}
+double Time::time() {
+    return Engine::Current() ? Engine::Current()->Time() : 0.0;
+}
+double Time::unscaledTime() {
+    return Engine::Current() ? Engine::Current()->UnscaledTime() : 0.0;
+}
+double Time::realtimeSinceStartup() {
+    return Engine::Current() ? Engine::Current()->RealtimeSinceStartup() : 0.0;
+}
+std::int64_t Time::frameCount() {
+    return Engine::Current() ? Engine::Current()->FrameCount() : 0;
+}
+double Time::timeScale() {
+    return Engine::Current() ? Engine::Current()->TimeScale() : 1.0;
+}
+void Time::SetTimeScale(double scale) {
+    if (Engine::Current()) {
+        Engine::Current()->SetTimeScale(scale);
+    }
+}
+int Time::targetFrameRate() {
+    return Engine::Current() ? Engine::Current()->TargetFrameRate() : -1;
+}
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    if (Engine::Current()) {
+        Engine::Current()->SetTargetFrameRate(framesPerSecond);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Frame timing of the running engine. Scaled values follow the time scale; unscaled
+// ones do not; realtimeSinceStartup reads the clock live and includes paused time.
+class Time {
+public:
+    static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+
+    static double deltaTime();
+    static double unscaledDeltaTime();
+    static double time();
+    static double unscaledTime();
+    static double realtimeSinceStartup();
+    static std::int64_t frameCount();
+    static double timeScale();
+    static void SetTimeScale(double scale);
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+};
+
+} // namespace engine

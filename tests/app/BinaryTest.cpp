@@ -1,0 +1,54 @@
+#include "support/RunBinary.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kBinary = TALLYWORKS_BINARY;
+
+std::string TempDataDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("tallyworks-binary-" + name + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+TEST(BinaryTest, HeadlessRunOfTenFramesExitsCleanly) {
+    const auto result = testsupport::RunProcess(
+        kBinary, {"--headless", "--frames", "10", "--data-dir", TempDataDir("frames")});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+TEST(BinaryTest, BadArgumentsGiveAMessageAndNonZeroStatus) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--frames"}, "--frames needs"},           {{"--frames", "ten"}, "--frames needs"},
+        {{"--seed", "-1"}, "--seed needs"},         {{"--data-dir"}, "--data-dir needs"},
+        {{"--colour"}, "unknown option: --colour"},
+    };
+    for (const auto& c : cases) {
+        const auto result = testsupport::RunProcess(kBinary, c.args);
+        EXPECT_EQ(result.exitCode, 2) << c.message;
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("usage:"), std::string::npos);
+    }
+}
+
+TEST(BinaryTest, HelpAndVersion) {
+    EXPECT_NE(testsupport::RunProcess(kBinary, {"--help"}).output.find("--headless"), std::string::npos);
+    const auto version = testsupport::RunProcess(kBinary, {"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output.rfind("Tallyworks ", 0), 0u);
+}
+
+TEST(BinaryTest, TerminationSignalEndsTheLoopCleanly) {
+    const auto result =
+        testsupport::RunProcess(kBinary, {"--headless", "--data-dir", TempDataDir("signal")}, 300);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+} // namespace

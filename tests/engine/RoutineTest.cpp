@@ -1,0 +1,137 @@
+#include "engine/Routine.hpp"
+
+#include "engine/SceneObject.hpp"
+#include "engine/Time.hpp"
+#include "support/EngineFixture.hpp"
+
+#include <vector>
+
+namespace {
+
+class Host : public engine::Component {};
+
+class RoutineTest : public testsupport::EngineFixture {
+protected:
+    Host& host = scene().CreateObject("host").AddComponent<Host>();
+    std::vector<std::int64_t> frames; // frame numbers at which the routine went on
+};
+
+engine::Routine WaitScaled(double seconds, std::vector<std::int64_t>& frames) {
+    co_await engine::WaitForSeconds{seconds};
+    frames.push_back(engine::Time::frameCount());
+}
+
+engine::Routine WaitReal(double seconds, std::vector<std::int64_t>& frames) {
+    co_await engine::WaitForSecondsRealtime{seconds};
+    frames.push_back(engine::Time::frameCount());
+}
+
+TEST_F(RoutineTest, HalfSecondWaitLandsOnTheThirtiethFrameInScaledAndRealTime) {
+    Step(); // frame 1
+    host.StartRoutine(WaitScaled(0.5, frames));
+    host.StartRoutine(WaitReal(0.5, frames));
+    StepFrames(29);
+    EXPECT_TRUE(frames.empty());
+    Step(); // frame 31 = 1 + 30 frames of 1/60 s
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{31, 31}));
+}
+
+TEST_F(RoutineTest, TimeScaleZeroStopsScaledWaitsOnly) {
+    Step();
+    engine.SetTimeScale(0.0);
+    host.StartRoutine(WaitScaled(0.5, frames));
+    host.StartRoutine(WaitReal(0.5, frames));
+    StepFrames(60);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{31}));
+    engine.SetTimeScale(1.0);
+    StepFrames(30);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{31, 91}));
+}
+
+TEST_F(RoutineTest, ZeroSecondsAndNextFrameWaitAtLeastOneFrame) {
+    Step();
+    host.StartRoutine(WaitScaled(0.0, frames));
+    host.StartRoutine([](std::vector<std::int64_t>& out) -> engine::Routine {
+        out.push_back(engine::Time::frameCount()); // runs at once up to the first wait
+        co_await engine::NextFrame{};
+        out.push_back(engine::Time::frameCount());
+        co_await engine::WaitFrames{3};
+        out.push_back(engine::Time::frameCount());
+    }(frames));
+    StepFrames(5);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2, 2, 5}));
+}
+
+TEST_F(RoutineTest, WaitUntilAndNestedRoutines) {
+    bool open = false;
+    host.StartRoutine([](bool& flag, std::vector<std::int64_t>& out) -> engine::Routine {
+        co_await engine::WaitUntil{[&flag] { return flag; }};
+        out.push_back(engine::Time::frameCount());
+        co_await WaitScaled(2.0 / 60.0, out); // child routine: parent goes on after it
+        out.push_back(engine::Time::frameCount());
+    }(open, frames));
+    StepFrames(3);
+    open = true;
+    StepFrames(4);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{4, 6, 6}));
+}
+
+TEST_F(RoutineTest, RoutinesStopWhenTheirComponentIsDisabledOrDestroyed) {
+    host.StartRoutine(WaitScaled(0.1, frames));
+    host.SetEnabled(false);
+    host.SetEnabled(true);
+    auto& other = scene().CreateObject("other").AddComponent<Host>();
+    other.StartRoutine(WaitScaled(0.1, frames));
+    other.Owner().Destroy();
+    StepFrames(20);
+    EXPECT_TRUE(frames.empty());
+    EXPECT_EQ(engine.GetScheduler().RunningCount(), 0u);
+    EXPECT_FALSE(host.StartRoutine(WaitScaled(0.1, frames)) == engine::RoutineHandle{});
+}
+
+TEST_F(RoutineTest, StopByHandleAndSelfStopInsideTheRoutine) {
+    auto handle = host.StartRoutine(WaitScaled(0.1, frames));
+    host.StopRoutine(handle);
+    engine::RoutineHandle self;
+    self = host.StartRoutine(
+        [](Host& h, engine::RoutineHandle& me, std::vector<std::int64_t>& out) -> engine::Routine {
+            co_await engine::NextFrame{};
+            h.StopRoutine(me);
+            out.push_back(-1); // still finishes this step, as the stop takes effect at the next wait
+            co_await engine::NextFrame{};
+            out.push_back(-2);
+        }(host, self, frames));
+    StepFrames(20);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{-1}));
+}
+
+TEST_F(RoutineTest, DelayedCallsRunOnceAndCancelledOnesNever) {
+    int ran = 0;
+    int cancelledRan = 0;
+    auto call = engine.GetScheduler().CallLater(0.5, [&] { ++ran; });
+    auto cancelled = engine.GetScheduler().CallLater(0.5, [&] { ++cancelledRan; });
+    cancelled.Cancel();
+    auto& owner = scene().CreateObject("owner").AddComponent<Host>();
+    int ownerRan = 0;
+    owner.Invoke([&] { ++ownerRan; }, 0.2);
+    owner.Owner().Destroy();
+    EXPECT_TRUE(call.IsPending());
+    StepFrames(29);
+    EXPECT_EQ(ran, 0);
+    StepFrames(31);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(cancelledRan, 0);
+    EXPECT_EQ(ownerRan, 0);
+    EXPECT_FALSE(call.IsPending());
+}
+
+TEST_F(RoutineTest, ThrowingRoutineIsLoggedAndDropped) {
+    host.StartRoutine([]() -> engine::Routine {
+        co_await engine::NextFrame{};
+        throw std::runtime_error("boom");
+    }());
+    StepFrames(2);
+    EXPECT_EQ(engine.GetScheduler().RunningCount(), 0u);
+}
+
+} // namespace
