@@ -38,8 +38,8 @@ std::filesystem::path DataFolder::DefaultPath() {
     if (auto home = AbsoluteEnv("HOME")) {
         return *home / ".local" / "share" / kAppFolder;
     }
-    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr &&
-                                                      entry->pw_dir[0] == '/') {
+    if (const passwd* entry = ::getpwuid(::getuid());
+        entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/') {
         return std::filesystem::path(entry->pw_dir) / ".local" / "share" / kAppFolder;
     }
     return std::filesystem::path("tallyworks-data");
