@@ -34,6 +34,9 @@ Engine::~Engine() {
         _activeScene->DestroyAll();
         _persistentScene->DestroyAll();
     }
+    while (!_systems.empty()) {
+        _systems.pop_back(); // newest first: later systems may use earlier ones
+    }
     currentEngine = nullptr;
 }
 

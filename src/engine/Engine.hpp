@@ -7,6 +7,7 @@
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Scheduler.hpp"
+#include "engine/input/PointerInput.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -80,6 +83,22 @@ public:
     engine::Random& GetRandom() { return _random; }
     const engine::Resources& GetResources() const { return _resources; }
     Event<>& Hooks(FramePhase phase) { return _hooks[static_cast<std::size_t>(phase)]; }
+    input::PointerInput& Pointer() { return _pointer; }
+
+    // An engine-wide system (tweens, UI events, audio), made on first use with
+    // T(Engine&) and kept until the engine goes, after the scenes are torn down.
+    template <class T>
+    T& System() {
+        for (auto& [type, system] : _systems) {
+            if (type == std::type_index(typeid(T))) {
+                return *static_cast<T*>(system.get());
+            }
+        }
+        auto owned = std::shared_ptr<T>(std::make_shared<T>(*this));
+        T& ref = *owned;
+        _systems.emplace_back(std::type_index(typeid(T)), std::move(owned));
+        return ref;
+    }
 
     // Scenes.
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
@@ -161,6 +180,8 @@ private:
     Scheduler _scheduler;
     MainThreadQueue _queue;
     Event<> _hooks[4];
+    input::PointerInput _pointer;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _systems;
 
     double _startTime = 0.0;
     double _lastFrameClock = 0.0;

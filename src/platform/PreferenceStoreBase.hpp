@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/PreferenceDatabase.hpp"
+#include "platform/PreferenceStore.hpp"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The shared part of the plain and protected stores: every entry of the store's table is
+// read into memory when the store opens; reads are served from memory; writes change the
+// memory at once and are kept as pending changes until Flush writes them, in one
+// transaction, to the store's table. A failed Flush keeps the pending changes (the next
+// Flush retries them). Derived stores decide how a value is encoded on disk.
+class PreferenceStoreBase : public virtual IPreferenceStore {
+public:
+    ~PreferenceStoreBase() override;
+    PreferenceStoreBase(const PreferenceStoreBase&) = delete;
+    PreferenceStoreBase& operator=(const PreferenceStoreBase&) = delete;
+
+    bool HasKey(std::string_view key) const override;
+    std::optional<std::string> GetString(std::string_view key) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    void Flush() override;
+
+    bool HasPendingChanges() const { return _clearPending || !_pending.empty(); }
+    std::size_t Count() const { return _values.size(); }
+    PreferenceDatabase& Database() const { return _database; }
+
+protected:
+    PreferenceStoreBase(PreferenceDatabase& database, PreferenceTable table);
+
+    // Reads the table into memory; derived constructors call it once.
+    void Load();
+    // The bytes written to disk for a value, and back. A value that cannot be decoded is
+    // left out of the store.
+    virtual std::string Encode(std::string_view key, std::string_view value) const = 0;
+    virtual std::optional<std::string> Decode(std::string_view key, std::string_view stored) const = 0;
+
+private:
+    friend class PreferenceDatabase;
+    PreferenceDatabase::TableChanges PendingChanges() const;
+    void ChangesCommitted();
+
+    PreferenceDatabase& _database;
+    PreferenceTable _table;
+    std::map<std::string, std::string, std::less<>> _values;
+    std::map<std::string, std::optional<std::string>, std::less<>> _pending;
+    bool _clearPending = false;
+};
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/PlainPreferenceStore.hpp"
+#include "platform/PreferenceDatabase.hpp"
+#include "platform/ProtectedPreferenceStore.hpp"
+
+#include <memory>
+
+namespace platform {
+
+class DataFolder;
+class Settings;
+
+// Both preference stores of an install, opened on DATA/preferences.db with the
+// protected store's key resolved from the settings or DATA/protected.key. Members are
+// declared so that the stores are destroyed before their database.
+struct PreferenceStores {
+    std::unique_ptr<PreferenceDatabase> database;
+    std::unique_ptr<PlainPreferenceStore> plain;
+    std::unique_ptr<ProtectedPreferenceStore> protectedStore;
+
+    static constexpr const char* kDatabaseFile = "preferences.db";
+    static constexpr const char* kKeyFile = "protected.key";
+
+    // Never fails: damage and unusable files are handled as PreferenceDatabase and
+    // ResolveProtectedStoreKey describe.
+    static PreferenceStores Open(const DataFolder& folder, const Settings& settings);
+
+    // Both stores in one transaction.
+    void FlushAll() { database->FlushAll(); }
+};
+
+} // namespace platform
