@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+using Json = nlohmann::json;
+// For formats whose member order is part of the format: members stay in insertion order.
+using OrderedJson = nlohmann::ordered_json;
+
+template <typename J>
+concept JsonValue = std::same_as<J, Json> || std::same_as<J, OrderedJson>;
+
+// The parsed document, or nothing for text that is not exactly one JSON value. Never throws.
+template <JsonValue J = Json>
+std::optional<J> ParseJson(std::string_view text) {
+    J value = J::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Compact text without any blank ({"a":1,"b":[1,2]}); non-ASCII stays UTF-8, invalid UTF-8 in strings
+// becomes U+FFFD instead of failing. Never throws.
+template <JsonValue J>
+std::string DumpCompact(const J& value) {
+    return value.dump(-1, ' ', /*ensure_ascii=*/false, nlohmann::detail::error_handler_t::replace);
+}
+
+// Lenient member readers: `object`'s member `name` when `object` is an object holding that member with
+// the wanted type, otherwise `fallback`. Never throw.
+// Integers take integral JSON numbers in the type's range (3.0 counts, 3.5 does not); doubles take any
+// number.
+template <JsonValue J>
+int ReadInt(const J& object, std::string_view name, int fallback = 0);
+template <JsonValue J>
+std::int64_t ReadInt64(const J& object, std::string_view name, std::int64_t fallback = 0);
+template <JsonValue J>
+double ReadDouble(const J& object, std::string_view name, double fallback = 0.0);
+template <JsonValue J>
+bool ReadBool(const J& object, std::string_view name, bool fallback = false);
+template <JsonValue J>
+std::string ReadString(const J& object, std::string_view name, std::string fallback = {});
+template <JsonValue J>
+J ReadArray(const J& object, std::string_view name, J fallback = J::array());
+template <JsonValue J>
+J ReadObject(const J& object, std::string_view name, J fallback = J::object());
+
+} // namespace platform
