@@ -2,9 +2,8 @@
 
 #include "platform/ObscuredDetail.hpp"
 
-#include <sodium.h>
-
 #include <iterator>
+#include <sodium.h>
 
 namespace platform {
 
@@ -51,7 +50,9 @@ BigInteger ObscuredBigInteger::Value() const {
     return value;
 }
 
-std::string ObscuredBigInteger::ToString() const { return platform::ToString(Value()); }
+std::string ObscuredBigInteger::ToString() const {
+    return platform::ToString(Value());
+}
 
 std::optional<ObscuredBigInteger> ObscuredBigInteger::Parse(std::string_view text) {
     auto value = ParseBigInteger(text);

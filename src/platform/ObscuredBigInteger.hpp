@@ -64,8 +64,9 @@ public:
 
 private:
     static std::strong_ordering Order(int comparison) {
-        return comparison < 0 ? std::strong_ordering::less
-                              : (comparison > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
+        return comparison < 0
+                   ? std::strong_ordering::less
+                   : (comparison > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
     }
 
     std::vector<std::uint8_t> _mask;
