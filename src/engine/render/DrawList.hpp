@@ -14,7 +14,7 @@ namespace engine::render {
 struct Sprite {
     enum class Kind { Solid, RoundedRect, Circle, Ring, VerticalGradient, File };
     Kind kind = Kind::Solid;
-    float cornerRadius = 0.0f;     // RoundedRect, in reference pixels
+    float cornerRadius = 0.0f;     // RoundedRect, in reference pixels (the renderer scales it)
     float thickness = 0.0f;        // Ring, fraction of the radius (0..1)
     Color top = Color::White();    // VerticalGradient
     Color bottom = Color::White(); // VerticalGradient
@@ -28,18 +28,23 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+// A two-colour blend across an image or a text rect, multiplied with its colour.
+enum class GradientDirection { None, Vertical, Horizontal };
 
 // One styled run of a label after rich-text parsing.
 struct TextRun {
     std::string text; // UTF-8, no markup; "\n" breaks lines
     Color color = Color::White();
-    float size = 32.0f; // font size in reference pixels
+    float size = 32.0f; // font size in pixels of the space it is measured or drawn in
     bool bold = false;
     std::string sprite; // an inline picture instead of text when not empty
 };
 
 // Everything is in screen pixels of the render target, y down, origin top-left:
-// the UI layer converts from its canvas space before drawing.
+// the UI layer converts from its canvas space before drawing. Images: a null sprite is
+// a solid rectangle; fills grow from the left (horizontal), from the bottom (vertical)
+// or clockwise from the top (radial). Text: the runs carry their final colours (`color` with
+// zero alpha hides the label).
 struct DrawCommand {
     enum class Kind { Image, Text, Line, PushClip, PopClip };
     Kind kind = Kind::Image;
@@ -55,6 +60,9 @@ struct DrawCommand {
     Vector2 from; // Line
     Vector2 to;
     float width = 1.0f;
+    GradientDirection gradient = GradientDirection::None; // Image, Text
+    Color gradientFrom = Color::White();                  // top or left
+    Color gradientTo = Color::White();                    // bottom or right
 };
 
 class DrawList {

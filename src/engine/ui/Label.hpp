@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/Math.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/ui/Graphic.hpp"
+
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+
+// Text in a rect, with the RichText markup unless richText is off. Sizes are in
+// reference units; with autoSize the font shrinks (down to fontSizeMin) or grows (up to
+// fontSizeMax) to the largest whole size that fits the rect. Colours of <color> tags are
+// multiplied by the label's colour, so a white label shows them as written and fading
+// the label fades them too.
+class Label : public Graphic {
+public:
+    const std::string& text() const { return _text; }
+    void SetText(std::string text);
+    bool richText() const { return _richText; }
+    void SetRichText(bool on);
+    float fontSize() const { return _fontSize; }
+    void SetFontSize(float size);
+    bool bold() const { return _bold; }
+    void SetBold(bool on);
+    render::TextAlign alignment() const { return _alignment; }
+    void SetAlignment(render::TextAlign alignment) { _alignment = alignment; }
+    bool wordWrapping() const { return _wrap; }
+    void SetWordWrapping(bool on) { _wrap = on; }
+    bool autoSize() const { return _autoSize; }
+    void SetAutoSize(bool on) { _autoSize = on; }
+    float fontSizeMin() const { return _fontSizeMin; }
+    float fontSizeMax() const { return _fontSizeMax; }
+    void SetFontSizeRange(float min, float max) { _fontSizeMin = min, _fontSizeMax = max; }
+
+    // The parsed runs at fontSize, before the label's colour is applied.
+    const std::vector<render::TextRun>& Runs() const;
+    // The size the text takes on one line per break, in reference units.
+    Vector2 preferredSize() const;
+    // The font size drawn in a rect of `size`: fontSize, or the fitted one with autoSize.
+    float FittedFontSize(Vector2 size, const render::ITextMeasurer& measurer) const;
+
+    bool BuildCommand(const GraphicContext& context, render::DrawCommand& command) const override;
+
+private:
+    std::vector<render::TextRun> RunsAt(float size, float pixelScale, float alpha) const;
+
+    std::string _text;
+    bool _richText = true;
+    float _fontSize = 32.0f;
+    bool _bold = false;
+    render::TextAlign _alignment = render::TextAlign::TopLeft;
+    bool _wrap = true;
+    bool _autoSize = false;
+    float _fontSizeMin = 18.0f;
+    float _fontSizeMax = 72.0f;
+    mutable std::vector<render::TextRun> _runs;
+    mutable bool _runsChanged = true;
+};
+
+} // namespace engine::ui

@@ -1,0 +1,163 @@
+#include "engine/ui/LayoutRebuilder.hpp"
+
+#include "engine/SceneObject.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine::ui {
+
+namespace {
+
+template <class T>
+const T* Enabled(const SceneObject& object) {
+    const T* found = object.GetComponent<T>();
+    return found != nullptr && found->Enabled() ? found : nullptr;
+}
+
+std::vector<RectTransform*> LaidOutChildren(const RectTransform& parent) {
+    std::vector<RectTransform*> children;
+    const SceneObject& owner = parent.Owner();
+    for (std::size_t i = 0; i < owner.ChildCount(); ++i) {
+        const SceneObject& child = owner.Child(i);
+        RectTransform* rect = RectTransform::Of(child);
+        const LayoutElement* element = Enabled<LayoutElement>(child);
+        if (child.ActiveSelf() && rect != nullptr && (element == nullptr || !element->ignoreLayout())) {
+            children.push_back(rect);
+        }
+    }
+    return children;
+}
+
+// Where the block of children starts inside the free space: 0 at the left or top.
+float AlignX(render::TextAlign align) {
+    switch (align) {
+    case render::TextAlign::Top:
+    case render::TextAlign::Center:
+    case render::TextAlign::Bottom:
+        return 0.5f;
+    case render::TextAlign::TopRight:
+    case render::TextAlign::Right:
+    case render::TextAlign::BottomRight:
+        return 1.0f;
+    default:
+        return 0.0f;
+    }
+}
+
+float AlignY(render::TextAlign align) {
+    switch (align) {
+    case render::TextAlign::Left:
+    case render::TextAlign::Center:
+    case render::TextAlign::Right:
+        return 0.5f;
+    case render::TextAlign::BottomLeft:
+    case render::TextAlign::Bottom:
+    case render::TextAlign::BottomRight:
+        return 1.0f;
+    default:
+        return 0.0f;
+    }
+}
+
+void LayOut(RectTransform& parent, const LayoutGroup& group) {
+    const std::vector<RectTransform*> children = LaidOutChildren(parent);
+    if (children.empty()) {
+        return;
+    }
+    const bool vertical = group.axis() == LayoutGroup::Axis::Vertical;
+    const Padding pad = group.padding();
+    const engine::Rect own = parent.rect();
+    const Vector2 inner{own.width - pad.left - pad.right, own.height - pad.top - pad.bottom};
+
+    std::vector<Vector2> sizes;
+    float total = group.spacing() * static_cast<float>(children.size() - 1);
+    for (const RectTransform* child : children) {
+        const Vector2 preferred = LayoutRebuilder::PreferredSize(*child);
+        const engine::Rect current = child->rect();
+        Vector2 size = vertical ? Vector2{current.width, preferred.y} : Vector2{preferred.x, current.height};
+        if (group.controlChildSize()) {
+            (vertical ? size.x : size.y) = vertical ? inner.x : inner.y;
+        }
+        total += vertical ? size.y : size.x;
+        sizes.push_back(size);
+    }
+    const float ax = AlignX(group.childAlignment());
+    const float ay = AlignY(group.childAlignment());
+    float along = vertical ? (inner.y - total) * ay : (inner.x - total) * ax;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        RectTransform& child = *children[i];
+        const Vector2 size = sizes[i];
+        const float x = vertical ? (inner.x - size.x) * ax : along;
+        const float y = vertical ? along : (inner.y - size.y) * ay;
+        const Vector2 pivot = child.pivot();
+        child.SetAnchors({0, 1}, {0, 1});
+        child.SetSizeDelta(size);
+        child.SetAnchoredPosition({pad.left + x + pivot.x * size.x, -(pad.top + y + (1 - pivot.y) * size.y)});
+        along += (vertical ? size.y : size.x) + group.spacing();
+    }
+}
+
+void Rebuild(RectTransform& rect) {
+    const SceneObject& owner = rect.Owner();
+    if (const ContentSizeFitter* fitter = Enabled<ContentSizeFitter>(owner)) {
+        const Vector2 preferred = LayoutRebuilder::PreferredSize(rect);
+        Vector2 size = rect.sizeDelta();
+        if (fitter->fitWidth()) {
+            size.x = preferred.x;
+        }
+        if (fitter->fitHeight()) {
+            size.y = preferred.y;
+        }
+        rect.SetSizeDelta(size);
+    }
+    if (const LayoutGroup* group = Enabled<LayoutGroup>(owner)) {
+        LayOut(rect, *group);
+    }
+    for (std::size_t i = 0; i < owner.ChildCount(); ++i) {
+        if (RectTransform* child = RectTransform::Of(owner.Child(i));
+            child != nullptr && owner.Child(i).ActiveSelf()) {
+            Rebuild(*child);
+        }
+    }
+}
+
+} // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+    Rebuild(root);
+}
+
+Vector2 LayoutRebuilder::PreferredSize(const RectTransform& rect) {
+    const SceneObject& owner = rect.Owner();
+    Vector2 size;
+    if (const LayoutGroup* group = Enabled<LayoutGroup>(owner)) {
+        const bool vertical = group->axis() == LayoutGroup::Axis::Vertical;
+        const std::vector<RectTransform*> children = LaidOutChildren(rect);
+        for (const RectTransform* child : children) {
+            const Vector2 part = PreferredSize(*child);
+            size = vertical ? Vector2{std::max(size.x, part.x), size.y + part.y}
+                            : Vector2{size.x + part.x, std::max(size.y, part.y)};
+        }
+        const float gaps =
+            children.empty() ? 0.0f : group->spacing() * static_cast<float>(children.size() - 1);
+        const Padding pad = group->padding();
+        size += Vector2{pad.left + pad.right + (vertical ? 0 : gaps),
+                        pad.top + pad.bottom + (vertical ? gaps : 0)};
+    } else if (const Label* label = Enabled<Label>(owner)) {
+        size = label->preferredSize();
+    } else {
+        const engine::Rect current = rect.rect();
+        size = {current.width, current.height};
+    }
+    if (const LayoutElement* element = Enabled<LayoutElement>(owner)) {
+        size.x = element->preferredWidth() >= 0 ? element->preferredWidth() : size.x;
+        size.y = element->preferredHeight() >= 0 ? element->preferredHeight() : size.y;
+    }
+    return size;
+}
+
+} // namespace engine::ui
