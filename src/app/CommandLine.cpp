@@ -24,6 +24,8 @@ std::string UsageText() {
            "  --frames N        quit after N frames\n"
            "  --data-dir DIR    keep saved data in DIR\n"
            "  --seed N          seed the random source (repeatable runs)\n"
+           "  --screenshot FILE write a PNG of the last frame at exit\n"
+           "  --replay FILE     play a script of input actions (headless: quit at its end)\n"
            "  --help            show this text\n"
            "  --version         show the version\n";
 }
@@ -64,6 +66,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return {std::nullopt, "--data-dir needs a folder"};
             }
             options.dataDir = *text;
+        } else if (argument == "--screenshot" || argument == "--replay") {
+            const auto text = value();
+            if (!text || text->empty()) {
+                return {std::nullopt, argument + " needs a file"};
+            }
+            (argument == "--screenshot" ? options.screenshot : options.replay) = *text;
         } else {
             return {std::nullopt, "unknown option: " + argument};
         }

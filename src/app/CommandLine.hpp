@@ -13,6 +13,8 @@ struct CommandLine {
     std::optional<std::int64_t> frames;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> screenshot; // PNG of the last frame, written at exit
+    std::optional<std::filesystem::path> replay;     // script of input actions to play
     bool help = false;
     bool version = false;
 };

@@ -1,7 +1,14 @@
 #include "app/CommandLine.hpp"
+#include "app/DemoScene.hpp"
 #include "engine/BuildInfo.hpp"
 #include "engine/Engine.hpp"
+#include "engine/Screen.hpp"
 #include "engine/Window.hpp"
+#include "engine/input/ReplayScript.hpp"
+#include "engine/render/SoftwareRenderer.hpp"
+#include "engine/render/WindowRenderer.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/UIRenderer.hpp"
 #include "platform/DataFolder.hpp"
 
 #include <atomic>
@@ -15,6 +22,8 @@ std::atomic<bool> stopSignal{false};
 extern "C" void OnStopSignal(int) {
     stopSignal = true;
 }
+
+constexpr engine::Color kClearColor{24 / 255.0f, 28 / 255.0f, 40 / 255.0f, 1.0f};
 
 } // namespace
 
@@ -33,6 +42,15 @@ int main(int argc, char** argv) {
         std::cout << engine::build::kProductName << ' ' << engine::build::kVersion << '\n';
         return 0;
     }
+    std::optional<engine::input::ReplayPlayer> replay;
+    if (options.replay) {
+        auto script = engine::input::ReplayScript::Load(*options.replay);
+        if (!script.script) {
+            std::cerr << "tallyworks: " << script.error << "\n";
+            return 2;
+        }
+        replay.emplace(std::move(*script.script));
+    }
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -50,22 +68,62 @@ int main(int argc, char** argv) {
     engine.SetTargetFrameRate(60);
 
     std::unique_ptr<engine::Window> window;
-    if (!options.headless) {
+    std::unique_ptr<engine::render::IRenderer> renderer;
+    if (options.headless) {
+        renderer = std::make_unique<engine::render::SoftwareRenderer>();
+        engine::Screen::Set(renderer->Width(), renderer->Height());
+    } else {
         window = engine::Window::Open("Tallyworks", 540, 960);
         if (!window) {
             std::cerr << "tallyworks: no window could be opened; use --headless to run without one\n";
             return 1;
         }
-        engine.Hooks(engine::FramePhase::Render).Add([&window] { window->Present(); });
+        renderer = std::make_unique<engine::render::WindowRenderer>(*window);
+        window->SetTextInputHandler([&engine](const std::string& text) {
+            engine.System<engine::ui::EventSystem>().InjectText(text);
+        });
+    }
+    auto& ui = engine.System<engine::ui::UIRenderer>();
+    ui.SetTextMeasurer(renderer.get());
+    engine.RegisterScene(0, "Demo", app::BuildDemoScene);
+    engine.LoadScene(0);
+
+    // Headless frames are only drawn when a picture of them is wanted.
+    const bool drawEveryFrame = window || options.screenshot || replay;
+    bool screenshotsFailed = false;
+    std::vector<std::string> pendingScreenshots;
+    engine::render::DrawList drawList;
+    engine.Hooks(engine::FramePhase::Render).Add([&] {
+        if (!drawEveryFrame) {
+            return;
+        }
+        ui.Build(drawList);
+        renderer->Render(drawList, kClearColor);
+        for (const std::string& path : pendingScreenshots) {
+            screenshotsFailed = !renderer->SaveScreenshot(path) || screenshotsFailed;
+        }
+        pendingScreenshots.clear();
+    });
+    if (replay) {
+        replay->SetScreenshotHandler([&](const std::string& path) { pendingScreenshots.push_back(path); });
     }
 
     engine.Run([&] {
         if (window) {
             window->PumpEvents(engine);
         }
+        if (replay) {
+            replay->Update(engine);
+            if (options.headless && replay->Finished()) {
+                engine.RequestQuit();
+            }
+        }
         if (stopSignal || (options.frames && engine.FrameCount() >= *options.frames)) {
             engine.RequestQuit();
         }
     });
-    return 0;
+    if (options.screenshot) {
+        screenshotsFailed = !renderer->SaveScreenshot(options.screenshot->string()) || screenshotsFailed;
+    }
+    return screenshotsFailed ? 1 : 0;
 }

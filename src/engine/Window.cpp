@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
+#include "engine/Screen.hpp"
 
 #include <SDL.h>
 
@@ -19,48 +20,116 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    // Frames are drawn into a texture first (see WindowRenderer), so target textures are a must.
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
-    return std::unique_ptr<Window>(new Window(window, renderer));
+    if (renderer == nullptr) {
+        LogMessage(LogSeverity::Error, std::string("cannot draw into the window: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    auto opened = std::unique_ptr<Window>(new Window(window, renderer));
+    opened->PublishScreen();
+    return opened;
 }
 
 Window::~Window() {
-    if (_renderer != nullptr) {
-        SDL_DestroyRenderer(_renderer);
-    }
+    SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+std::pair<int, int> Window::PixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    return {width, height};
+}
+
+float Window::PixelsPerPoint() const {
+    int pointWidth = 0;
+    int pointHeight = 0;
+    SDL_GetWindowSize(_window, &pointWidth, &pointHeight);
+    return pointWidth > 0 ? static_cast<float>(PixelSize().first) / static_cast<float>(pointWidth) : 1.0f;
+}
+
+void Window::PublishScreen() const {
+    const auto [width, height] = PixelSize();
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &dpi, nullptr, nullptr) != 0 || dpi <= 0.0f) {
+        dpi = 96.0f; // what desktop systems assume when the display does not say
+    }
+    Screen::Set(width, height, dpi * PixelsPerPoint());
+}
+
 void Window::PumpEvents(Engine& engine) {
+    using Kind = input::PointerEvent::Kind;
+    const float scale = PixelsPerPoint();
+    const auto push = [&](Kind kind, int x, int y) {
+        engine.Pointer().Push({kind, {static_cast<float>(x) * scale, static_cast<float>(y) * scale}});
+    };
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
         case SDL_QUIT:
             engine.RequestQuit();
             break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                push(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, event.button.x,
+                     event.button.y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            push(Kind::Move, event.motion.x, event.motion.y);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0 &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                engine.Pointer().PushBackKey();
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (_textInput) {
+                _textInput(event.text.text);
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine.SetApplicationPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine.SetApplicationPaused(false);
+            break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
                 engine.SetApplicationFocus(true);
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
                 engine.SetApplicationFocus(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                engine.SetApplicationPaused(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                engine.SetApplicationPaused(false);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                PublishScreen();
+                break;
+            default:
+                break;
             }
             break;
         default:
             break;
         }
     }
-}
-
-void Window::Present() {
-    if (_renderer == nullptr) {
-        return;
-    }
-    SDL_SetRenderDrawColor(_renderer, 24, 28, 40, 255);
-    SDL_RenderClear(_renderer);
-    SDL_RenderPresent(_renderer);
 }
 
 } // namespace engine

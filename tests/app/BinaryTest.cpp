@@ -27,7 +27,8 @@ TEST(BinaryTest, BadArgumentsGiveAMessageAndNonZeroStatus) {
     } cases[] = {
         {{"--frames"}, "--frames needs"},           {{"--frames", "ten"}, "--frames needs"},
         {{"--seed", "-1"}, "--seed needs"},         {{"--data-dir"}, "--data-dir needs"},
-        {{"--colour"}, "unknown option: --colour"},
+        {{"--colour"}, "unknown option: --colour"}, {{"--screenshot"}, "--screenshot needs a file"},
+        {{"--replay"}, "--replay needs a file"},
     };
     for (const auto& c : cases) {
         const auto result = testsupport::RunProcess(kBinary, c.args);

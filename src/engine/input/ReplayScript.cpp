@@ -1,0 +1,204 @@
+#include "engine/input/ReplayScript.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/Screen.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine::input {
+namespace {
+
+// A wait of 0.5 s at 60 fps ends on the thirtieth frame despite rounding.
+constexpr double kTimeTolerance = 1e-7;
+
+std::optional<double> ParseNumber(const std::string& text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream stream(line);
+    for (std::string word; stream >> word;) {
+        if (word.front() == '#') {
+            break;
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+struct Syntax {
+    const char* name;
+    ReplayAction::Kind kind;
+    const char* usage;
+};
+
+constexpr Syntax kSyntax[] = {
+    {"press", ReplayAction::Kind::Press, "press X Y"},
+    {"move", ReplayAction::Kind::Move, "move X Y [SECONDS]"},
+    {"release", ReplayAction::Kind::Release, "release"},
+    {"back", ReplayAction::Kind::Back, "back"},
+    {"wait", ReplayAction::Kind::Wait, "wait SECONDS"},
+    {"screenshot", ReplayAction::Kind::Screenshot, "screenshot FILE"},
+    {"quit", ReplayAction::Kind::Quit, "quit"},
+};
+
+// Fills `action` from the words after the action's name; false when they do not fit.
+bool ReadArguments(ReplayAction& action, const std::vector<std::string>& args) {
+    using Kind = ReplayAction::Kind;
+    const auto position = [&]() {
+        const auto x = ParseNumber(args[0]);
+        const auto y = ParseNumber(args[1]);
+        if (x && y) {
+            action.position = {static_cast<float>(*x), static_cast<float>(*y)};
+        }
+        return x && y;
+    };
+    const auto seconds = [&](const std::string& text) {
+        const auto value = ParseNumber(text);
+        if (value && *value >= 0.0) {
+            action.seconds = *value;
+        }
+        return value && *value >= 0.0;
+    };
+    switch (action.kind) {
+    case Kind::Press:
+        return args.size() == 2 && position();
+    case Kind::Move:
+        return (args.size() == 2 || args.size() == 3) && position() && (args.size() == 2 || seconds(args[2]));
+    case Kind::Wait:
+        return args.size() == 1 && seconds(args[0]);
+    case Kind::Screenshot:
+        action.path = args.empty() ? std::string() : args[0];
+        return args.size() == 1;
+    case Kind::Release:
+    case Kind::Back:
+    case Kind::Quit:
+        return args.empty();
+    }
+    return false;
+}
+
+} // namespace
+
+ReplayParseResult ReplayScript::Parse(std::istream& text) {
+    ReplayScript script;
+    int number = 0;
+    for (std::string line; std::getline(text, line);) {
+        ++number;
+        const auto words = Words(line);
+        if (words.empty()) {
+            continue;
+        }
+        const auto syntax = std::find_if(std::begin(kSyntax), std::end(kSyntax),
+                                         [&](const Syntax& s) { return words[0] == s.name; });
+        const std::string where = "line " + std::to_string(number) + ": ";
+        if (syntax == std::end(kSyntax)) {
+            return {std::nullopt, where + "unknown action '" + words[0] +
+                                      "' (press, move, release, back, wait, screenshot, quit)"};
+        }
+        ReplayAction action;
+        action.kind = syntax->kind;
+        action.line = number;
+        if (!ReadArguments(action, std::vector<std::string>(words.begin() + 1, words.end()))) {
+            const bool timed =
+                action.kind == ReplayAction::Kind::Wait || action.kind == ReplayAction::Kind::Move;
+            return {std::nullopt,
+                    where + "expected '" + syntax->usage + "'" + (timed ? ", SECONDS 0 or more" : "")};
+        }
+        script._actions.push_back(std::move(action));
+    }
+    return {std::move(script), {}};
+}
+
+ReplayParseResult ReplayScript::Parse(const std::string& text) {
+    std::istringstream stream(text);
+    return Parse(stream);
+}
+
+ReplayParseResult ReplayScript::Load(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream) {
+        return {std::nullopt, "cannot read " + file.string()};
+    }
+    auto result = Parse(stream);
+    if (!result.script) {
+        result.error = file.string() + ", " + result.error;
+    }
+    return result;
+}
+
+ReplayPlayer::ReplayPlayer(ReplayScript script, Vector2 referenceSize)
+    : _script(std::move(script)), _referenceSize(referenceSize) {}
+
+Vector2 ReplayPlayer::ToScreen(Vector2 reference) const {
+    return {reference.x * static_cast<float>(Screen::width()) / _referenceSize.x,
+            reference.y * static_cast<float>(Screen::height()) / _referenceSize.y};
+}
+
+void ReplayPlayer::Update(Engine& engine) {
+    using Kind = ReplayAction::Kind;
+    const double now = engine.UnscaledTime();
+    PointerInput& pointer = engine.Pointer();
+    if (_gliding) {
+        const double t = std::min(1.0, (now - _glideStart) / _glideSeconds);
+        _gliding = t < 1.0 - kTimeTolerance;
+        _position = _gliding ? Vector2::Lerp(_glideFrom, _glideTo, static_cast<float>(t)) : _glideTo;
+        pointer.Push({PointerEvent::Kind::Move, ToScreen(_position)});
+        return;
+    }
+    if (now + kTimeTolerance < _waitUntil) {
+        return;
+    }
+    const auto& actions = _script.Actions();
+    while (_next < actions.size()) {
+        const ReplayAction& action = actions[_next++];
+        switch (action.kind) {
+        case Kind::Press:
+            _position = action.position;
+            pointer.Push({PointerEvent::Kind::Down, ToScreen(_position)});
+            return;
+        case Kind::Move:
+            if (action.seconds > 0.0) {
+                _gliding = true;
+                _glideFrom = _position;
+                _glideTo = action.position;
+                _glideStart = now;
+                _glideSeconds = action.seconds;
+                Update(engine);
+                return;
+            }
+            _position = action.position;
+            pointer.Push({PointerEvent::Kind::Move, ToScreen(_position)});
+            return;
+        case Kind::Release:
+            pointer.Push({PointerEvent::Kind::Up, ToScreen(_position)});
+            return;
+        case Kind::Back:
+            pointer.PushBackKey();
+            return;
+        case Kind::Wait:
+            _waitUntil = now + action.seconds;
+            return;
+        case Kind::Screenshot:
+            if (_screenshot) {
+                _screenshot(action.path);
+            }
+            break;
+        case Kind::Quit:
+            engine.RequestQuit();
+            return;
+        }
+    }
+}
+
+} // namespace engine::input

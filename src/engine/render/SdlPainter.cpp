@@ -1,0 +1,454 @@
+#include "engine/render/SdlPainter.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/render/SpriteRasterizer.hpp"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine::render {
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+SDL_Rect Snap(const Rect& rect) {
+    const auto left = static_cast<int>(std::lround(rect.x));
+    const auto top = static_cast<int>(std::lround(rect.y));
+    return {left, top, static_cast<int>(std::lround(rect.x + rect.width)) - left,
+            static_cast<int>(std::lround(rect.y + rect.height)) - top};
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+}
+
+void SetTint(SDL_Texture* texture, Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+// The filled part of an image in unit coordinates (y down). Horizontal fills grow from
+// the left, vertical ones from the bottom, radial ones clockwise from the top.
+std::vector<Vector2> FillPolygon(FillMethod fill, float amount) {
+    switch (fill) {
+    case FillMethod::Horizontal:
+        return {{0, 0}, {amount, 0}, {amount, 1}, {0, 1}};
+    case FillMethod::Vertical:
+        return {{0, 1 - amount}, {1, 1 - amount}, {1, 1}, {0, 1}};
+    case FillMethod::Radial360:
+        if (amount < 1.0f) {
+            std::vector<Vector2> points{{0.5f, 0.5f}, {0.5f, 0.0f}};
+            const Vector2 corners[] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
+            for (int i = 0; i < 4 && amount > 0.125f + 0.25f * static_cast<float>(i); ++i) {
+                points.push_back(corners[i]);
+            }
+            const float angle = amount * 2.0f * std::numbers::pi_v<float>;
+            const float dx = std::sin(angle);
+            const float dy = -std::cos(angle);
+            const float reach = 0.5f / std::max(std::abs(dx), std::abs(dy));
+            points.push_back({0.5f + dx * reach, 0.5f + dy * reach});
+            return points;
+        }
+        [[fallthrough]];
+    case FillMethod::None:
+        break;
+    }
+    return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+}
+
+bool FullyOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        if (!std::all_of(row, row + surface.w, [](Uint32 pixel) { return pixel >> 24 == 0xFF; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+SdlPainter::Shade SdlPainter::Shade::Of(const DrawCommand& command, Color color) {
+    return {color, command.gradient, command.gradientFrom, command.gradientTo, command.rect};
+}
+
+SDL_Color SdlPainter::Shade::At(Vector2 point) const {
+    if (direction == GradientDirection::None) {
+        return ToSdl(color);
+    }
+    const bool vertical = direction == GradientDirection::Vertical;
+    const float extent = vertical ? area.height : area.width;
+    const float offset = vertical ? point.y - area.y : point.x - area.x;
+    const Color blend = Color::Lerp(from, to, extent > 0.0f ? std::clamp(offset / extent, 0.0f, 1.0f) : 0.0f);
+    return ToSdl({color.r * blend.r, color.g * blend.g, color.b * blend.b, color.a * blend.a});
+}
+
+float SdlPainter::ReferenceScaleFor(int width) {
+    return static_cast<float>(width) / kReferenceWidth;
+}
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, std::filesystem::path resourceRoot)
+    : _renderer(renderer), _resourceRoot(std::move(resourceRoot)),
+      _layouter(_fonts, [this](const std::string& name) -> std::optional<float> {
+          const Picture* picture = FilePicture(name);
+          if (picture->texture == nullptr || picture->height == 0) {
+              return std::nullopt;
+          }
+          return static_cast<float>(picture->width) / static_cast<float>(picture->height);
+      }) {}
+
+void SdlPainter::SetReferenceScale(float scale) {
+    _scale = scale;
+}
+
+Vector2 SdlPainter::Measure(const std::vector<TextRun>& runs, float maxWidth, bool wrap) const {
+    return _layouter.Layout(runs, maxWidth, wrap).size;
+}
+
+void SdlPainter::Paint(const DrawList& list, Color clearColor) {
+    _clips.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SetDrawColor(_renderer, clearColor);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+
+    for (const DrawCommand& command : list.Commands()) {
+        const bool clippedAway = !_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0);
+        switch (command.kind) {
+        case DrawCommand::Kind::PushClip:
+            PushClip(command.rect);
+            break;
+        case DrawCommand::Kind::PopClip:
+            PopClip();
+            break;
+        case DrawCommand::Kind::Image:
+            if (!clippedAway) {
+                DrawImage(command);
+            }
+            break;
+        case DrawCommand::Kind::Text:
+            if (!clippedAway) {
+                DrawText(command);
+            }
+            break;
+        case DrawCommand::Kind::Line:
+            if (!clippedAway) {
+                DrawLine(command);
+            }
+            break;
+        }
+    }
+    if (!_clips.empty()) {
+        _clips.clear();
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
+    _shapes.EndFrame();
+    _texts.EndFrame();
+    _layouter.EndFrame();
+}
+
+void SdlPainter::DrawImage(const DrawCommand& command) {
+    const float amount = command.fill == FillMethod::None ? 1.0f : std::clamp(command.fillAmount, 0.0f, 1.0f);
+    SDL_Rect target = Snap(command.rect);
+    if (command.color.a <= 0.0f || amount <= 0.0f || target.w <= 0 || target.h <= 0) {
+        return;
+    }
+    const bool geometry = std::fmod(command.rotationDegrees, 360.0f) != 0.0f ||
+                          command.fill == FillMethod::Radial360 ||
+                          command.gradient != GradientDirection::None;
+    const Sprite* sprite = command.sprite.get();
+    const Picture* picture = nullptr; // stays null for a solid colour
+    Color tint = command.color;       // what is left to apply when drawing the picture
+    if (sprite != nullptr && sprite->kind == Sprite::Kind::File) {
+        picture = FilePicture(sprite->path);
+        if (picture->texture == nullptr) {
+            DrawPlaceholder(target, command.color);
+            return;
+        }
+    } else if (sprite != nullptr && sprite->kind != Sprite::Kind::Solid) {
+        picture = ShapePicture(*sprite, target.w, target.h, geometry ? Color::White() : command.color);
+        if (picture == nullptr) {
+            return;
+        }
+        tint = geometry ? command.color : Color::White();
+    }
+    SDL_Texture* texture = picture != nullptr ? picture->texture.get() : nullptr;
+
+    if (geometry) {
+        DrawPolygon(FillPolygon(command.fill, amount), target, command.rotationDegrees, texture,
+                    Shade::Of(command, command.color));
+        return;
+    }
+    SDL_Rect source{0, 0, picture != nullptr ? picture->width : 0, picture != nullptr ? picture->height : 0};
+    if (command.fill == FillMethod::Horizontal) {
+        target.w = static_cast<int>(std::lround(static_cast<float>(target.w) * amount));
+        source.w = static_cast<int>(std::lround(static_cast<float>(source.w) * amount));
+    } else if (command.fill == FillMethod::Vertical) {
+        const auto height = static_cast<int>(std::lround(static_cast<float>(target.h) * amount));
+        target.y += target.h - height;
+        target.h = height;
+        const auto sourceHeight = static_cast<int>(std::lround(static_cast<float>(source.h) * amount));
+        source.y = source.h - sourceHeight;
+        source.h = sourceHeight;
+    }
+    if (target.w <= 0 || target.h <= 0) {
+        return;
+    }
+    if (texture == nullptr) {
+        FillRects(&target, 1, command.color);
+        return;
+    }
+    if (source.w <= 0 || source.h <= 0) {
+        return;
+    }
+    const int c = picture->corner;
+    if (command.fill != FillMethod::None || c == 0) {
+        CopyPicture(*picture, source, target, tint);
+        return;
+    }
+    // Blending costs several times a copy per pixel in software, so only the corners blend.
+    const int w = target.w;
+    const int h = target.h;
+    const SDL_Rect bands[] = {{c, 0, w - 2 * c, h}, {0, c, c, h - 2 * c}, {w - c, c, c, h - 2 * c}};
+    for (const SDL_Rect& band : bands) {
+        CopyPicture(*picture, band, {target.x + band.x, target.y + band.y, band.w, band.h}, tint, true);
+    }
+    for (const auto& [x, y] : {std::pair{0, 0}, {w - c, 0}, {0, h - c}, {w - c, h - c}}) {
+        CopyPicture(*picture, {x, y, c, c}, {target.x + x, target.y + y, c, c}, tint);
+    }
+}
+
+void SdlPainter::FillRects(const SDL_Rect* rects, int count, Color color) {
+    // An opaque fill needs no blending, which is far cheaper in software.
+    SDL_SetRenderDrawBlendMode(_renderer, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SetDrawColor(_renderer, color);
+    SDL_RenderFillRects(_renderer, rects, count);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlPainter::CopyPicture(const Picture& picture, const SDL_Rect& source, const SDL_Rect& target,
+                             Color color, bool opaqueSource) {
+    SDL_Texture* texture = picture.texture.get();
+    const bool opaque = (opaqueSource || picture.opaque) && color.a >= 1.0f;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SetTint(texture, color);
+    SDL_RenderCopy(_renderer, texture, &source, &target);
+}
+
+void SdlPainter::DrawPolygon(const std::vector<Vector2>& unit, const SDL_Rect& rect, float rotationDegrees,
+                             SDL_Texture* texture, const Shade& shade) {
+    const float angle = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
+    const float cosine = std::cos(angle);
+    const float sine = std::sin(angle);
+    const float width = static_cast<float>(rect.w);
+    const float height = static_cast<float>(rect.h);
+    const float centreX = static_cast<float>(rect.x) + width / 2;
+    const float centreY = static_cast<float>(rect.y) + height / 2;
+    const auto vertex = [&](Vector2 p) {
+        const float dx = (p.x - 0.5f) * width;
+        const float dy = (p.y - 0.5f) * height;
+        // Counter-clockwise on screen, with y pointing down.
+        return SDL_Vertex{{centreX + dx * cosine + dy * sine, centreY - dx * sine + dy * cosine},
+                          shade.At({centreX + dx, centreY + dy}),
+                          {p.x, p.y}};
+    };
+    _vertices.clear();
+    for (std::size_t i = 1; i + 1 < unit.size(); ++i) {
+        _vertices.push_back(vertex(unit[0]));
+        _vertices.push_back(vertex(unit[i]));
+        _vertices.push_back(vertex(unit[i + 1]));
+    }
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SetTint(texture, Color::White()); // the vertex colour tints geometry
+    }
+    SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+}
+
+void SdlPainter::DrawText(const DrawCommand& command) {
+    if (command.runs.empty() || command.color.a <= 0.0f) {
+        return;
+    }
+    const TextLayout& layout = _layouter.Layout(command.runs, command.rect.width, command.wrap);
+    const auto align = static_cast<int>(command.align);
+    const float row = static_cast<float>(align / 3) / 2.0f; // 0 top, 0.5 middle, 1 bottom
+    const float column = static_cast<float>(align % 3) / 2.0f;
+    float lineTop = command.rect.y + (command.rect.height - layout.size.y) * row;
+    for (const TextLine& line : layout.lines) {
+        const float lineLeft = command.rect.x + (command.rect.width - line.width) * column;
+        for (const TextPiece& piece : line.pieces) {
+            const Color color = command.runs[piece.run].color;
+            const Rect box{lineLeft + piece.x, lineTop + piece.y, piece.width, piece.height};
+            if (piece.picture) {
+                const Picture* picture = FilePicture(piece.text);
+                const SDL_Rect target = Snap(box);
+                if (picture->texture == nullptr) {
+                    DrawPlaceholder(target, color);
+                } else {
+                    SetTint(picture->texture.get(), color);
+                    SDL_RenderCopy(_renderer, picture->texture.get(), nullptr, &target);
+                }
+                continue;
+            }
+            const Picture* picture = TextPicture(piece);
+            if (picture == nullptr) {
+                continue;
+            }
+            const SDL_Rect target{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                                  picture->width, picture->height};
+            if (command.gradient != GradientDirection::None) {
+                DrawPolygon(FillPolygon(FillMethod::None, 1.0f), target, 0.0f, picture->texture.get(),
+                            Shade::Of(command, color));
+                continue;
+            }
+            SetTint(picture->texture.get(), color);
+            SDL_RenderCopy(_renderer, picture->texture.get(), nullptr, &target);
+        }
+        lineTop += line.height;
+    }
+}
+
+void SdlPainter::DrawLine(const DrawCommand& command) {
+    const Vector2 along = command.to - command.from;
+    const float length = along.Magnitude();
+    if (length <= 0.0f || command.width <= 0.0f || command.color.a <= 0.0f) {
+        return;
+    }
+    const Vector2 side = Vector2{-along.y, along.x} * (command.width / 2 / length);
+    const SDL_Color tint = ToSdl(command.color);
+    const auto vertex = [&](Vector2 p) { return SDL_Vertex{{p.x, p.y}, tint, {0, 0}}; };
+    const SDL_Vertex corners[] = {vertex(command.from + side), vertex(command.to + side),
+                                  vertex(command.to - side), vertex(command.from - side)};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, nullptr, corners, 4, indices, 6);
+}
+
+void SdlPainter::PushClip(const Rect& rect) {
+    SDL_Rect clip = Snap(rect);
+    if (!_clips.empty() && SDL_IntersectRect(&_clips.back(), &clip, &clip) == SDL_FALSE) {
+        clip = {0, 0, 0, 0};
+    }
+    _clips.push_back(clip);
+    if (clip.w > 0 && clip.h > 0) {
+        SDL_RenderSetClipRect(_renderer, &clip);
+    }
+}
+
+void SdlPainter::PopClip() {
+    if (_clips.empty()) {
+        return;
+    }
+    _clips.pop_back();
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    } else if (_clips.back().w > 0 && _clips.back().h > 0) {
+        SDL_RenderSetClipRect(_renderer, &_clips.back());
+    }
+}
+
+void SdlPainter::DrawPlaceholder(const SDL_Rect& rect, Color color) {
+    SetDrawColor(_renderer, color);
+    SDL_RenderDrawRect(_renderer, &rect);
+    SDL_RenderDrawLine(_renderer, rect.x, rect.y, rect.x + rect.w - 1, rect.y + rect.h - 1);
+}
+
+TexturePtr SdlPainter::MakeTexture(SDL_Surface* surface) const {
+    // Streaming, not static: the software renderer run-length encodes static textures
+    // and encodes them again whenever their tint changes, which costs a pass over the
+    // whole picture for every draw.
+    SurfacePtr converted;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) {
+            return nullptr;
+        }
+        surface = converted.get();
+    }
+    TexturePtr texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         surface->w, surface->h));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) != 0) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+const SdlPainter::Picture* SdlPainter::ShapePicture(const Sprite& sprite, int width, int height,
+                                                    Color color) {
+    const float radius = sprite.cornerRadius * _scale;
+    const SDL_Color rgb = ToSdl(color);
+    const std::string key =
+        sprite.Key() + '@' + std::to_string(width) + 'x' + std::to_string(height) + 'r' +
+        std::to_string(std::lround(radius * 4)) + '#' +
+        std::to_string(static_cast<Uint32>(rgb.r) << 24 | static_cast<Uint32>(rgb.g) << 16 |
+                       static_cast<Uint32>(rgb.b) << 8 | rgb.a);
+    if (const Picture* cached = _shapes.Find(key)) {
+        return cached;
+    }
+    const SurfacePtr surface = SpriteRasterizer::Rasterize(sprite, width, height, radius, color);
+    TexturePtr texture = surface ? MakeTexture(surface.get()) : nullptr;
+    if (!texture) {
+        return nullptr;
+    }
+    Picture picture{std::move(texture), width, height, FullyOpaque(*surface), 0};
+    if (sprite.kind == Sprite::Kind::RoundedRect) {
+        const int corner = static_cast<int>(std::ceil(std::min({radius, width / 2.0f, height / 2.0f})));
+        picture.corner = rgb.a == 255 && 2 * corner < width && 2 * corner < height ? corner : 0;
+    }
+    return &_shapes.Insert(key, std::move(picture));
+}
+
+const SdlPainter::Picture* SdlPainter::FilePicture(const std::string& path) const {
+    if (const auto found = _files.find(path); found != _files.end()) {
+        return &found->second;
+    }
+    std::filesystem::path file = _resourceRoot / path;
+    std::error_code error;
+    if (!file.has_extension() && !std::filesystem::exists(file, error)) {
+        file += ".png";
+    }
+    Picture picture;
+    if (const SurfacePtr surface{IMG_Load(file.c_str())}) {
+        picture.texture = MakeTexture(surface.get());
+        picture.width = surface->w;
+        picture.height = surface->h;
+    }
+    if (!picture.texture) {
+        LogMessage(LogSeverity::Warning, "cannot load sprite " + file.string() + ": " + IMG_GetError());
+    }
+    return &_files.emplace(path, std::move(picture)).first->second;
+}
+
+const SdlPainter::Picture* SdlPainter::TextPicture(const TextPiece& piece) {
+    std::string key = std::to_string(piece.pixelSize);
+    key += piece.bold ? 'b' : 'r';
+    key += piece.text;
+    if (const Picture* cached = _texts.Find(key)) {
+        return cached->texture ? cached : nullptr;
+    }
+    Picture picture;
+    if (TTF_Font* font = _fonts.Get(piece.bold, piece.pixelSize)) {
+        if (const SurfacePtr surface{
+                TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255})}) {
+            picture.texture = MakeTexture(surface.get());
+            picture.width = surface->w;
+            picture.height = surface->h;
+        }
+    }
+    const Picture& stored = _texts.Insert(key, std::move(picture));
+    return stored.texture ? &stored : nullptr;
+}
+
+} // namespace engine::render

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/render/DrawList.hpp"
+#include "engine/render/FontLibrary.hpp"
+#include "engine/render/FrameCache.hpp"
+#include "engine/render/SdlHandles.hpp"
+#include "engine/render/TextLayouter.hpp"
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::render {
+
+// Draws draw lists with an SDL renderer; both the window and the off-screen target use
+// it. Procedural sprites are rasterised once per size, file sprites once per file,
+// text once per (face, size, string); everything is snapped to whole pixels so cached
+// pictures are copied 1:1. Rotated and radially filled images go through triangle
+// geometry, everything else through plain copies.
+class SdlPainter : public ITextMeasurer {
+public:
+    // Corner radii are given in canvas reference pixels and drawn at this many screen
+    // pixels each; by default the target's width over the 1080 reference width, the
+    // way a root canvas scales unless told otherwise. (Text sizes arrive in screen
+    // pixels already.)
+    static constexpr float kReferenceWidth = 1080.0f;
+    static float ReferenceScaleFor(int width);
+
+    SdlPainter(SDL_Renderer* renderer, std::filesystem::path resourceRoot);
+
+    void SetReferenceScale(float scale);
+    float ReferenceScale() const { return _scale; }
+
+    // Clears the renderer's current target and draws the list onto it.
+    void Paint(const DrawList& list, Color clearColor);
+
+    Vector2 Measure(const std::vector<TextRun>& runs, float maxWidth, bool wrap) const override;
+
+private:
+    struct Picture {
+        TexturePtr texture; // null: not loadable
+        int width = 0;
+        int height = 0;
+        bool opaque = false; // every pixel fully opaque: copied without blending
+        // An opaque rounded rectangle is opaque outside its four corner squares of this
+        // size, so only those need blending; 0 when that does not apply.
+        int corner = 0;
+    };
+
+    void DrawImage(const DrawCommand& command);
+    void DrawText(const DrawCommand& command);
+    void DrawLine(const DrawCommand& command);
+    void PushClip(const Rect& rect);
+    void PopClip();
+    void FillRects(const SDL_Rect* rects, int count, Color color);
+    // `opaqueSource`: the source rect is known to hold only opaque pixels.
+    void CopyPicture(const Picture& picture, const SDL_Rect& source, const SDL_Rect& target, Color color,
+                     bool opaqueSource = false);
+    void DrawPlaceholder(const SDL_Rect& rect, Color color);
+    // A colour, times the command's gradient where it has one, spread over `area`.
+    struct Shade {
+        Color color;
+        GradientDirection direction = GradientDirection::None;
+        Color from;
+        Color to;
+        Rect area;
+        static Shade Of(const DrawCommand& command, Color color);
+        SDL_Color At(Vector2 point) const;
+    };
+    // Draws a convex (or centre-star-shaped) polygon given in unit coordinates of `rect`,
+    // rotated about its centre; the texture, if any, is mapped over the whole rect.
+    void DrawPolygon(const std::vector<Vector2>& unit, const SDL_Rect& rect, float rotationDegrees,
+                     SDL_Texture* texture, const Shade& shade);
+
+    // Shapes come with the tint baked in: software blits of a modulated texture are
+    // several times slower than plain ones. (A fading shape is rasterised per step.)
+    const Picture* ShapePicture(const Sprite& sprite, int width, int height, Color color);
+    const Picture* FilePicture(const std::string& path) const;
+    const Picture* TextPicture(const TextPiece& piece);
+    TexturePtr MakeTexture(SDL_Surface* surface) const;
+
+    SDL_Renderer* _renderer;
+    std::filesystem::path _resourceRoot;
+    float _scale = 1.0f;
+    mutable FontLibrary _fonts;
+    mutable TextLayouter _layouter;
+    mutable std::unordered_map<std::string, Picture> _files; // failures kept as empty pictures
+    FrameCache<Picture> _shapes{512};
+    FrameCache<Picture> _texts{2048};
+    std::vector<SDL_Rect> _clips;
+    std::vector<SDL_Vertex> _vertices;
+};
+
+} // namespace engine::render

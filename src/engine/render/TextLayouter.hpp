@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/render/DrawList.hpp"
+#include "engine/render/FontLibrary.hpp"
+#include "engine/render/FrameCache.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::render {
+
+// One piece of a laid-out label: a stretch of one run on one line, or an inline picture.
+struct TextPiece {
+    float x = 0.0f; // from the start of its line
+    float y = 0.0f; // from the top of its line (pieces share the line's baseline)
+    float width = 0.0f;
+    float height = 0.0f;
+    std::size_t run = 0;
+    std::string text; // the picture's name for a picture
+    bool picture = false;
+    bool bold = false;
+    int pixelSize = 0;
+};
+
+struct TextLine {
+    float width = 0.0f;
+    float height = 0.0f;
+    std::vector<TextPiece> pieces;
+};
+
+struct TextLayout {
+    std::vector<TextLine> lines;
+    Vector2 size;
+};
+
+// Breaks runs into lines (at "\n", and at spaces when wrapping to a width) and measures
+// them; layouts are cached by content, so measuring and drawing the same label every
+// frame costs a lookup. Drawing and measuring share this, so they always agree.
+class TextLayouter {
+public:
+    // Width over height of an inline picture, when it can be loaded.
+    using PictureAspect = std::function<std::optional<float>(const std::string& name)>;
+
+    TextLayouter(FontLibrary& fonts, PictureAspect pictureAspect);
+
+    static int PixelSize(const TextRun& run);
+
+    // `maxWidth` only matters when wrapping.
+    const TextLayout& Layout(const std::vector<TextRun>& runs, float maxWidth, bool wrap);
+    void EndFrame() { _cache.EndFrame(); }
+
+private:
+    struct Metrics {
+        float ascent = 0.0f;
+        float height = 0.0f;
+        float lineSkip = 0.0f;
+    };
+    class Builder;
+
+    Metrics MetricsOf(bool bold, int pixelSize);
+    float TextWidth(const std::string& text, bool bold, int pixelSize);
+    static std::string CacheKey(const std::vector<TextRun>& runs, float maxWidth, bool wrap);
+
+    FontLibrary& _fonts;
+    PictureAspect _pictureAspect;
+    FrameCache<TextLayout> _cache{1024};
+};
+
+} // namespace engine::render

@@ -1,0 +1,69 @@
+#include "engine/render/WindowRenderer.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/Window.hpp"
+
+#include <SDL_image.h>
+#include <string>
+
+namespace engine::render {
+
+WindowRenderer::WindowRenderer(Window& window, std::filesystem::path resourceRoot)
+    : _window(window), _painter(window.NativeRenderer(), std::move(resourceRoot)) {}
+
+int WindowRenderer::Width() const {
+    return _window.PixelSize().first;
+}
+
+int WindowRenderer::Height() const {
+    return _window.PixelSize().second;
+}
+
+void WindowRenderer::SetReferenceScale(float scale) {
+    _referenceScale = scale;
+    _painter.SetReferenceScale(scale);
+}
+
+void WindowRenderer::Render(const DrawList& list, Color clearColor) {
+    SDL_Renderer* renderer = _window.NativeRenderer();
+    const auto [width, height] = _window.PixelSize();
+    if (!_frame || width != _frameWidth || height != _frameHeight) {
+        _frame.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        _frameWidth = width;
+        _frameHeight = height;
+        if (!_referenceScale) {
+            _painter.SetReferenceScale(SdlPainter::ReferenceScaleFor(width));
+        }
+    }
+    SDL_SetRenderTarget(renderer, _frame.get());
+    _painter.Paint(list, clearColor);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderCopy(renderer, _frame.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+}
+
+bool WindowRenderer::SaveScreenshot(const std::string& path) const {
+    if (!_frame) {
+        LogMessage(LogSeverity::Error, "cannot write screenshot " + path + ": nothing drawn yet");
+        return false;
+    }
+    SDL_Renderer* renderer = _window.NativeRenderer();
+    const SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, _frameWidth, _frameHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetRenderTarget(renderer, _frame.get());
+    const bool read = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                      surface->pixels, surface->pitch) == 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (!read || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        LogMessage(LogSeverity::Error, "cannot write screenshot " + path + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+Vector2 WindowRenderer::Measure(const std::vector<TextRun>& runs, float maxWidth, bool wrap) const {
+    return _painter.Measure(runs, maxWidth, wrap);
+}
+
+} // namespace engine::render

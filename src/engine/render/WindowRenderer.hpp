@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Resources.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/SdlPainter.hpp"
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+class Window;
+}
+
+namespace engine::render {
+
+// Draws into the desktop window at its full pixel size (the UI lays itself out for
+// that size, which Window publishes through Screen). Frames go through an off-screen
+// texture first so that the last one can still be read back for a screenshot after it
+// has been presented.
+class WindowRenderer final : public IRenderer {
+public:
+    explicit WindowRenderer(Window& window, std::filesystem::path resourceRoot = Resources::DefaultRoot());
+
+    int Width() const override;
+    int Height() const override;
+    void SetReferenceScale(float scale);
+
+    void Render(const DrawList& list, Color clearColor) override;
+    bool SaveScreenshot(const std::string& path) const override;
+    Vector2 Measure(const std::vector<TextRun>& runs, float maxWidth, bool wrap) const override;
+
+private:
+    Window& _window;
+    SdlPainter _painter;
+    std::optional<float> _referenceScale;
+    TexturePtr _frame;
+    int _frameWidth = 0;
+    int _frameHeight = 0;
+};
+
+} // namespace engine::render
