@@ -3,6 +3,8 @@
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/tween/UiTweens.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -47,9 +49,15 @@ ui::Label& AddLabel(SceneObject& parent, std::string name, std::string text, flo
 struct Counter {
     int value = 0;
     ui::Label* label = nullptr;
+    ui::RectTransform* rect = nullptr;
     void Add(int step) {
         value += step;
         label->SetText("Count: <b>" + std::to_string(value) + "</b>");
+    }
+    void Bump() {
+        engine::tween::DOKill(*rect);
+        rect->SetLocalScale({1, 1, 1});
+        engine::tween::DOPunchScale(*rect, {0.25f, 0.25f, 0}, 0.35f, 8, 0.6f);
     }
 };
 
@@ -67,14 +75,21 @@ void BuildDemoScene(engine::Scene& scene) {
     safe.AddComponent<ui::SafeArea>();
 
     SceneObject& title = safe.CreateChild("Title");
-    Place(title, {0.5f, 1}, {0, -200}, {900, 160});
     AddLabel(title, "Text", "<color=#FFD54A>Tally</color>works", 110).SetBold(true);
 
+    // The title drops in, then the buttons pop up one after another.
+    auto intro = engine::tween::Tweens::NewSequence();
+    auto& titleRect = Place(title, {0.5f, 1}, {0, -200}, {900, 160});
+    titleRect.SetLocalScale({0, 0, 1});
+    intro.Append(engine::tween::DOScale(titleRect, 1.0f, 0.45f).SetEase(engine::tween::Ease::OutBack));
+
+    ui::RectTransform* counterRect = nullptr;
     SceneObject& counterObject = safe.CreateChild("Counter");
-    Place(counterObject, {0.5f, 0.5f}, {0, 380}, {800, 140});
+    counterRect = &Place(counterObject, {0.5f, 0.5f}, {0, 380}, {800, 140});
     // Shared by the buttons' handlers, which the scene outlives only at shutdown.
     auto counter = std::make_shared<Counter>();
     counter->label = &AddLabel(counterObject, "Text", "", 80);
+    counter->rect = counterRect;
     counter->Add(0);
 
     const auto rounded = std::make_shared<engine::render::Sprite>();
@@ -93,13 +108,18 @@ void BuildDemoScene(engine::Scene& scene) {
     float y = 100;
     for (const Choice& choice : choices) {
         SceneObject& button = safe.CreateChild(std::string("Button ") + choice.text);
-        Place(button, {0.5f, 0.5f}, {0, y}, {520, 150});
+        auto& buttonRect = Place(button, {0.5f, 0.5f}, {0, y}, {520, 150});
+        buttonRect.SetLocalScale({0, 0, 1});
+        intro.Append(engine::tween::DOScale(buttonRect, 1.0f, 0.25f).SetEase(engine::tween::Ease::OutBack));
         auto& image = button.AddComponent<ui::Image>();
         image.SetSprite(rounded);
         image.SetColor(choice.color);
         AddLabel(button, "Text", choice.text, 64);
         const int step = choice.step;
-        button.AddComponent<ui::Button>().onClick().Add([counter, step] { counter->Add(step); });
+        button.AddComponent<ui::Button>().onClick().Add([counter, step] {
+            counter->Add(step);
+            counter->Bump();
+        });
         y -= 200;
     }
 }

@@ -54,13 +54,15 @@ TEST_F(ReplayRunTest, ScriptPressesADemoButtonAndTakesScreenshots) {
     const fs::path before = dir / "before.png";
     const fs::path after = dir / "after.png";
     const fs::path atExit = dir / "exit.png";
-    const auto script = Script("wait 0.1\n"
+    // The intro sequence takes 1.2 s and a click's bump 0.35 s: both are over when the
+    // pictures are taken.
+    const auto script = Script("wait 1.5\n"
                                "screenshot " +
                                before.string() +
                                "\n"
                                "press 540 860   # the +1 button\n"
                                "release\n"
-                               "wait 0.3\n"
+                               "wait 0.6\n"
                                "screenshot " +
                                after.string() + "\n");
     const auto result =
