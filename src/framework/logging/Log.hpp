@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Log.hpp"
+#include "framework/logging/CompositeFormat.hpp"
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class ICrashReportingService;
+}
+
+// The game's own log. A line reads prefix + ": " + message and is written to the engine's debug log
+// when the threshold is at most its level. While crash-reporting copies are on, every plain message,
+// warning and error is also added to the crash-reporting log, whatever the threshold. Main thread.
+class Log {
+public:
+    static int LogLevel() { return _logLevel; }
+    static void SetLogLevel(int level) { _logLevel = level; }
+
+    // The service that receives the copies; set by the composition root, null until then.
+    static void SetCrashReporting(platform::ICrashReportingService* service) { _crashReporting = service; }
+    static void SetLogCrashlytics(bool enabled) { _logCrashlytics = enabled; }
+
+    static void Message(std::string_view message, std::string_view prefix, int level);
+    static void Warning(std::string_view message, std::string_view prefix, int level);
+    static void Error(std::string_view message, std::string_view prefix, int level);
+
+    // The whole text (prefix, ": ", message) is the format: "{0}", "{1}" ... take the arguments.
+    // No crash-reporting copy.
+    template <class... Arguments>
+    requires(sizeof...(Arguments) > 0) static void Message(std::string_view message, std::string_view prefix,
+                                                           int level, const Arguments&... arguments) {
+        if (_logLevel <= level) {
+            MessageFormatted(Line(prefix, message), {CompositeFormat::ToText(arguments)...});
+        }
+    }
+
+    // Records the exception with crash reporting while copies are on; writes "prefix: Type: what" as an
+    // error line under the threshold.
+    static void Exception(const std::exception& exception, std::string_view prefix, int level);
+
+    // Marks a code path that is not finished yet.
+    static void TemporaryCode(int level);
+
+private:
+    static std::string Line(std::string_view prefix, std::string_view message);
+    static void Write(engine::LogSeverity severity, const std::string& line, int level);
+    static void MessageFormatted(const std::string& format, const std::vector<std::string>& arguments);
+
+    inline static int _logLevel = 1;
+    inline static bool _logCrashlytics = false;
+    inline static platform::ICrashReportingService* _crashReporting = nullptr;
+};

@@ -1,0 +1,81 @@
+#include "framework/systems/KestrionSystem.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/Log.hpp"
+#include "engine/Time.hpp"
+
+#include <utility>
+
+namespace {
+
+KestrionSystem::ForceInitReporter& Reporter() {
+    static KestrionSystem::ForceInitReporter reporter;
+    return reporter;
+}
+
+} // namespace
+
+KestrionSystem::~KestrionSystem() {
+    StopFailsafe();
+}
+
+void KestrionSystem::SetForceInitReporter(ForceInitReporter reporter) {
+    Reporter() = std::move(reporter);
+}
+
+void KestrionSystem::Initialize() {
+    _initStartTime = static_cast<float>(engine::Time::realtimeSinceStartup());
+    _initStartFrame = engine::Time::frameCount();
+    if (!_useFailsafe) {
+        return;
+    }
+    StopFailsafe();
+    engine::Engine* running = engine::Engine::Current();
+    if (running == nullptr) {
+        engine::LogMessage(engine::LogSeverity::Warning,
+                           "[KestrionSystem] - no running engine: no failsafe for " + _name);
+        return;
+    }
+    // On the engine's scheduler rather than a component, so no scene change can stop it.
+    _forceInitEngine = running;
+    _forceInitRoutine = running->GetScheduler().Start(ForceInitAfterDelay(_forceInitTime), this);
+}
+
+void KestrionSystem::Reset() {
+    _initialized = false;
+    _wasForceInit = false;
+    StopFailsafe();
+}
+
+void KestrionSystem::MarkInitialized() {
+    _initialized = true;
+    StopFailsafe();
+    _onSystemInitialized.Remove(engine::Bind(this, &KestrionSystem::MarkInitialized));
+    _initializationTime = static_cast<float>(engine::Time::realtimeSinceStartup()) - _initStartTime;
+    _initializationFrames = static_cast<int>(engine::Time::frameCount() - _initStartFrame);
+    _onSystemInitialized.Invoke();
+}
+
+engine::Routine KestrionSystem::ForceInitAfterDelay(float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    // Ending on its own: nothing left to stop.
+    _forceInitRoutine = {};
+    _forceInitEngine = nullptr;
+    if (Initialized()) {
+        co_return;
+    }
+    _wasForceInit = true;
+    MarkInitialized();
+    if (Reporter()) {
+        Reporter()(_name, _initializationTime);
+    }
+}
+
+void KestrionSystem::StopFailsafe() {
+    // A failsafe of an engine that is gone went with its scheduler.
+    if (_forceInitRoutine && _forceInitEngine == engine::Engine::Current()) {
+        _forceInitEngine->GetScheduler().Stop(_forceInitRoutine);
+    }
+    _forceInitRoutine = {};
+    _forceInitEngine = nullptr;
+}

@@ -1,0 +1,38 @@
+#include "framework/logging/LogRouting.hpp"
+
+#include "framework/logging/LogCapture.hpp"
+#include "framework/utils/ErrorSink.hpp"
+#include "platform/PlatformLog.hpp"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+class LogRoutingTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        platform::SetLogSink({});
+        ErrorSink::SetHandler({});
+    }
+
+    LogCapture capture;
+};
+
+TEST_F(LogRoutingTest, PlatformLinesAndHelperErrorsEndInTheEnginesDebugLog) {
+    LogRouting::Install();
+    platform::Log(platform::LogLevel::Debug, "d");
+    platform::Log(platform::LogLevel::Info, "i");
+    platform::Log(platform::LogLevel::Warning, "w");
+    platform::Log(platform::LogLevel::Error, "e");
+    ErrorSink::Report("Invalid index: 4");
+
+    using enum engine::LogSeverity;
+    EXPECT_EQ(capture.TakeLines(), (std::vector<LoggedLine>{{Debug, "[PLATFORM] d"},
+                                                            {Info, "[PLATFORM] i"},
+                                                            {Warning, "[PLATFORM] w"},
+                                                            {Error, "[PLATFORM] e"},
+                                                            {Error, "Invalid index: 4"}}));
+}
+
+} // namespace
