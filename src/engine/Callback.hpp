@@ -21,7 +21,7 @@ class Callback;
 // A callable with an identity. Two callbacks bound to the same object and method
 // compare equal, so a subscribe/unsubscribe pair made with Bind(this, &T::M) matches
 // without keeping the callback around. A callback made from a lambda is equal only to
-// its own copies. A callback bound to a Trackable is skipped once that object is gone.
+// its own copies. A callback bound to a Trackable does nothing once that object is gone.
 template <class R, class... Args>
 class Callback<R(Args...)> {
 public:
@@ -55,7 +55,18 @@ public:
     // True while the callback may run: set, and its bound object (if tracked) alive.
     bool IsAlive() const { return _function && (!_tracked || !_life.expired()); }
 
-    R operator()(Args... args) const { return _function(std::forward<Args>(args)...); }
+    // A callback whose bound object is gone does nothing (a non-void one gives R{}):
+    // a stored callback must never call into a destroyed object.
+    R operator()(Args... args) const {
+        if (_tracked && _life.expired()) {
+            if constexpr (std::is_void_v<R>) {
+                return;
+            } else {
+                return R{};
+            }
+        }
+        return _function(std::forward<Args>(args)...);
+    }
 
     friend bool operator==(const Callback& a, const Callback& b) {
         if (a._lambdaId != 0 || b._lambdaId != 0) {

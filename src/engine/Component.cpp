@@ -1,7 +1,11 @@
 #include "engine/Component.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
+
+#include <exception>
+#include <string>
 
 namespace engine {
 
@@ -20,7 +24,21 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     _enabled = enabled;
-    Refresh();
+    if (_owner != nullptr) { // a constructor may set the flag; attaching applies it
+        Refresh();
+    }
+}
+
+void Component::ReportFailure(const char* callback) const {
+    std::string message = std::string(callback) + " failed on '" + _owner->Name() + "'";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        message += ": ";
+        message += e.what();
+    } catch (...) {
+    }
+    LogMessage(LogSeverity::Error, message);
 }
 
 void Component::Refresh() {
@@ -28,31 +46,31 @@ void Component::Refresh() {
     const bool objectActive = _owner->ActiveInHierarchy();
     if (objectActive && !_awoken && !_destroyed) {
         _awoken = true;
-        Awake();
+        Call("Awake", &Component::Awake);
     }
     const bool desired = _enabled && !_destroyed && _owner->ActiveInHierarchy();
     if (desired && !_live) {
         _live = true;
         engine.ComponentEnabled(*this);
-        OnEnable();
+        Call("OnEnable", &Component::OnEnable);
     } else if (!desired && _live) {
         _live = false;
         engine.ComponentDisabled(*this);
         engine.GetScheduler().StopAll(this);
-        OnDisable();
+        Call("OnDisable", &Component::OnDisable);
     }
 }
 
 void Component::RunStart() {
     _started = true;
-    Start();
+    Call("Start", &Component::Start);
 }
 
 void Component::RunDestroy() {
     _destroyed = true;
     Refresh();
     if (_awoken) {
-        OnDestroy();
+        Call("OnDestroy", &Component::OnDestroy);
     }
     GetEngine().GetScheduler().StopAll(this);
     GetEngine().ComponentDestroyed(*this);

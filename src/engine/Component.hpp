@@ -61,6 +61,18 @@ private:
     friend class Engine;
     friend void Destroy(Component&);
 
+    // Runs one of the callbacks above. One that throws is logged and the frame goes on,
+    // as in the usual engines: a broken component must not stop the game loop.
+    template <class... A>
+    void Call(const char* callback, void (Component::*method)(A...), A... args) {
+        try {
+            (this->*method)(args...);
+        } catch (...) {
+            ReportFailure(callback);
+        }
+    }
+    void ReportFailure(const char* callback) const;
+
     // Brings OnEnable/OnDisable in line with the current flags; safe to re-enter.
     void Refresh();
     void RunStart();

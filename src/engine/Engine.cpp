@@ -66,6 +66,23 @@ void Engine::RunFrame() {
     if (_hasQuit) {
         return;
     }
+    struct FrameScope {
+        bool& inFrame;
+        explicit FrameScope(bool& flag) : inFrame(flag) { inFrame = true; }
+        ~FrameScope() { inFrame = false; }
+        FrameScope(const FrameScope&) = delete;
+        FrameScope& operator=(const FrameScope&) = delete;
+    };
+    {
+        const FrameScope scope(_inFrame);
+        RunFrameSteps();
+    }
+    if (_quitRequested) {
+        Shutdown();
+    }
+}
+
+void Engine::RunFrameSteps() {
     AdvanceTime();
     _hooks[static_cast<std::size_t>(FramePhase::Input)].Invoke();
     _queue.Drain();
@@ -78,9 +95,6 @@ void Engine::RunFrame() {
     _hooks[static_cast<std::size_t>(FramePhase::EndOfFrame)].Invoke();
     RunDestructions();
     RunSceneLoads();
-    if (_quitRequested) {
-        Shutdown();
-    }
 }
 
 void Engine::Step(double seconds) {
@@ -143,9 +157,9 @@ void Engine::RunUpdates(bool late) {
             continue;
         }
         if (late) {
-            component->LateUpdate();
+            component->Call("LateUpdate", &Component::LateUpdate);
         } else {
-            component->Update();
+            component->Call("Update", &Component::Update);
         }
     }
     CompactUpdatables();
@@ -255,6 +269,11 @@ void Engine::DontDestroyOnLoad(SceneObject& root) {
         LogMessage(LogSeverity::Warning, "DontDestroyOnLoad works on root objects only: " + root.Name());
         return;
     }
+    if (root._tearingDown) {
+        LogMessage(LogSeverity::Warning,
+                   "DontDestroyOnLoad refused: '" + root.Name() + "' is being destroyed");
+        return;
+    }
     if (&root.GetScene() == _persistentScene.get()) {
         return;
     }
@@ -317,22 +336,28 @@ void Engine::SetApplicationPaused(bool paused) {
         return;
     }
     _paused = paused;
-    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLive(
+        [paused](Component& c) { c.Call("OnApplicationPause", &Component::OnApplicationPause, paused); });
 }
 
 void Engine::SetApplicationFocus(bool focused) {
-    ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachLive(
+        [focused](Component& c) { c.Call("OnApplicationFocus", &Component::OnApplicationFocus, focused); });
 }
 
 void Engine::Shutdown() {
     if (_hasQuit) {
         return;
     }
-    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+    if (_inFrame) {
+        _quitRequested = true;
+        return;
+    }
+    _hasQuit = true; // set first: a quit or destroy callback may call Shutdown again
+    ForEachLive([](Component& c) { c.Call("OnApplicationQuit", &Component::OnApplicationQuit); });
     _activeScene->DestroyAll();
     _persistentScene->DestroyAll();
     RunDestructions();
-    _hasQuit = true;
 }
 
 } // namespace engine

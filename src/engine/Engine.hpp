@@ -74,7 +74,8 @@ public:
     double RealtimeSinceStartup() const { return _clock->Now() - _startTime; }
     std::int64_t FrameCount() const { return _frameCount; }
     double TimeScale() const { return _timeScale; }
-    void SetTimeScale(double scale) { _timeScale = scale < 0 ? 0 : scale; }
+    // Negative and NaN scales stop scaled time; a NaN would poison it for good.
+    void SetTimeScale(double scale) { _timeScale = scale >= 0 ? scale : 0; }
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
 
@@ -133,7 +134,8 @@ public:
     void Run(const std::function<void()>& beforeFrame = {});
 
     void RequestQuit() { _quitRequested = true; }
-    // Quits now, outside a frame: quit callbacks, then every scene torn down.
+    // Quits now, outside a frame: quit callbacks, then every scene torn down. Called from
+    // inside a frame it acts as RequestQuit, since the caller may be one of the objects.
     void Shutdown();
     bool QuitRequested() const { return _quitRequested; }
     bool HasQuit() const { return _hasQuit; }
@@ -154,6 +156,7 @@ private:
     void QueueDestroy(SceneObject& object);
     void QueueDestroy(Component& component);
 
+    void RunFrameSteps();
     void AdvanceTime();
     void RunStarts();
     void RunUpdates(bool late);
@@ -204,6 +207,7 @@ private:
     std::vector<Component*> _startQueue;
     std::vector<DestroyRequest> _destroyQueue;
 
+    bool _inFrame = false;
     bool _quitRequested = false;
     bool _hasQuit = false;
     bool _paused = false;

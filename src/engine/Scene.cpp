@@ -2,6 +2,8 @@
 
 #include "engine/Engine.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
@@ -26,20 +28,20 @@ SceneObject& Scene::Instantiate(const Prefab& prefab) {
 }
 
 SceneObject* Scene::Find(std::string_view path) const {
-    const std::size_t slash = path.find('/');
-    const std::string_view head = path.substr(0, slash);
-    for (const auto& root : _roots) {
-        if (root->Name() == head) {
-            return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
-        }
-    }
-    return nullptr;
+    return SceneObject::FindIn(_roots, path);
 }
 
 void Scene::DestroyAll() {
-    // Indices: OnDestroy callbacks may add roots, which are torn down too.
-    for (std::size_t i = 0; i < _roots.size(); ++i) {
-        _roots[i]->RunDestroy();
+    // Callbacks may add roots, reorder them or move them out, so indices would skip
+    // one, which would then be freed while still enabled: go on until none is left
+    // that has not been torn down.
+    for (;;) {
+        auto next =
+            std::find_if(_roots.begin(), _roots.end(), [](const auto& root) { return !root->_tearingDown; });
+        if (next == _roots.end()) {
+            break;
+        }
+        (*next)->RunDestroy();
     }
     _roots.clear();
 }

@@ -33,14 +33,29 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshSubtree() {
-    // Indices, not iterators: callbacks may add components or children as we go.
+    // Indices, not iterators: callbacks may add components as we go (never remove:
+    // destruction is deferred).
     for (std::size_t i = 0; i < _components.size(); ++i) {
         _components[i]->Refresh();
     }
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        SceneObject& child = *_children[i];
+    ForEachChild([](SceneObject& child) {
         if (child._activeSelf) {
             child.RefreshSubtree();
+        }
+    });
+}
+
+void SceneObject::ForEachChild(const std::function<void(SceneObject&)>& visit) {
+    // Callbacks may reparent or reorder children; indices would then skip one. Children
+    // are never freed during a walk, so the snapshot stays valid.
+    std::vector<SceneObject*> children;
+    children.reserve(_children.size());
+    for (const auto& child : _children) {
+        children.push_back(child.get());
+    }
+    for (SceneObject* child : children) {
+        if (child->_parent == this) {
+            visit(*child);
         }
     }
 }
@@ -98,6 +113,13 @@ void SceneObject::SetParent(SceneObject* parent) {
     if (parent == _parent) {
         return;
     }
+    if (_tearingDown || (parent != nullptr && parent->_tearingDown)) {
+        // Out of a dying subtree it would live on half torn down; into one it would
+        // miss its own teardown.
+        LogMessage(LogSeverity::Error,
+                   "SetParent refused: '" + _name + "' or its new parent is being destroyed");
+        return;
+    }
     for (const SceneObject* p = parent; p != nullptr; p = p->_parent) {
         if (p == this) {
             LogMessage(LogSeverity::Error,
@@ -120,11 +142,25 @@ void SceneObject::SetParent(SceneObject* parent) {
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
+    return FindIn(_children, path);
+}
+
+SceneObject* SceneObject::FindIn(const std::vector<std::unique_ptr<SceneObject>>& among,
+                                 std::string_view path) {
+    while (path.starts_with('/')) {
+        path.remove_prefix(1);
+    }
+    if (path.empty()) {
+        return nullptr;
+    }
     const std::size_t slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
-    for (const auto& child : _children) {
-        if (child->_name == head) {
-            return slash == std::string_view::npos ? child.get() : child->Find(path.substr(slash + 1));
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (const auto& object : among) {
+        if (object->_name == head) {
+            return rest.find_first_not_of('/') == std::string_view::npos ? object.get()
+                                                                         : FindIn(object->_children, rest);
         }
     }
     return nullptr;
@@ -177,14 +213,16 @@ void SceneObject::RunDestroy() {
     if (!wasTearingDown) {
         RefreshSubtree();
     }
-    Walk(true, [](const SceneObject& o) {
-        for (std::size_t i = 0; i < o._components.size(); ++i) {
-            if (!o._components[i]->_destroyed) {
-                o._components[i]->RunDestroy();
-            }
+    DestroyComponents();
+}
+
+void SceneObject::DestroyComponents() {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        if (!_components[i]->_destroyed) {
+            _components[i]->RunDestroy();
         }
-        return true;
-    });
+    }
+    ForEachChild([](SceneObject& child) { child.DestroyComponents(); });
 }
 
 void Destroy(SceneObject& object) {

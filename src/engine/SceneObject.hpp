@@ -49,10 +49,12 @@ public:
     SceneObject& CreateChild(std::string name, bool active = true);
     SceneObject& Instantiate(const Prefab& prefab);
     // Moves this object under another parent (nullptr: a root of its scene). Enable
-    // and disable follow if its active-in-hierarchy changes.
+    // and disable follow if its active-in-hierarchy changes. Refused for an object that
+    // is being torn down, and into one.
     void SetParent(SceneObject* parent);
 
-    // A direct child by name, or a descendant by a path "a/b/c".
+    // A direct child by name, or a descendant by a path "a/b/c". Empty segments are
+    // skipped ("a//b/" is "a/b"); a path without any name finds nothing.
     SceneObject* Find(std::string_view path) const;
 
     template <class T, class... Args>
@@ -124,6 +126,11 @@ private:
     // Visits this object and its descendants, parents first; stops when visit returns false.
     bool Walk(bool includeInactive, const std::function<bool(const SceneObject&)>& visit) const;
     void RefreshSubtree();
+    // Visits the children as they stood when the walk began, skipping any that a
+    // callback moved away meanwhile (its move brought it up to date itself).
+    void ForEachChild(const std::function<void(SceneObject&)>& visit);
+    void DestroyComponents();
+    static SceneObject* FindIn(const std::vector<std::unique_ptr<SceneObject>>& among, std::string_view path);
     void MarkDestroyed();
     void RunDestroy();
     void MoveToScene(Scene& scene);

@@ -10,7 +10,18 @@
 namespace engine {
 namespace {
 constexpr double kTimeEpsilon = 1e-7;
+
+// Call from inside a catch block.
+void LogFailure(const char* what) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        LogMessage(LogSeverity::Error, std::string(what) + ": " + e.what());
+    } catch (...) {
+        LogMessage(LogSeverity::Error, what);
+    }
 }
+} // namespace
 
 void DelayedCall::Cancel() const {
     if (_state) {
@@ -41,18 +52,35 @@ RoutineHandle Scheduler::Start(Routine routine, const void* owner) {
     entry->routine = std::move(routine);
     Entry* raw = entry.get();
     _routines.push_back(std::move(entry));
-
-    const Entry* outer = _running;
-    _running = raw;
-    const bool alive = raw->routine.Resume();
-    _running = outer;
-    if (!alive || raw->stopped) {
-        raw->stopped = true;
-        raw->routine = Routine();
+    Advance(*raw, true);
+    if (raw->stopped) {
         Compact();
         return {};
     }
     return {raw->id};
+}
+
+// One step of a routine. The ready check counts as part of the step: it resumes a
+// child the routine waits on, and runs WaitUntil conditions, all of which may stop this
+// routine (or the one that started it) while its frame is still on the stack.
+void Scheduler::Advance(Entry& entry, bool first) {
+    ++_busy;
+    entry.resuming = true;
+    bool alive = true;
+    try {
+        if (first || entry.routine.Ready()) {
+            alive = !entry.stopped && entry.routine.Resume();
+        }
+    } catch (...) {
+        LogFailure("routine failed");
+        alive = false;
+    }
+    entry.resuming = false;
+    --_busy;
+    if (!alive || entry.stopped) {
+        entry.stopped = true;
+        entry.routine = Routine();
+    }
 }
 
 void Scheduler::StopEntry(Entry& entry) {
@@ -60,7 +88,7 @@ void Scheduler::StopEntry(Entry& entry) {
         return;
     }
     entry.stopped = true;
-    if (&entry != _running) {
+    if (!entry.resuming) {
         entry.routine = Routine();
     }
 }
@@ -126,16 +154,8 @@ void Scheduler::Tick() {
     const std::size_t routineCount = _routines.size();
     for (std::size_t i = 0; i < routineCount && i < _routines.size(); ++i) {
         Entry* entry = _routines[i].get();
-        if (entry->stopped || !entry->routine.Ready()) {
-            continue;
-        }
-        const Entry* outer = _running;
-        _running = entry;
-        const bool alive = entry->routine.Resume();
-        _running = outer;
-        if (!alive || entry->stopped) {
-            entry->stopped = true;
-            entry->routine = Routine();
+        if (!entry->stopped) {
+            Advance(*entry, false);
         }
     }
 
@@ -152,10 +172,8 @@ void Scheduler::Tick() {
         auto action = std::move(call.action);
         try {
             action();
-        } catch (const std::exception& e) {
-            LogMessage(LogSeverity::Error, std::string("delayed call failed: ") + e.what());
         } catch (...) {
-            LogMessage(LogSeverity::Error, "delayed call failed");
+            LogFailure("delayed call failed");
         }
     }
     --_busy;
@@ -163,7 +181,7 @@ void Scheduler::Tick() {
 }
 
 void Scheduler::Compact() {
-    if (_busy > 0 || _running != nullptr) {
+    if (_busy > 0) {
         return;
     }
     std::erase_if(_routines, [](const auto& e) { return e->stopped; });

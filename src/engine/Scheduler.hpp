@@ -62,6 +62,7 @@ private:
         const void* owner = nullptr;
         Routine routine;
         bool stopped = false;
+        bool resuming = false; // its frame is on the call stack: a stop only marks it
     };
     struct Pending {
         std::shared_ptr<DelayedCall::State> state;
@@ -74,14 +75,14 @@ private:
     };
 
     void StopEntry(Entry& entry);
+    void Advance(Entry& entry, bool first);
     void Compact();
     bool Due(const Pending& call) const;
 
     std::vector<std::unique_ptr<Entry>> _routines;
     std::vector<Pending> _calls;
     std::uint64_t _nextId = 1;
-    const Entry* _running = nullptr;
-    int _busy = 0; // >0 while entries are being walked: compaction waits
+    int _busy = 0; // >0 while entries are walked or resumed: compaction waits
 };
 
 } // namespace engine

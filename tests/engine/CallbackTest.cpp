@@ -12,6 +12,7 @@ struct Listener : engine::Trackable {
     std::string name;
     void OnEvent(int value) { log->push_back(name + std::to_string(value)); }
     void Other(int value) { log->push_back(name + "other" + std::to_string(value)); }
+    std::size_t Count() const { return log->size(); }
 };
 
 TEST(CallbackTest, BindingsOfSameObjectAndMethodCompareEqual) {
@@ -71,6 +72,19 @@ TEST(CallbackTest, DestroyedListenerIsNeverCalled) {
     event.Invoke(1); // the second binding's object dies in the middle
     event.Invoke(2);
     EXPECT_EQ(log, (std::vector<std::string>{"x1"}));
+}
+
+TEST(CallbackTest, StoredCallbackOfADestroyedObjectDoesNothing) {
+    std::vector<std::string> log;
+    auto listener = std::make_unique<Listener>();
+    listener->log = &log;
+    const engine::Callback<void(int)> stored = engine::Bind(listener.get(), &Listener::OnEvent);
+    const auto count = engine::Bind(static_cast<const Listener*>(listener.get()), &Listener::Count);
+    listener.reset();
+    EXPECT_FALSE(stored.IsAlive());
+    stored(1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(count(), 0u);
 }
 
 } // namespace

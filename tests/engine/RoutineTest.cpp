@@ -4,6 +4,9 @@
 #include "engine/Time.hpp"
 #include "support/EngineFixture.hpp"
 
+#include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -131,6 +134,65 @@ TEST_F(RoutineTest, ThrowingRoutineIsLoggedAndDropped) {
         throw std::runtime_error("boom");
     }());
     StepFrames(2);
+    EXPECT_EQ(engine.GetScheduler().RunningCount(), 0u);
+}
+
+// Stops its outer routine from a point where the outer frame is still on the stack:
+// as a child after its first wait (resumed by the outer's ready check), or as a
+// routine started by the outer, in its first step.
+engine::Routine Inner(bool waitFirst, std::function<void()> stop, std::vector<std::string>& out) {
+    if (waitFirst) {
+        co_await engine::NextFrame{};
+    }
+    stop();
+    out.push_back("inner went on");
+    co_await engine::NextFrame{};
+}
+
+engine::Routine Outer(Host& h, bool asChild, std::function<void()> stop, std::vector<std::string>& out) {
+    co_await engine::NextFrame{};
+    if (asChild) {
+        co_await Inner(true, std::move(stop), out);
+    } else {
+        h.StartRoutine(Inner(false, std::move(stop), out));
+    }
+    out.push_back("outer went on");
+}
+
+TEST_F(RoutineTest, StopFromInsideAChildOrANestedRoutineEndsTheOuterOneSafely) {
+    engine::RoutineHandle outer;
+    const std::vector<std::pair<const char*, std::function<void()>>> stops = {
+        {"by handle", [&] { host.StopRoutine(outer); }},
+        {"all of the component", [&] { host.StopAllRoutines(); }},
+        {"component disabled", [&] { host.SetEnabled(false); }},
+        {"object deactivated", [&] { host.Owner().SetActive(false); }},
+    };
+    for (const bool asChild : {true, false}) {
+        for (const auto& [name, stop] : stops) {
+            SCOPED_TRACE(std::string(name) + (asChild ? " from a child" : " from a nested routine"));
+            std::vector<std::string> out;
+            outer = host.StartRoutine(Outer(host, asChild, stop, out));
+            StepFrames(4);
+            // A stop takes effect at the next wait: a starter finishes its current step.
+            const std::vector<std::string> expected =
+                asChild ? std::vector<std::string>{"inner went on"}
+                        : std::vector<std::string>{"inner went on", "outer went on"};
+            EXPECT_EQ(out, expected);
+            EXPECT_FALSE(engine.GetScheduler().IsRunning(outer));
+            host.StopAllRoutines();
+            host.Owner().SetActive(true);
+            host.SetEnabled(true);
+        }
+    }
+}
+
+TEST_F(RoutineTest, ThrowingWaitConditionIsLoggedAndDropped) {
+    host.StartRoutine([](std::vector<std::int64_t>& out) -> engine::Routine {
+        co_await engine::WaitUntil{[]() -> bool { throw std::runtime_error("bad condition"); }};
+        out.push_back(engine::Time::frameCount());
+    }(frames));
+    EXPECT_NO_THROW(StepFrames(2));
+    EXPECT_TRUE(frames.empty());
     EXPECT_EQ(engine.GetScheduler().RunningCount(), 0u);
 }
 
