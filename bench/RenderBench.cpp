@@ -94,7 +94,7 @@ DrawList GameScreen(int score) {
         const Rect button{90.0f + 190.0f * static_cast<float>(booster), 1560, 120, 120};
         list.Add(Image(button, {0.25f, 0.3f, 0.55f, 1}, circle));
         list.Add(Image(button, {1, 1, 1, 0.8f}, ring));
-        list.Add(Label(button, "x" + std::to_string(booster + 1), 40));
+        list.Add(Label(button, 'x' + std::to_string(booster + 1), 40));
         list.Add(Image({button.x + 80, button.y, 40, 40}, {0.95f, 0.3f, 0.3f, 1}, circle));
     }
     for (int gem = 0; gem < 3; ++gem) {

@@ -98,7 +98,7 @@ float SdlPainter::ReferenceScaleFor(int width) {
     return static_cast<float>(width) / kReferenceWidth;
 }
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, std::filesystem::path resourceRoot)
+SdlPainter::SdlPainter(SDL_Renderer* renderer, std::filesystem::path resourceRoot, SDL_Surface* canvas)
     : _renderer(renderer), _resourceRoot(std::move(resourceRoot)),
       _layouter(_fonts, [this](const std::string& name) -> std::optional<float> {
           const Picture* picture = FilePicture(name);
@@ -106,7 +106,11 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, std::filesystem::path resourceRoo
               return std::nullopt;
           }
           return static_cast<float>(picture->width) / static_cast<float>(picture->height);
-      }) {}
+      }) {
+    if (canvas != nullptr) {
+        _canvas.emplace(*canvas);
+    }
+}
 
 void SdlPainter::SetReferenceScale(float scale) {
     _scale = scale;
@@ -119,12 +123,30 @@ Vector2 SdlPainter::Measure(const std::vector<TextRun>& runs, float maxWidth, bo
 void SdlPainter::Paint(const DrawList& list, Color clearColor) {
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SetDrawColor(_renderer, clearColor);
-    SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (_canvas) {
+        _canvas->SetClip(nullptr);
+    }
+    // Screens usually start with a full-screen opaque background, which makes clearing
+    // (a pass over every pixel) pointless.
+    SDL_Rect whole{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(_renderer, &whole.w, &whole.h);
+    const auto background = list.Commands().empty() ? std::nullopt : OpaqueArea(list.Commands().front());
+    SDL_Rect covered{0, 0, 0, 0};
+    if (!background || SDL_IntersectRect(&*background, &whole, &covered) == SDL_FALSE ||
+        !SDL_RectEquals(&covered, &whole)) {
+        if (Canvas* canvas = DirectCanvas()) {
+            canvas->Clear(ToSdl(clearColor));
+        } else {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SetDrawColor(_renderer, clearColor);
+            SDL_RenderClear(_renderer);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        }
+    }
 
-    for (const DrawCommand& command : list.Commands()) {
+    const auto& commands = list.Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
         const bool clippedAway = !_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0);
         switch (command.kind) {
         case DrawCommand::Kind::PushClip:
@@ -135,7 +157,7 @@ void SdlPainter::Paint(const DrawList& list, Color clearColor) {
             break;
         case DrawCommand::Kind::Image:
             if (!clippedAway) {
-                DrawImage(command);
+                DrawImage(command, i + 1 < commands.size() ? &commands[i + 1] : nullptr);
             }
             break;
         case DrawCommand::Kind::Text:
@@ -153,13 +175,45 @@ void SdlPainter::Paint(const DrawList& list, Color clearColor) {
     if (!_clips.empty()) {
         _clips.clear();
         SDL_RenderSetClipRect(_renderer, nullptr);
+        if (_canvas) {
+            _canvas->SetClip(nullptr);
+        }
     }
     _shapes.EndFrame();
     _texts.EndFrame();
     _layouter.EndFrame();
 }
 
-void SdlPainter::DrawImage(const DrawCommand& command) {
+std::optional<SDL_Rect> SdlPainter::OpaqueArea(const DrawCommand& command) {
+    const SDL_Rect target = Snap(command.rect);
+    if (command.kind != DrawCommand::Kind::Image || command.color.a < 1.0f ||
+        command.fill != FillMethod::None || command.gradient != GradientDirection::None ||
+        std::fmod(command.rotationDegrees, 360.0f) != 0.0f || target.w <= 0 || target.h <= 0) {
+        return std::nullopt;
+    }
+    const Sprite* sprite = command.sprite.get();
+    if (sprite == nullptr || sprite->kind == Sprite::Kind::Solid) {
+        return target;
+    }
+    const Picture* picture = sprite->kind == Sprite::Kind::File
+                                 ? FilePicture(sprite->path)
+                                 : ShapePicture(*sprite, target.w, target.h, command.color);
+    if (picture == nullptr || picture->texture == nullptr) {
+        return std::nullopt;
+    }
+    if (picture->opaque) {
+        return target;
+    }
+    if (!picture->onCanvas || picture->width != target.w || picture->height != target.h) {
+        return std::nullopt;
+    }
+    SDL_Rect core = picture->onCanvas->OpaqueCore();
+    core.x += target.x;
+    core.y += target.y;
+    return core;
+}
+
+void SdlPainter::DrawImage(const DrawCommand& command, const DrawCommand* next) {
     const float amount = command.fill == FillMethod::None ? 1.0f : std::clamp(command.fillAmount, 0.0f, 1.0f);
     SDL_Rect target = Snap(command.rect);
     if (command.color.a <= 0.0f || amount <= 0.0f || target.w <= 0 || target.h <= 0) {
@@ -207,7 +261,7 @@ void SdlPainter::DrawImage(const DrawCommand& command) {
         return;
     }
     if (texture == nullptr) {
-        FillRects(&target, 1, command.color);
+        FillRect(target, command.color);
         return;
     }
     if (source.w <= 0 || source.h <= 0) {
@@ -215,7 +269,16 @@ void SdlPainter::DrawImage(const DrawCommand& command) {
     }
     const int c = picture->corner;
     if (command.fill != FillMethod::None || c == 0) {
+        // A block's shadow is mostly under the block itself, which comes next: on a
+        // canvas, what the next image paints over opaquely is not drawn at all.
+        const auto hidden = _canvas && next != nullptr ? OpaqueArea(*next) : std::nullopt;
+        if (hidden) {
+            _canvas->Hide(&*hidden);
+        }
         CopyPicture(*picture, source, target, tint);
+        if (hidden) {
+            _canvas->Hide(nullptr);
+        }
         return;
     }
     // Blending costs several times a copy per pixel in software, so only the corners blend.
@@ -230,16 +293,32 @@ void SdlPainter::DrawImage(const DrawCommand& command) {
     }
 }
 
-void SdlPainter::FillRects(const SDL_Rect* rects, int count, Color color) {
+void SdlPainter::FillRect(const SDL_Rect& rect, Color color) {
+    if (Canvas* canvas = DirectCanvas()) {
+        canvas->Fill(rect, ToSdl(color));
+        return;
+    }
     // An opaque fill needs no blending, which is far cheaper in software.
     SDL_SetRenderDrawBlendMode(_renderer, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SetDrawColor(_renderer, color);
-    SDL_RenderFillRects(_renderer, rects, count);
+    SDL_RenderFillRect(_renderer, &rect);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+Canvas* SdlPainter::DirectCanvas() {
+    if (!_canvas) {
+        return nullptr;
+    }
+    SDL_RenderFlush(_renderer);
+    return &*_canvas;
 }
 
 void SdlPainter::CopyPicture(const Picture& picture, const SDL_Rect& source, const SDL_Rect& target,
                              Color color, bool opaqueSource) {
+    if (picture.onCanvas && source.w == target.w && source.h == target.h) {
+        picture.onCanvas->Draw(*DirectCanvas(), source, {target.x, target.y}, ToSdl(color));
+        return;
+    }
     SDL_Texture* texture = picture.texture.get();
     const bool opaque = (opaqueSource || picture.opaque) && color.a >= 1.0f;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -297,8 +376,7 @@ void SdlPainter::DrawText(const DrawCommand& command) {
                 if (picture->texture == nullptr) {
                     DrawPlaceholder(target, color);
                 } else {
-                    SetTint(picture->texture.get(), color);
-                    SDL_RenderCopy(_renderer, picture->texture.get(), nullptr, &target);
+                    CopyPicture(*picture, {0, 0, picture->width, picture->height}, target, color);
                 }
                 continue;
             }
@@ -313,8 +391,7 @@ void SdlPainter::DrawText(const DrawCommand& command) {
                             Shade::Of(command, color));
                 continue;
             }
-            SetTint(picture->texture.get(), color);
-            SDL_RenderCopy(_renderer, picture->texture.get(), nullptr, &target);
+            CopyPicture(*picture, {0, 0, picture->width, picture->height}, target, color);
         }
         lineTop += line.height;
     }
@@ -343,6 +420,9 @@ void SdlPainter::PushClip(const Rect& rect) {
     _clips.push_back(clip);
     if (clip.w > 0 && clip.h > 0) {
         SDL_RenderSetClipRect(_renderer, &clip);
+        if (_canvas) {
+            _canvas->SetClip(&clip);
+        }
     }
 }
 
@@ -351,10 +431,12 @@ void SdlPainter::PopClip() {
         return;
     }
     _clips.pop_back();
-    if (_clips.empty()) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
-    } else if (_clips.back().w > 0 && _clips.back().h > 0) {
-        SDL_RenderSetClipRect(_renderer, &_clips.back());
+    const SDL_Rect* clip = _clips.empty() ? nullptr : &_clips.back();
+    if (clip == nullptr || (clip->w > 0 && clip->h > 0)) {
+        SDL_RenderSetClipRect(_renderer, clip);
+        if (_canvas) {
+            _canvas->SetClip(clip);
+        }
     }
 }
 
@@ -364,7 +446,7 @@ void SdlPainter::DrawPlaceholder(const SDL_Rect& rect, Color color) {
     SDL_RenderDrawLine(_renderer, rect.x, rect.y, rect.x + rect.w - 1, rect.y + rect.h - 1);
 }
 
-TexturePtr SdlPainter::MakeTexture(SDL_Surface* surface) const {
+SdlPainter::Picture SdlPainter::MakePicture(SDL_Surface* surface) const {
     // Streaming, not static: the software renderer run-length encodes static textures
     // and encodes them again whenever their tint changes, which costs a pass over the
     // whole picture for every draw.
@@ -372,17 +454,25 @@ TexturePtr SdlPainter::MakeTexture(SDL_Surface* surface) const {
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
         if (!converted) {
-            return nullptr;
+            return {};
         }
         surface = converted.get();
     }
-    TexturePtr texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         surface->w, surface->h));
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) != 0) {
-        return nullptr;
+    Picture picture;
+    picture.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                            surface->w, surface->h));
+    if (!picture.texture ||
+        SDL_UpdateTexture(picture.texture.get(), nullptr, surface->pixels, surface->pitch) != 0) {
+        return {};
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return texture;
+    SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
+    picture.width = surface->w;
+    picture.height = surface->h;
+    picture.opaque = FullyOpaque(*surface);
+    if (_canvas) {
+        picture.onCanvas.emplace(*surface);
+    }
+    return picture;
 }
 
 const SdlPainter::Picture* SdlPainter::ShapePicture(const Sprite& sprite, int width, int height,
@@ -398,12 +488,11 @@ const SdlPainter::Picture* SdlPainter::ShapePicture(const Sprite& sprite, int wi
         return cached;
     }
     const SurfacePtr surface = SpriteRasterizer::Rasterize(sprite, width, height, radius, color);
-    TexturePtr texture = surface ? MakeTexture(surface.get()) : nullptr;
-    if (!texture) {
+    Picture picture = surface ? MakePicture(surface.get()) : Picture{};
+    if (!picture.texture) {
         return nullptr;
     }
-    Picture picture{std::move(texture), width, height, FullyOpaque(*surface), 0};
-    if (sprite.kind == Sprite::Kind::RoundedRect) {
+    if (sprite.kind == Sprite::Kind::RoundedRect && !_canvas) {
         const int corner = static_cast<int>(std::ceil(std::min({radius, width / 2.0f, height / 2.0f})));
         picture.corner = rgb.a == 255 && 2 * corner < width && 2 * corner < height ? corner : 0;
     }
@@ -421,9 +510,7 @@ const SdlPainter::Picture* SdlPainter::FilePicture(const std::string& path) cons
     }
     Picture picture;
     if (const SurfacePtr surface{IMG_Load(file.c_str())}) {
-        picture.texture = MakeTexture(surface.get());
-        picture.width = surface->w;
-        picture.height = surface->h;
+        picture = MakePicture(surface.get());
     }
     if (!picture.texture) {
         LogMessage(LogSeverity::Warning, "cannot load sprite " + file.string() + ": " + IMG_GetError());
@@ -442,9 +529,7 @@ const SdlPainter::Picture* SdlPainter::TextPicture(const TextPiece& piece) {
     if (TTF_Font* font = _fonts.Get(piece.bold, piece.pixelSize)) {
         if (const SurfacePtr surface{
                 TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255})}) {
-            picture.texture = MakeTexture(surface.get());
-            picture.width = surface->w;
-            picture.height = surface->h;
+            picture = MakePicture(surface.get());
         }
     }
     const Picture& stored = _texts.Insert(key, std::move(picture));

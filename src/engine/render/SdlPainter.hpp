@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Canvas.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/FontLibrary.hpp"
 #include "engine/render/FrameCache.hpp"
@@ -7,6 +8,7 @@
 #include "engine/render/TextLayouter.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,7 +19,8 @@ namespace engine::render {
 // it. Procedural sprites are rasterised once per size, file sprites once per file,
 // text once per (face, size, string); everything is snapped to whole pixels so cached
 // pictures are copied 1:1. Rotated and radially filled images go through triangle
-// geometry, everything else through plain copies.
+// geometry, everything else through plain copies. Given the surface the renderer draws
+// into, unscaled copies and fills bypass SDL and go straight onto it.
 class SdlPainter : public ITextMeasurer {
 public:
     // Corner radii are given in canvas reference pixels and drawn at this many screen
@@ -27,7 +30,8 @@ public:
     static constexpr float kReferenceWidth = 1080.0f;
     static float ReferenceScaleFor(int width);
 
-    SdlPainter(SDL_Renderer* renderer, std::filesystem::path resourceRoot);
+    // `canvas`: the ARGB8888 surface `renderer` draws into, when it is a software renderer.
+    SdlPainter(SDL_Renderer* renderer, std::filesystem::path resourceRoot, SDL_Surface* canvas = nullptr);
 
     void SetReferenceScale(float scale);
     float ReferenceScale() const { return _scale; }
@@ -44,16 +48,21 @@ private:
         int height = 0;
         bool opaque = false; // every pixel fully opaque: copied without blending
         // An opaque rounded rectangle is opaque outside its four corner squares of this
-        // size, so only those need blending; 0 when that does not apply.
+        // size, so only those need blending; 0 when that does not apply (nor on a
+        // canvas, whose pictures skip blending wherever they are opaque anyway).
         int corner = 0;
+        std::optional<CanvasPicture> onCanvas; // when there is a canvas
     };
 
-    void DrawImage(const DrawCommand& command);
+    // Target pixels the command is known to paint opaquely, if any.
+    std::optional<SDL_Rect> OpaqueArea(const DrawCommand& command);
+    // `next`: the command after, if any.
+    void DrawImage(const DrawCommand& command, const DrawCommand* next);
     void DrawText(const DrawCommand& command);
     void DrawLine(const DrawCommand& command);
     void PushClip(const Rect& rect);
     void PopClip();
-    void FillRects(const SDL_Rect* rects, int count, Color color);
+    void FillRect(const SDL_Rect& rect, Color color);
     // `opaqueSource`: the source rect is known to hold only opaque pixels.
     void CopyPicture(const Picture& picture, const SDL_Rect& source, const SDL_Rect& target, Color color,
                      bool opaqueSource = false);
@@ -78,10 +87,14 @@ private:
     const Picture* ShapePicture(const Sprite& sprite, int width, int height, Color color);
     const Picture* FilePicture(const std::string& path) const;
     const Picture* TextPicture(const TextPiece& piece);
-    TexturePtr MakeTexture(SDL_Surface* surface) const;
+    // Null texture when the surface cannot be converted or uploaded.
+    Picture MakePicture(SDL_Surface* surface) const;
+    // The canvas, once SDL has finished drawing onto the same pixels; null without one.
+    Canvas* DirectCanvas();
 
     SDL_Renderer* _renderer;
     std::filesystem::path _resourceRoot;
+    std::optional<Canvas> _canvas;
     float _scale = 1.0f;
     mutable FontLibrary _fonts;
     mutable TextLayouter _layouter;

@@ -25,7 +25,7 @@ void SoftwareRenderer::Resize(int width, int height) {
     if (!_renderer) {
         throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
     }
-    _painter = std::make_unique<SdlPainter>(_renderer.get(), _resourceRoot);
+    _painter = std::make_unique<SdlPainter>(_renderer.get(), _resourceRoot, _surface.get());
     _painter->SetReferenceScale(_referenceScale.value_or(SdlPainter::ReferenceScaleFor(width)));
 }
 

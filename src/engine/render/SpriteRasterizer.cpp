@@ -64,7 +64,7 @@ SurfacePtr SpriteRasterizer::Rasterize(const Sprite& sprite, int width, int heig
             switch (sprite.kind) {
             case Sprite::Kind::RoundedRect:
                 row[x] = Pack(color.r, color.g, color.b,
-                              Coverage(RoundedRectDistance(px, py, halfWidth, halfHeight, radius)));
+                              color.a * Coverage(RoundedRectDistance(px, py, halfWidth, halfHeight, radius)));
                 break;
             case Sprite::Kind::Circle:
                 row[x] = Pack(color.r, color.g, color.b,
