@@ -4,9 +4,10 @@
 #include "board/cell/BoardBlock.hpp"
 #include "board/data/BoardData.hpp"
 #include "board/data/BoardDataVariable.hpp"
+#include "engine/Engine.hpp"
+#include "engine/SceneObject.hpp"
 
 #include <benchmark/benchmark.h>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -33,6 +34,11 @@ BENCHMARK(BM_MergedValueOfA30BlockChain);
 
 // The game-over check's worst case: every cell is scanned and none has a move.
 void BM_HasAvailableMovesOnAFullBoardWithoutMoves(benchmark::State& state) {
+    engine::ManualClock clock;
+    engine::EngineOptions options;
+    options.clock = &clock;
+    options.seed = 1;
+    engine::Engine running(options);
     BoardSettingsVariable settings("board_settings", {7, 5});
     BoardDataVariable saved("PlayerData_BoardData", BoardStatus{});
     BoardReferencesKeeper keeper(
@@ -41,12 +47,12 @@ void BM_HasAvailableMovesOnAFullBoardWithoutMoves(benchmark::State& state) {
     BoardData board;
     board.SetReferences(controller, keeper, 0.5f, 0.05f, 700.0f, {});
     board.InitBoard(board.Rows(), board.Columns(), false);
-    std::vector<std::unique_ptr<BoardBlock>> blocks;
+    engine::SceneObject& container = running.ActiveScene().CreateObject("Blocks");
     for (int row = 0; row < board.Rows(); ++row) {
         for (int column = 0; column < board.Columns(); ++column) {
-            auto& block = blocks.emplace_back(std::make_unique<BoardBlock>());
-            block->UpdateDetails(1 + row * board.Columns() + column, row, column);
-            board.UpdateBlockValue(block.get(), row, column, false);
+            auto& block = container.CreateChild("Block").AddComponent<BoardBlock>();
+            block.UpdateDetails(1 + row * board.Columns() + column, row, column);
+            board.UpdateBlockValue(&block, row, column, false);
         }
     }
     for (auto _ : state) {

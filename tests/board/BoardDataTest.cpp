@@ -75,8 +75,9 @@ TEST_F(BoardFixture, LaysOutCellsFromTheTopRowAndSpawnPointsOneCellAbove) {
     EXPECT_EQ(board.SpawnPositions()[3], (engine::Vector2{300, 700}));
 }
 
-TEST_F(BoardFixture, ANewGameWritesEveryCellEmptyWithItsOwnRowAndColumn) {
+TEST_F(BoardFixture, ANewGameFillsEveryCellWithItsOwnRowAndColumn) {
     Start(3, 4);
+    SpawnOnly(3);
     board.InitBoard(true, true, -1);
     const auto& grid = saved.Value()->Data;
     ASSERT_TRUE(grid);
@@ -85,7 +86,7 @@ TEST_F(BoardFixture, ANewGameWritesEveryCellEmptyWithItsOwnRowAndColumn) {
         ASSERT_EQ(grid->at(static_cast<std::size_t>(row)).size(), 4U);
         for (int column = 0; column < 4; ++column) {
             EXPECT_EQ(grid->at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)),
-                      (BlockInternalData{0, row, column, false}));
+                      (BlockInternalData{3, row, column, false}));
         }
     }
     EXPECT_TRUE(saved.isDirty());
@@ -147,20 +148,22 @@ TEST_F(BoardFixture, AContinuedGameRestoresOneBlockPerSavedCellWithItsDecoration
     EXPECT_EQ(saved.Value()->Data->at(2).at(1), (BlockInternalData{0, 2, 1, false}));
 }
 
-TEST_F(BoardFixture, SavedCellsOfPowerZeroComeBackEmptyAndTheirColumnsAskForARefill) {
+TEST_F(BoardFixture, SavedCellsOfPowerZeroComeBackEmptyAndTheirColumnsAreRefilled) {
     Start(3, 3);
+    SpawnOnly(6);
     saved.SetValue(BoardStatus{BoardStatus::Grid{{{1, 0, 0, false}, {0, 0, 0, false}, {3, 0, 2, false}},
                                                  {{4, 1, 0, false}, {5, 1, 1, false}, {-2, 0, 0, true}},
                                                  {{7, 2, 0, false}, {8, 2, 1, false}, {9, 2, 2, false}}}});
     board.InitBoard(false, false, -1);
     board.RestoreSavedBoard();
 
-    EXPECT_EQ(controller->PoolsController().InstantiatedBlocks().size(), 7U);
-    EXPECT_EQ(board.CellAt(0, 1)->Block, nullptr);
-    EXPECT_EQ(board.GetValueAtPosition(1, 2), 0);
-    EXPECT_THAT(board.ColumnsWithEmptyCells(), ElementsAre(1, 2));
-    EXPECT_EQ(saved.Value()->Data->at(1).at(2), (BlockInternalData{0, 1, 2, false}))
-        << "rewritten as an empty cell";
+    EXPECT_EQ(controller->PoolsController().InstantiatedBlocks().size(), 9U);
+    EXPECT_EQ(board.GetValueAtPosition(0, 1), 6);
+    EXPECT_EQ(board.GetValueAtPosition(1, 2), 3) << "the block above fell into the gap";
+    EXPECT_EQ(board.GetValueAtPosition(0, 2), 6);
+    EXPECT_THAT(board.ColumnsWithEmptyCells(), IsEmpty());
+    EXPECT_EQ(saved.Value()->Data->at(1).at(2), (BlockInternalData{3, 1, 2, false}))
+        << "the decoration of the empty cell is not carried over";
 }
 
 TEST_F(BoardFixture, ASavedGridThatIsMissingOrOfAnotherSizeIsEmptiedWithAWarning) {

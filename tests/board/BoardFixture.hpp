@@ -3,10 +3,13 @@
 #include "board/BoardController.hpp"
 #include "board/BoardReferencesKeeper.hpp"
 #include "board/cell/BoardBlock.hpp"
+#include "board/cell/MergeBlockWithEpicRaceDecorationEvent.hpp"
+#include "board/data/AvailablePicksForValueScriptableObject.hpp"
 #include "board/data/BoardData.hpp"
 #include "board/data/BoardDataVariable.hpp"
 #include "framework/Dispatcher.hpp"
 #include "framework/logging/LogCapture.hpp"
+#include "platform/CrashReportingService.hpp"
 #include "support/EngineFixture.hpp"
 
 #include <vector>
@@ -27,10 +30,14 @@ protected:
         pool.Initialize(0, scene().CreateObject("POOL - BOARD BLOCKS"));
         keeper =
             &scene().CreateObject("Keeper").AddComponent<Kestrion::Tallyworks::Board::BoardReferencesKeeper>(
-                Kestrion::Tallyworks::Board::BoardReferencesKeeper::References{.boardData = &saved,
-                                                                               .boardSettings = &settings,
-                                                                               .boardBlocksPool = &pool,
-                                                                               .columnsSpacing = 10.0f});
+                Kestrion::Tallyworks::Board::BoardReferencesKeeper::References{
+                    .boardData = &saved,
+                    .boardSettings = &settings,
+                    .boardBlocksPool = &pool,
+                    .columnsSpacing = 10.0f,
+                    .availablePicks = &picks,
+                    .mergeBlockWithEpicRaceDecorationEvent = &raceEvent,
+                    .crashReporting = &crashReporting});
         controller =
             &scene().CreateObject("Board").AddComponent<Kestrion::Tallyworks::Board::BoardController>();
         controller->PoolsController().Init(*keeper);
@@ -61,11 +68,25 @@ protected:
     }
 
     std::string SavedText() { return saved.Serialized_Save(); }
+    int SavedPower(int row, int column) {
+        return (*saved.Value()->Data)[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]
+            .PowerOfTwo;
+    }
+    int RuntimePower(int row, int column) const { return board.GetValueAtPosition(row, column); }
+    BoardBlock* BlockAt(int row, int column) const { return board.CellAt(row, column)->Block; }
+    // New blocks all take this power, so refilled cells are told apart from the others.
+    void SpawnOnly(int power) {
+        picks.Value[0] = {{power}, std::nullopt, std::nullopt};
+        board.UpdateAvailablePicks(0);
+    }
 
     BoardSettingsVariable settings{"board_settings", {7, 5}};
     Kestrion::Tallyworks::ScriptableObjects::BoardDataVariable saved{"PlayerData_BoardData", std::nullopt};
     ComponentPool<BoardBlock> pool{
         engine::Prefab{"Block", [](engine::SceneObject& o) { o.AddComponent<BoardBlock>(); }}, 8};
+    Kestrion::Tallyworks::ScriptableObjects::AvailablePicksForValueScriptableObject picks;
+    Kestrion::Tallyworks::Scripts::Events::MergeBlockWithEpicRaceDecorationEvent raceEvent;
+    platform::LocalCrashReportingService crashReporting;
     Kestrion::Tallyworks::Board::BoardReferencesKeeper* keeper = nullptr;
     Kestrion::Tallyworks::Board::BoardController* controller = nullptr;
     BoardData board;

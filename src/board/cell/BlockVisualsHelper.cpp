@@ -1,12 +1,83 @@
 #include "board/cell/BlockVisualsHelper.hpp"
 
 #include "board/BoardReferencesKeeper.hpp"
+#include "board/cell/BlockColors_Configurable.hpp"
+#include "board/data/PossibleValuesScriptableObject.hpp"
+#include "engine/Log.hpp"
 
 namespace Kestrion::Tallyworks::Board::Cell {
+namespace {
+
+void LogError(const std::string& message) {
+    engine::LogMessage(engine::LogSeverity::Error, message);
+}
+
+} // namespace
 
 void BlockVisualsHelper::Init(const BoardReferencesKeeper& referencesKeeper) {
-    _possibleValues = referencesKeeper.PossibleValues();
+    Init(referencesKeeper.PossibleValues(), referencesKeeper.BlockColorsConfigurable());
+}
+
+void BlockVisualsHelper::Init(const ScriptableObjects::PossibleValuesScriptableObject* possibleValues,
+                              const BlockColorsVariable* blockColors) {
+    _possibleValues = possibleValues;
+    _blockColorsConfigurable = blockColors;
     _initialized = true;
+}
+
+std::string BlockVisualsHelper::GetBlockDisplayValue(int key) {
+    if (!_initialized) {
+        LogError("BlockVisuals not initialized");
+        return {};
+    }
+    if (_possibleValues == nullptr) {
+        LogError("Invalid possible values");
+        return {};
+    }
+    const ScriptableObjects::PossibleValue* value = _possibleValues->Find(key);
+    return value != nullptr ? value->DisplayValue : std::string{};
+}
+
+Color32 BlockVisualsHelper::GetBlockBackgroundColor(int key) {
+    return GetColor(key, Channel::Background);
+}
+
+Color32 BlockVisualsHelper::GetBlockTextColor(int key) {
+    return GetColor(key, Channel::Text);
+}
+
+// Both colours fall back to white without rows: a remote table may arrive empty, and the
+// background is read inside every refill, where a remainder by zero would be fatal.
+Color32 BlockVisualsHelper::GetColor(int key, Channel channel) {
+    if (!_initialized) {
+        LogError("BlockVisuals not initialized");
+        return Color32::White();
+    }
+    if (_blockColorsConfigurable == nullptr || !_blockColorsConfigurable->Value() ||
+        _blockColorsConfigurable->Value()->Colors.empty()) {
+        LogError("BlockColorsConfigurable not assigned or null");
+        return Color32::White();
+    }
+    const std::vector<BlockDisplayDetails>& rows = _blockColorsConfigurable->Value()->Colors;
+    int index = (key - 1) % static_cast<int>(rows.size());
+    if (index < 0) {
+        LogError("Requesting color for key: " + std::to_string(key));
+        index = 0;
+    }
+    const BlockDisplayDetails& row = rows[static_cast<std::size_t>(index)];
+    return channel == Channel::Background ? row.BackgroundColor : row.TextColor;
+}
+
+bool BlockVisualsHelper::GradientStatus() {
+    if (!_initialized) {
+        LogError("BlockVisuals not initialized");
+        return true;
+    }
+    if (_blockColorsConfigurable == nullptr || !_blockColorsConfigurable->Value()) {
+        LogError("Invalid _blockColorsConfigurable");
+        return true;
+    }
+    return _blockColorsConfigurable->Value()->GradientStatus;
 }
 
 } // namespace Kestrion::Tallyworks::Board::Cell

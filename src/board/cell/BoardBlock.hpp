@@ -3,12 +3,25 @@
 #include "engine/Callback.hpp"
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
+#include "engine/Scheduler.hpp"
+#include "engine/tween/Tween.hpp"
 
+#include <functional>
 #include <optional>
+#include <vector>
 
-namespace engine::ui {
-class RectTransform;
+class IntVariable;
+class BoolVariable;
+class Obscured_IntVariable;
+
+namespace engine {
+class SceneObject;
 }
+namespace engine::ui {
+class CanvasGroup;
+class Label;
+class RectTransform;
+} // namespace engine::ui
 
 namespace Kestrion::Tallyworks::Pools {
 class PoolsController;
@@ -16,42 +29,110 @@ class PoolsController;
 
 namespace Kestrion::Tallyworks::Board::Cell {
 
-// The view of one block on the board. This form keeps the block's state only (power,
-// cell, chain selection, race decoration, where it was placed); its look, motion,
-// connector and input gating are to come. Every operation the board calls is virtual so
-// that views, and test doubles, can take it over.
+// The view of one block on the board: its power and cell, chain selection and fall, race
+// decoration and crown, the input it takes in each game state, and its moves, fades and
+// explosions. Every operation the board calls is virtual so that test doubles can take it
+// over. Parts the template leaves out are skipped, so a bare block works headless.
 class BoardBlock : public engine::Component {
 public:
     using ClickCallback = engine::Callback<void(BoardBlock*)>;
+    using Action = std::function<void()>;
+
+    // The game states that open a block to input.
+    static constexpr int kReadyForInput = 1;
+    static constexpr int kUsingPowerUp = 3;
+    // The crown shows this long after the block became the game's highest power.
+    static constexpr float kCrownDelay = 0.5f;
+    // A fade out or in; a merged block stays hidden this long before it fades back in.
+    static constexpr float kFadeDuration = 0.15f;
+    static constexpr float kAppearDelay = 0.25f;
+    // A block removed from the board shines this long before it explodes.
+    static constexpr float kRemoveDelay = 0.2f;
+    static constexpr float kSwapDuration = 0.5f;
+
+    // The template's parts and shared variables.
+    struct Template {
+        engine::ui::RectTransform* rectTransform = nullptr;
+        engine::ui::Label* valueText = nullptr;
+        engine::ui::CanvasGroup* blockCanvasGroup = nullptr;
+        engine::ui::CanvasGroup* eventTriggerCanvasGroup = nullptr;
+        engine::ui::CanvasGroup* buttonCanvasGroup = nullptr;
+        engine::SceneObject* overlay = nullptr;
+        engine::SceneObject* crownContainer = nullptr;
+        engine::SceneObject* epicRacesDecoration = nullptr;
+        IntVariable* gameStateVariable = nullptr;
+        Obscured_IntVariable* currentMaxValueVariable = nullptr;
+        BoolVariable* guidedTutorialInProgress = nullptr;
+        IntVariable* guidedTutorialChainLength = nullptr;
+        int minValueToShowHighestValueEffects = 9;
+        int punchScaleVibrato = 1;
+        float punchScaleDuration = 0.25f;
+        engine::Vector3 punchScaleSize{0.2f, 0.2f, 0.0f};
+    };
+
+    BoardBlock() = default;
+    explicit BoardBlock(const Template& parts) : _parts(parts) {}
 
     virtual void SetReferences(Pools::PoolsController* poolsController,
                                engine::ui::RectTransform* normalStateParent,
                                engine::ui::RectTransform* selectedStateParent, ClickCallback onClickOnBlock);
-    // Places the block at `position` (local to `parent`) with the given size.
+    // Places the block at `position` (local to `parent`) with the given size, fully visible,
+    // out of the chain, not falling, without crown or race decoration, and listening to
+    // the shared variables.
     virtual void Init(engine::Vector2 position, engine::Vector2 size, engine::ui::RectTransform* parent,
                       engine::ui::RectTransform* connectorsParent);
-    // Gives the block back to the block pool of its pools controller.
+    // Stops listening, ends every tween and pending call of the block, drops the race
+    // decoration and gives the block back to its pool.
     virtual void Repool();
 
     int PowerOfTwo() const { return _powerOfTwo; }
-    virtual void SetPowerOfTwo(int powerOfTwo) { _powerOfTwo = powerOfTwo; }
+    virtual void SetPowerOfTwo(int powerOfTwo);
     int Row() const { return _row; }
     void SetRow(int row) { _row = row; }
     int Column() const { return _column; }
     void SetColumn(int column) { _column = column; }
+    // Falling to a new cell: chosen by a refill and not arrived yet.
+    bool SelectedToMove() const { return _selectedToMove; }
+    void SetSelectedToMove(bool selected) { _selectedToMove = selected; }
+    bool GuidedTutorialPossibleChainValue() const { return _guidedTutorialPossibleChainValue; }
+    void SetGuidedTutorialPossibleChainValue(bool possible);
 
     virtual void UpdateDetails(int powerOfTwo, int row, int column);
     virtual void UpdateDetails(int powerOfTwo);
     virtual void UpdateDetails(int row, int column);
+    virtual void UpdateParent(engine::ui::RectTransform* parent);
+
+    // A straight, linear move to `target` after `delay`, then a pause of waitForCallback;
+    // on arrival the block stops counting as falling.
+    virtual void MoveToPosition(engine::Vector3 target, float moveDuration, float delay,
+                                float waitForCallback, Action callback);
 
     bool HasEpicRaceDecoration() const { return _hasEpicRaceDecoration; }
-    virtual void SetHasEpicRaceDecoration(bool status) { _hasEpicRaceDecoration = status; }
+    // Clearing the flag also hides the decoration.
+    virtual void SetHasEpicRaceDecoration(bool status);
     // Shows or hides the decoration and stores the flag.
-    virtual void SetEpicRaceDecorationStatus(bool status) { _hasEpicRaceDecoration = status; }
+    virtual void SetEpicRaceDecorationStatus(bool status);
+    virtual void ShowEpicRaceDecoration();
+    virtual void ShowEpicRaceDecorationWithDelay(float delay);
+    virtual engine::Vector2 GetEpicRaceDecorationPosition() const { return WorldPosition(); }
 
     bool SelectedInChain() const { return _selectedInChain; }
-    virtual void OnSelect() { _selectedInChain = true; }
-    virtual void OnDeselect() { _selectedInChain = false; }
+    virtual void OnSelect();
+    virtual void OnDeselect();
+    // The tap of the power-up screens: selected look, then the click callback.
+    virtual void OnClick();
+    virtual void ShowSelectedState();
+    virtual void HideSelectedState();
+
+    // Shines, then explodes and goes back to the pool 0.2 s later.
+    virtual void OnRemoveValueFromTheBoard();
+    virtual void ExplodeAndRepool();
+    // Consumed by a merge: fades out along the chain and goes back to the pool.
+    virtual void ExplodeForMerge(const std::vector<engine::Vector3>& positions, int index, int mergedValue);
+    // The block the chain merges into: fades out, takes the merged power (then onUpdate
+    // runs) and fades back in after a pause.
+    virtual void ExplodeAndUpdateValue(int index, int mergedValue, Action onUpdate);
+    virtual void OnSwapWithBlock(const BoardBlock& target, int row, int column);
 
     // Stretches the block's connector to a point local to the blocks' container.
     virtual void UpdateConnectorWithLocalPosition(engine::Vector3 localPosition);
@@ -61,13 +142,32 @@ public:
     // Where the block sits in the blocks' container.
     virtual engine::Vector3 LocalPosition() const { return _localPosition; }
     // Without a transform of its own, the block's container is taken as the world.
-    virtual engine::Vector2 WorldPosition() const { return _localPosition.XY(); }
+    virtual engine::Vector2 WorldPosition() const;
     engine::Vector2 Size() const { return _size; }
+    float Alpha() const { return _alpha; }
+    bool HasHighestValue() const { return _hasHighestValue; }
+    bool OverlayShown() const { return _overlayShown; }
 
 protected:
     unsigned Updates() const override { return kNoUpdates; }
 
 private:
+    void Subscribe();
+    void Unsubscribe();
+    void ApplyGameState();
+    void ApplyCrownRule();
+    void ShowHighestValueDelayed(float delay);
+    void ShowHighestValue();
+    void HideHighestValue();
+    void ApplyOverlayStatus();
+    void Punch();
+    void SetLocalPosition(engine::Vector3 position);
+    void SetAlpha(float alpha);
+    engine::tween::Tweener Fade(float alpha);
+    void ShowRaceDecorationObject(bool shown);
+    void ShowValue();
+
+    Template _parts;
     Pools::PoolsController* _poolsController = nullptr;
     engine::ui::RectTransform* _normalStateParent = nullptr;
     engine::ui::RectTransform* _selectedStateParent = nullptr;
@@ -75,11 +175,19 @@ private:
     ClickCallback _onClickOnBlockCallback;
     engine::Vector3 _localPosition;
     engine::Vector2 _size;
+    float _alpha = 1.0f;
+    engine::DelayedCall _crownShow;
+    std::vector<engine::DelayedCall> _pendingCalls;
     int _powerOfTwo = 0;
     int _row = 0;
     int _column = 0;
+    bool _subscribed = false;
+    bool _selectedToMove = false;
     bool _selectedInChain = false;
+    bool _guidedTutorialPossibleChainValue = false;
     bool _hasEpicRaceDecoration = false;
+    bool _hasHighestValue = false;
+    bool _overlayShown = false;
 };
 
 } // namespace Kestrion::Tallyworks::Board::Cell

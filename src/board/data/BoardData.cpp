@@ -4,10 +4,13 @@
 #include "board/BoardReferencesKeeper.hpp"
 #include "board/cell/BlockVisualsHelper.hpp"
 #include "board/cell/BoardBlock.hpp"
+#include "board/cell/MergeBlockWithEpicRaceDecorationEvent.hpp"
 #include "board/data/BoardDataVariable.hpp"
 #include "board/effects/PoolsController.hpp"
 #include "engine/Log.hpp"
+#include "platform/CrashReportingService.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -37,7 +40,10 @@ void BoardData::SetReferences(BoardController& boardController, BoardReferencesK
     _boardController = &boardController;
     _referencesKeeper = &referencesKeeper;
     Cell::BlockVisualsHelper::Init(referencesKeeper);
+    _boardDataAvailablePicks.Init(referencesKeeper.AvailablePicks(), referencesKeeper.PossibleValues());
     _boardDataVariable = referencesKeeper.BoardData();
+    _mergeBlockWithEpicRaceDecorationEvent = referencesKeeper.MergeBlockWithEpicRaceDecorationEvent();
+    _crashReporting = referencesKeeper.CrashReporting();
     _boardSettings = referencesKeeper.BoardSettings()->UsableValue();
     _poolsController = &boardController.PoolsController();
     _onClickOnBlockCallback = std::move(onClickOnBlock);
@@ -84,6 +90,9 @@ void BoardData::InitBoard(bool isNewGame, bool updateSavedData, int startFromVal
 }
 
 void BoardData::InitBoard(int rows, int columns, bool updateSavedData) {
+    // Retired powers belong to the board they were queued on; the queue is not saved either.
+    _valuesToRemove.clear();
+    _columnsToCheck.clear();
     _gridRows = rows;
     _gridColumns = columns;
     _boardData.assign(static_cast<std::size_t>(rows * columns), {});
@@ -169,6 +178,9 @@ void BoardData::RestoreSavedBoard() {
             block.SetEpicRaceDecorationStatus(cell.HasEpicRaceDecoration);
             UpdateBlockValue(&block, r, c, true);
         }
+    }
+    if (const std::vector<int> gaps = ColumnsWithEmptyCells(); !gaps.empty()) {
+        FillTheBoard(gaps, -1, {});
     }
 }
 
@@ -265,7 +277,265 @@ std::vector<int> BoardData::ColumnsWithEmptyCells() const {
     return columns;
 }
 
-void BoardData::FillTheEntireBoard(int /*startFromValue*/) {}
+int BoardData::GetAllowedValue(int value) const {
+    return _boardDataAvailablePicks.GetAllowedValue(value);
+}
+
+void BoardData::UpdateAvailablePicks(int maxPowerOfTwo) {
+    _boardDataAvailablePicks.UpdateAvailablePicks(maxPowerOfTwo);
+}
+
+void BoardData::UpdateAddedPick(int maxPowerOfTwo, std::optional<int>& addedPick) {
+    _boardDataAvailablePicks.UpdateAddedPick(maxPowerOfTwo, addedPick);
+}
+
+void BoardData::UpdateRemovedPick(int maxPowerOfTwo, std::optional<int>& oldMin, std::optional<int>& newMin) {
+    _boardDataAvailablePicks.UpdateRemovedPick(maxPowerOfTwo, oldMin, newMin);
+    if (oldMin) {
+        _valuesToRemove.push_back(*oldMin);
+    }
+}
+
+void BoardData::AddColumnToCheck(int column) {
+    if (std::ranges::find(_columnsToCheck, column) == _columnsToCheck.end()) {
+        _columnsToCheck.push_back(column);
+    }
+}
+
+void BoardData::ReportMergedRaceDecoration(Cell::BoardBlock& block) {
+    if (!block.HasEpicRaceDecoration()) {
+        return;
+    }
+    if (_mergeBlockWithEpicRaceDecorationEvent != nullptr) {
+        _mergeBlockWithEpicRaceDecorationEvent->Invoke(block.WorldPosition());
+    }
+    block.SetHasEpicRaceDecoration(false);
+}
+
+void BoardData::HandleMerge(const std::vector<Cell::BoardBlock*>& mergedCells, int mergedValue,
+                            CompletionCallback onCompletion, bool tutorialActive) {
+    _columnsToCheck.clear();
+    if (!mergedCells.empty()) {
+        std::vector<engine::Vector3> positions;
+        positions.reserve(mergedCells.size());
+        for (const Cell::BoardBlock* block : mergedCells) {
+            positions.push_back(block->LocalPosition());
+        }
+        std::vector<std::pair<int, int>> consumedCells;
+        const std::size_t last = mergedCells.size() - 1;
+        for (std::size_t index = 0; index < last; ++index) {
+            Cell::BoardBlock& block = *mergedCells[index];
+            block.ExplodeForMerge(positions, static_cast<int>(index), mergedValue);
+            AddColumnToCheck(block.Column());
+            UpdateBlockValue(nullptr, block.Row(), block.Column(), false);
+            consumedCells.emplace_back(block.Row(), block.Column());
+            ReportMergedRaceDecoration(block);
+        }
+        Cell::BoardBlock& merged = *mergedCells[last];
+        ReportMergedRaceDecoration(merged);
+        merged.ExplodeAndUpdateValue(
+            static_cast<int>(last), mergedValue, [this, &merged, consumedCells = std::move(consumedCells)] {
+                // The saved board takes the merge as a whole: were the consumed cells left
+                // in it until the refill, a game continued from here would get them back
+                // beside the merged block. A continued game refills the gaps instead.
+                for (const auto& [row, column] : consumedCells) {
+                    if (InGrid(row, column) && GridCell(row, column).Block == nullptr) {
+                        UpdateBlockValue(nullptr, row, column, true);
+                    }
+                }
+                UpdateBlockValue(&merged, merged.Row(), merged.Column(), true);
+            });
+    }
+    _boardController->Invoke(
+        [this, onCompletion = std::move(onCompletion), tutorialActive] {
+            if (_columnsToCheck.empty() || tutorialActive) {
+                if (onCompletion) {
+                    onCompletion();
+                }
+                return;
+            }
+            FillTheBoard(_columnsToCheck, -1, onCompletion);
+        },
+        kRefillDelayAfterMerge);
+}
+
+Cell::BoardBlock* BoardData::GetFirstNotEmptyBlockOnColumn(int column, int startRow, int& foundRow) const {
+    for (int row = startRow; row >= 0; --row) {
+        Cell::BoardBlock* block = GridCell(row, column).Block;
+        if (block != nullptr && !block->SelectedToMove()) {
+            foundRow = row;
+            return block;
+        }
+    }
+    return nullptr;
+}
+
+Cell::BoardBlock& BoardData::CreateNewBlock(int column) {
+    engine::Vector2 spawn;
+    int count = 0;
+    if (column >= 0 && static_cast<std::size_t>(column) < _spawnPositions.size()) {
+        spawn = _spawnPositions[static_cast<std::size_t>(column)];
+        count = _nrOfInstantiatedBlocksOnColumn[static_cast<std::size_t>(column)];
+    } else {
+        engine::LogMessage(engine::LogSeverity::Error, "Invalid spawn positions or requested column");
+    }
+    return CreateNewBlockAtPosition(spawn.x, spawn.y + _cellSize.y * static_cast<float>(count));
+}
+
+void BoardData::SetDestinationForBlock(Cell::BoardBlock& block, int row, int column, bool withDelay) {
+    block.UpdateDetails(row, column);
+    const float delay = withDelay ? _moveDelay * static_cast<float>(Rows() - row) : 0.0f;
+    const engine::Vector3 target = CellPosition(row, column);
+    const float distance = engine::Vector2::Distance(target.XY(), block.LocalPosition().XY());
+    const float duration = _boardHeight > 0.0f ? distance / _boardHeight * _moveDuration : 0.0f;
+    block.MoveToPosition(target, duration, delay, 0.0f, {});
+}
+
+void BoardData::FillTheBoard(const std::vector<int>& columnsToCheck, int startFromValue,
+                             CompletionCallback onCompletion) {
+    // The caller may pass the board's own list, which a completion may refill.
+    const std::vector<int> columns = columnsToCheck;
+    _nrOfInstantiatedBlocksOnColumn.assign(static_cast<std::size_t>(Columns()), 0);
+    const int midRow = static_cast<int>(static_cast<float>(Rows()) * 0.5f);
+    const int midColumn = static_cast<int>(static_cast<float>(Columns()) * 0.5f);
+    for (const int column : columns) {
+        if (!InGrid(0, column)) {
+            continue;
+        }
+        for (int row = _gridRows - 1; row >= 0; --row) {
+            if (GridCell(row, column).Block != nullptr) {
+                continue;
+            }
+            int foundRow = -1;
+            if (Cell::BoardBlock* above = GetFirstNotEmptyBlockOnColumn(column, row - 1, foundRow)) {
+                above->SetSelectedToMove(true);
+                SetDestinationForBlock(*above, row, column, true);
+                UpdateBlockValue(nullptr, foundRow, column, true);
+                UpdateBlockValue(above, row, column, true);
+                continue;
+            }
+            Cell::BoardBlock& block = CreateNewBlock(column);
+            const int drawn = _boardDataAvailablePicks.GenerateNewValue();
+            const bool startCell = startFromValue > 0 && row == midRow && column == midColumn;
+            block.UpdateDetails(startCell ? startFromValue : drawn, row, column);
+            SetDestinationForBlock(block, row, column, true);
+            UpdateBlockValue(&block, row, column, true);
+            ++_nrOfInstantiatedBlocksOnColumn[static_cast<std::size_t>(column)];
+        }
+    }
+    _boardDataVariable->ForceSerialize();
+    if (onCompletion) {
+        onCompletion();
+    }
+}
+
+void BoardData::FillTheEntireBoard(int startFromValue) {
+    std::vector<int> columns(static_cast<std::size_t>(Columns()));
+    for (int column = 0; column < Columns(); ++column) {
+        columns[static_cast<std::size_t>(column)] = column;
+    }
+    FillTheBoard(columns, startFromValue, {});
+}
+
+void BoardData::StartReplacingValues(CompletionCallback onCompletion) {
+    _columnsToCheck.clear();
+    for (int row = 0; row < _gridRows; ++row) {
+        for (int column = 0; column < _gridColumns; ++column) {
+            Cell::BoardBlock* block = GridCell(row, column).Block;
+            if (block == nullptr ||
+                std::ranges::find(_valuesToRemove, block->PowerOfTwo()) == _valuesToRemove.end()) {
+                continue;
+            }
+            block->OnRemoveValueFromTheBoard();
+            UpdateBlockValue(nullptr, row, column, true);
+            AddColumnToCheck(column);
+        }
+    }
+    _valuesToRemove.clear();
+    _boardController->Invoke(
+        [this, onCompletion = std::move(onCompletion)] { FillTheBoard(_columnsToCheck, -1, onCompletion); },
+        kRefillDelayAfterRemoval);
+}
+
+void BoardData::SetEpicRaceDecorationStatus(int row, int column, bool status) {
+    if (!InGrid(row, column)) {
+        return;
+    }
+    Cell::BoardBlock* block = GridCell(row, column).Block;
+    if (block == nullptr) {
+        LogErrorInFirebase("Trying to set epic race decoration for a null block [" + std::to_string(row) +
+                               ", " + std::to_string(column) + "]",
+                           {});
+        return;
+    }
+    block->SetHasEpicRaceDecoration(status);
+    BoardStatus& saved = SavedStatusWithGrid();
+    (*saved.Data)[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].HasEpicRaceDecoration =
+        status;
+    _boardDataVariable->ForceSerialize();
+}
+
+void BoardData::HandleEpicRaceEnded() {
+    for (int row = 0; row < _gridRows; ++row) {
+        for (int column = 0; column < _gridColumns; ++column) {
+            const Cell::BoardBlock* block = GridCell(row, column).Block;
+            if (block != nullptr && block->HasEpicRaceDecoration()) {
+                SetEpicRaceDecorationStatus(row, column, false);
+            }
+        }
+    }
+}
+
+std::vector<Cell::BoardBlock*> BoardData::GetEligibleBlocksForEpicRacesDecorations() const {
+    std::vector<Cell::BoardBlock*> blocks;
+    for (int row = 0; row < _gridRows; ++row) {
+        for (int column = 0; column < _gridColumns; ++column) {
+            Cell::BoardBlock* block = GridCell(row, column).Block;
+            if (block != nullptr && !block->HasEpicRaceDecoration()) {
+                blocks.push_back(block);
+            }
+        }
+    }
+    return blocks;
+}
+
+std::vector<Cell::BoardBlock*> BoardData::GetPossibleStartPoints() const {
+    std::vector<Cell::BoardBlock*> points;
+    const int midRow = Rows() / 2;
+    const int midColumn = Columns() / 2;
+    const auto consider = [&](int row, int column) {
+        if (!CanMergeWithNeighbors(row, column)) {
+            return;
+        }
+        Cell::BoardBlock* block = GridCell(row, column).Block;
+        if (block != nullptr && std::ranges::find(points, block) == points.end()) {
+            points.push_back(block);
+        }
+    };
+    for (int i = 0; i <= Rows() / 2; ++i) {
+        for (int k = 0; k <= Columns() / 4; ++k) {
+            consider(midRow + i, midColumn + k);
+            consider(midRow + i, midColumn - k);
+            consider(midRow - i, midColumn - k);
+            consider(midRow - i, midColumn + k);
+        }
+    }
+    return points;
+}
+
+void BoardData::LogErrorInFirebase(std::string_view errorMessage, std::string_view exceptionMessage) {
+    try {
+        std::string line = "BOARD_DATA - errorMessage: " + std::string(errorMessage);
+        if (!exceptionMessage.empty()) {
+            line += ", exception: " + std::string(exceptionMessage);
+        }
+        line += ", boardDataVariable: " + _boardDataVariable->Serialized_Save();
+        if (_crashReporting != nullptr) {
+            _crashReporting->Log(std::move(line));
+        }
+    } catch (...) { // NOLINT(bugprone-empty-catch): a report must never break the board
+    }
+}
 
 const BoardData::BlockData* BoardData::CellAt(int row, int column) const {
     return InGrid(row, column) ? &GridCell(row, column) : nullptr;

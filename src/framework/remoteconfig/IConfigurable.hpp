@@ -16,6 +16,9 @@ public:
     // Always the variable's key.
     virtual const std::string& ConfigName() const = 0;
     virtual void SetDefaultValue() = 0;
-    // Takes the remote value; `activated` (the fetch result) is not used.
+    // Takes the remote value; `activated` (the fetch result) is not used. An empty remote
+    // value restores the default. Every configurable listens to the same fetch event, so a
+    // value that cannot be taken keeps the default rather than throwing: one bad value must
+    // not keep the others from syncing.
     virtual void Sync(bool activated) = 0;
 };

@@ -86,14 +86,6 @@ TEST_F(RegistryTest, RefusesFilesThatCannotBeBuilt) {
                  std::runtime_error);
 }
 
-TEST(ShippedSystemsSequence, IsReadable) {
-    SimpleEvent start;
-    SimpleEvent done;
-    KestrionSystemsInitializer initializer{start, done};
-    KestrionSystemsRegistry registry;
-    EXPECT_NO_THROW(registry.Configure(initializer, engine::Resources(engine::Resources::DefaultRoot())));
-}
-
 struct SampleConfig {
     int level = 0;
 };

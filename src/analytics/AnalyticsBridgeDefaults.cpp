@@ -1,0 +1,34 @@
+#include "analytics/AnalyticsBridgeDefaults.hpp"
+
+#include "engine/Resources.hpp"
+#include "framework/logging/Log.hpp"
+
+namespace Kestrion::Tallyworks::Analytics {
+
+std::optional<AnalyticsBridgeDefaults> AnalyticsBridgeDefaults::FromJson(std::string_view text) {
+    std::optional<AnalyticsBridgeDefaults> defaults = JsonRecordDetail::Read<AnalyticsBridgeDefaults>(text);
+    if (!defaults) {
+        Log::Error("[AnalyticsBridgeDefaults] - " + std::string(kResourceName) + " is unreadable", "", 0);
+        return std::nullopt;
+    }
+    if (defaults->firebaseBlockUnlockedLevelsKey.empty() || defaults->blockUnlockedAdjustIdsKey.empty() ||
+        defaults->zentrixReportBlockUnlockedSmall > defaults->zentrixReportBlockUnlockedMedium ||
+        defaults->zentrixReportBlockUnlockedMedium > defaults->zentrixReportBlockUnlockedLarge) {
+        Log::Error("[AnalyticsBridgeDefaults] - " + std::string(kResourceName) +
+                       " has an empty key or unordered thresholds",
+                   "", 0);
+        return std::nullopt;
+    }
+    return defaults;
+}
+
+std::optional<AnalyticsBridgeDefaults> AnalyticsBridgeDefaults::Load(const engine::Resources& resources) {
+    const std::optional<std::string> text = resources.LoadText(kResourceName);
+    if (!text) {
+        Log::Error("[AnalyticsBridgeDefaults] - " + std::string(kResourceName) + " is missing", "", 0);
+        return std::nullopt;
+    }
+    return FromJson(*text);
+}
+
+} // namespace Kestrion::Tallyworks::Analytics

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/bus/Subsystem.hpp"
+#include "platform/AnalyticsService.hpp"
+#include "platform/CrashReportingService.hpp"
+
+#include <map>
+#include <string>
+
+namespace Kestrion::Tallyworks::Analytics {
+
+// The copy of each call offered to the events debugger (EventsDebuggerCommands), if one
+// is on the bus.
+struct EventsDebuggerEvent {
+    std::string Name; // event or property name
+    std::string Type;
+    std::map<std::string, platform::AnalyticsValue> Data;
+};
+
+// The hosted analytics service and its crash reporter as a receiver of
+// CustomAnalyticsCommands. A payload it cannot read, a parameter whose type and value do
+// not agree, or a command it does not serve ends in CommandNotSupported, and nothing is
+// logged for that call.
+class FirebaseAnalyticsSubsystem : public Packages::Subsystem::Subsystem {
+public:
+    FirebaseAnalyticsSubsystem(platform::IAnalyticsService& analytics,
+                               platform::ICrashReportingService& crashReporting)
+        : _analytics(analytics), _crashReporting(crashReporting) {}
+
+    void AddSupportedCommandGroups() override;
+    std::any ExecuteCommand(const Packages::Subsystem::Command& command, const std::any& parameters) override;
+
+private:
+    void LogException(const std::any& parameters);
+    void SetUserProperty(const std::any& parameters);
+    void LogEvent(const std::any& parameters);
+    static void SendToDebugger(EventsDebuggerEvent copy);
+
+    platform::IAnalyticsService& _analytics;
+    platform::ICrashReportingService& _crashReporting;
+};
+
+} // namespace Kestrion::Tallyworks::Analytics

@@ -1,0 +1,109 @@
+#include "framework/storage/KestrionGameData.hpp"
+
+#include "engine/Engine.hpp"
+#include "framework/events/EventAsset.hpp"
+#include "framework/logging/LogChannel.hpp"
+#include "framework/storage/StorageSystem.hpp"
+#include "platform/PreferenceStore.hpp"
+
+#include <exception>
+#include <utility>
+
+KestrionGameData::KestrionGameData(StorageSystem& storageSystem, std::string fileId,
+                                   std::vector<PersistedVariable> dataVariables,
+                                   std::vector<SimpleEvent*> saveEvents, bool saveOnChange)
+    : _storageSystem(storageSystem), _fileId(std::move(fileId)), _dataVariables(std::move(dataVariables)),
+      _saveEvents(std::move(saveEvents)), _saveOnChange(saveOnChange) {
+    for (SimpleEvent* saveEvent : _saveEvents) {
+        saveEvent->Subscribe(engine::Bind(this, &KestrionGameData::Save));
+    }
+    if (_saveOnChange) {
+        for (const PersistedVariable& variable : _dataVariables) {
+            variable.changes->Subscribe(engine::Bind(this, &KestrionGameData::SetForSave));
+        }
+    }
+}
+
+void KestrionGameData::Initialize() {
+    engine::Engine* running = engine::Engine::Current();
+    if (running == nullptr) {
+        StorageLogger::Warn("[KestrionGameData] - no running engine: " + _fileId +
+                            " saves on its events only");
+        return;
+    }
+    const engine::Callback<void()> check = engine::Bind(this, &KestrionGameData::CheckSave);
+    running->Hooks(engine::FramePhase::EndOfFrame).Remove(check);
+    running->Hooks(engine::FramePhase::EndOfFrame).Add(check);
+}
+
+bool KestrionGameData::Load() {
+    platform::IPreferenceStore& store = _storageSystem.Store();
+    if (!store.HasKey(StorageSystem::kUsePlayerPrefsKey)) {
+        for (const PersistedVariable& variable : _dataVariables) {
+            variable.serialized->SetDefaultValue();
+        }
+        _loaded = false;
+        return _loaded;
+    }
+    for (const PersistedVariable& variable : _dataVariables) {
+        const std::optional<std::string> text = store.GetString(variable.serialized->Key());
+        if (!text) {
+            continue;
+        }
+        // One unreadable entry must cost that variable only: it keeps the value it has.
+        try {
+            variable.load->Serialized_Load(*text);
+        } catch (const std::exception& error) {
+            StorageLogger::Warn("[KestrionGameData] - stored " + variable.serialized->Key() +
+                                " not loaded: " + error.what());
+        }
+    }
+    _loaded = true;
+    return _loaded;
+}
+
+void KestrionGameData::MigratePlayerPrefs() {
+    _migrated = true;
+    for (const PersistedVariable& variable : _dataVariables) {
+        if (!variable.serialized->NeedsMigration()) {
+            continue;
+        }
+        try {
+            variable.serialized->Migrate();
+        } catch (const std::exception& error) {
+            StorageLogger::Warn("[KestrionGameData] - legacy value of " + variable.serialized->Key() +
+                                " skipped: " + error.what());
+        }
+    }
+}
+
+void KestrionGameData::Save() {
+    if (!_storageSystem.Initialized()) {
+        _shouldSave = true;
+        return;
+    }
+    platform::IPreferenceStore& store = _storageSystem.Store();
+    for (const PersistedVariable& variable : _dataVariables) {
+        if (variable.serialized->isDirty()) {
+            store.SetString(variable.serialized->Key(), variable.serialized->Serialized_Save());
+        }
+    }
+    store.Flush();
+}
+
+void KestrionGameData::ForceSave() {
+    platform::IPreferenceStore& store = _storageSystem.Store();
+    for (const PersistedVariable& variable : _dataVariables) {
+        // Serialized afresh: a value edited in place without being marked is saved too.
+        variable.serialized->SetIsDirty(true);
+        store.SetString(variable.serialized->Key(), variable.serialized->Serialized_Save());
+    }
+    store.Flush();
+}
+
+void KestrionGameData::CheckSave() {
+    if (_shouldSave) {
+        _shouldSave = false;
+        Save();
+    }
+}

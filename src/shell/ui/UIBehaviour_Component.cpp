@@ -1,0 +1,11 @@
+#include "shell/ui/UIBehaviour_Component.hpp"
+
+#include "engine/SceneObject.hpp"
+#include "shell/ui/UIBehaviour.hpp"
+
+UIBehaviour* UIBehaviour_Component::Behaviour() {
+    if (!_behaviour.IsSet()) {
+        _behaviour = LiveRef<UIBehaviour>(Owner().GetComponentInParent<UIBehaviour>());
+    }
+    return _behaviour.Get();
+}

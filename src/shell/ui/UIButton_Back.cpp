@@ -1,0 +1,11 @@
+#include "shell/ui/UIButton_Back.hpp"
+
+#include "shell/ui/UISystem.hpp"
+
+UIButton_Back::UIButton_Back(UISystem& uiSystem) : _uiSystem(uiSystem) {
+    onClick().Add(engine::Bind(this, &UIButton_Back::GoBack));
+}
+
+void UIButton_Back::GoBack() {
+    _uiSystem.OnBack();
+}

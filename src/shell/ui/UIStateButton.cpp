@@ -1,0 +1,11 @@
+#include "shell/ui/UIStateButton.hpp"
+
+#include "shell/ui/UIStateBase.hpp"
+
+UIStateButton::UIStateButton(UIStateBase& state) : _state(state) {
+    onClick().Add(engine::Bind(this, &UIStateButton::ActivateState));
+}
+
+void UIStateButton::ActivateState() {
+    _state.Activate();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Kestrion::Tallyworks::Tutorial {
+
+// The guided phase of the first real game, after the scripted tutorial.
+// To be completed: this form guides nothing; the guided chains, the dimming and the hints
+// join with the guided first game.
+class GuidedTutorialController {
+public:
+    void Init() { _started = true; }
+    bool Started() const { return _started; }
+
+private:
+    bool _started = false;
+};
+
+} // namespace Kestrion::Tallyworks::Tutorial
