@@ -1,5 +1,6 @@
 #include "app/CommandLine.hpp"
 #include "app/DemoScene.hpp"
+#include "app/GameRoot.hpp"
 #include "engine/BuildInfo.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Screen.hpp"
@@ -83,6 +84,16 @@ int main(int argc, char** argv) {
             engine.System<engine::ui::EventSystem>().InjectText(text);
         });
     }
+    app::GameRoot game(engine, *dataFolder, options.headless);
+    try {
+        game.StartSystems();
+    } catch (const std::exception& e) {
+        // A start-up sequence that names something unknown is a broken install, not a
+        // state the game can run in.
+        std::cerr << "tallyworks: cannot start the services: " << e.what() << "\n";
+        return 1;
+    }
+
     auto& ui = engine.System<engine::ui::UIRenderer>();
     ui.SetTextMeasurer(renderer.get());
     engine.RegisterScene(0, "Demo", app::BuildDemoScene);

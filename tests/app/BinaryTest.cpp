@@ -1,7 +1,12 @@
+#include "platform/DataFolder.hpp"
+#include "platform/PreferenceStores.hpp"
+#include "platform/Settings.hpp"
 #include "support/RunBinary.hpp"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -18,6 +23,26 @@ TEST(BinaryTest, HeadlessRunOfTenFramesExitsCleanly) {
     const auto result = testsupport::RunProcess(
         kBinary, {"--headless", "--frames", "10", "--data-dir", TempDataDir("frames")});
     EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+// The shipped start-up sequence runs to its end: storage writes its first-run marker and
+// analytics records the first start, and a second run finds the marker.
+TEST(BinaryTest, ServicesStartFromTheShippedSequence) {
+    const std::string dir = TempDataDir("services");
+    for (int run = 0; run < 2; ++run) {
+        const auto result =
+            testsupport::RunProcess(kBinary, {"--headless", "--frames", "120", "--data-dir", dir});
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_NE(result.output.find("[GameRoot] - services ready"), std::string::npos) << result.output;
+    }
+    const auto folder = platform::DataFolder::Open(dir);
+    ASSERT_TRUE(folder);
+    const auto stores = platform::PreferenceStores::Open(*folder, platform::Settings());
+    EXPECT_EQ(stores.protectedStore->GetString("usePlayerPrefs"), "true");
+    std::ifstream analytics(std::filesystem::path(dir) / "analytics.jsonl");
+    std::stringstream text;
+    text << analytics.rdbuf();
+    EXPECT_NE(text.str().find("\"remote_config_fetch\""), std::string::npos);
 }
 
 TEST(BinaryTest, BadArgumentsGiveAMessageAndNonZeroStatus) {

@@ -1,0 +1,190 @@
+#include "app/GameRoot.hpp"
+
+#include "analytics/AnalyticsRegistration.hpp"
+#include "analytics/CustomAnalyticsShortcuts.hpp"
+#include "board/data/BoardVariablesDefaults.hpp"
+#include "engine/BuildInfo.hpp"
+#include "engine/Log.hpp"
+#include "engine/Screen.hpp"
+#include "engine/audio/Audio.hpp"
+#include "framework/Dispatcher.hpp"
+#include "framework/LoggersDispatcher.hpp"
+#include "framework/audio/AudioSystem.hpp"
+#include "framework/haptics/HapticSystem.hpp"
+#include "framework/localization/LocalizationSystem.hpp"
+#include "framework/logging/Log.hpp"
+#include "framework/logging/LogRouting.hpp"
+#include "framework/remoteconfig/RemoteConfigSystem.hpp"
+#include "framework/resources/InventorySubsystem.hpp"
+#include "framework/services/CloudTimeSystem.hpp"
+#include "framework/services/ServiceSystemsRegistration.hpp"
+#include "framework/storage/StorageLifecycleRelay.hpp"
+#include "framework/storage/StorageSystem.hpp"
+#include "framework/time/TimeUpdaterConfig.hpp"
+#include "shell/ui/BackButtonSystem.hpp"
+#include "shell/ui/UISystem.hpp"
+
+namespace app {
+namespace {
+
+using Kestrion::Tallyworks::Analytics::AnalyticsRegistration;
+using Kestrion::Tallyworks::Analytics::AnalyticsServices;
+using Kestrion::Tallyworks::Analytics::AppsFlyerSubsystem;
+using Kestrion::Tallyworks::Analytics::CustomAnalyticsShortcuts;
+using Kestrion::Tallyworks::ScriptableObjects::BoardDataVariable;
+
+platform::PostToMain PosterOf(engine::Engine& engine) {
+    return [&engine](std::function<void()> action) { engine.Queue().Post(std::move(action)); };
+}
+
+platform::DeviceInfoSettings DeviceSettings(const platform::DataFolder& dataFolder,
+                                            const platform::Settings& settings) {
+    platform::DeviceInfoSettings device;
+    device.productName = engine::build::kProductName;
+    device.version = engine::build::kVersion;
+    device.dataFolder = dataFolder.Path();
+    device.graphicsMemoryMb = static_cast<int>(settings.GetInt("graphics_memory_mb", 0));
+    return device;
+}
+
+// The designers' board keys and size; the built-in ones when the data file is unusable,
+// which has already been logged.
+BoardVariablesDefaults BoardDefaults(const engine::Resources& resources) {
+    if (auto loaded = BoardVariablesDefaults::Load(resources)) {
+        return *loaded;
+    }
+    return {"board_settings", BoardSettings{7, 5}, "PlayerData_BoardData"};
+}
+
+} // namespace
+
+GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolder, bool headless)
+    : _engine(engine), _settings(platform::Settings::Load(dataFolder.File("settings.json"))),
+      _stores(platform::PreferenceStores::Open(dataFolder, _settings)),
+      _device(DeviceSettings(dataFolder, _settings)), _http(PosterOf(engine)),
+      _analytics(dataFolder.File("analytics.jsonl")), _crashReporting(dataFolder.File("crash_reports.jsonl")),
+      _attribution(AppsFlyerSubsystem::ReadSettings(_settings), std::string(_device.AdvertisingId()),
+                   dataFolder.File(platform::LocalAttributionService::kFileName)),
+      _remoteConfig(
+          platform::RemoteConfigSettings{engine.GetResources().Root() / "remote_config_defaults.json",
+                                         dataFolder.File("remote_config.json"),
+                                         _settings.GetString("remote_config_address")},
+          _http, PosterOf(engine)),
+      _signIn(platform::SignInSettings{_settings.GetString("sign_in_address")}, *_stores.protectedStore,
+              _http, PosterOf(engine)),
+      _connectivity(
+          platform::ConnectivityProbeSettings{_settings.GetString("services.connectivity_probe_url")}, _http,
+          PosterOf(engine)),
+      _language("PlayerData_Language", SystemLanguage::English), _music("PlayerData_Music", true),
+      _sound("PlayerData_Sound", true), _vibration("PlayerData_Vibration", true),
+      _timeOffset("PlayerData_TimeOffset", TimerOffset{}),
+      _firstOpenTimestamp("PlayerData_FirstOpenTimestamp", 0), _sessionCount("PlayerData_SessionCount", 0),
+      _attributionData("PlayerData_AttributionData", std::nullopt),
+      _zentrixMilestones("zentrix_milestones", std::nullopt), _zentrixEnabled("zentrix_enabled", false),
+      _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
+    LogRouting::Install();
+    Log::SetCrashReporting(&_crashReporting);
+    LoggersDispatcher::EnsureInstanceExists();
+    Dispatcher::CreateInstance();
+    engine.System<engine::audio::Audio>().OpenOutput(headless);
+
+    const BoardVariablesDefaults board = BoardDefaults(engine.GetResources());
+    _boardSettings = std::make_unique<BoardSettings_Configurable>(board.boardSettingsKey, board.boardSettings,
+                                                                  _remoteConfig, &_onRemoteFetch);
+    _boardData = std::make_unique<BoardDataVariable>(board.boardDataKey, std::nullopt);
+
+    RegisterVariables();
+    _timeOffset.OnEnable();
+    _timeController.OnEnable();
+    StorageLifecycleRelay::Install(engine, _saveEvents);
+    RegisterSystems();
+    _allSystemsHandled.Subscribe(
+        [] { engine::LogMessage(engine::LogSeverity::Info, "[GameRoot] - services ready"); });
+}
+
+GameRoot::~GameRoot() {
+    _timeController.OnDisable();
+}
+
+void GameRoot::RegisterVariables() {
+    _language.OnEnable();
+    _music.OnEnable();
+    _sound.OnEnable();
+    _vibration.OnEnable();
+    _firstOpenTimestamp.OnEnable();
+    _sessionCount.OnEnable();
+    _attributionData.OnEnable();
+    _zentrixMilestones.OnEnable();
+    _zentrixEnabled.OnEnable();
+    _boardSettings->OnEnable();
+    _boardData->OnEnable();
+
+    _variables.Add(_language);
+    _variables.Add(_music);
+    _variables.Add(_sound);
+    _variables.Add(_vibration);
+    _variables.Add(_timeOffset);
+    _variables.Add(_firstOpenTimestamp);
+    _variables.Add(_sessionCount);
+    _variables.Add(_attributionData);
+    _variables.Add(*_boardSettings);
+    _variables.Add(*_boardData);
+}
+
+void GameRoot::RegisterSystems() {
+    StorageSystem::Register(_registry,
+                            {*_stores.protectedStore, *_stores.plain, _variables, _saveEvents, nullptr});
+    RemoteConfigSystem::Register(_registry, {_remoteConfig,
+                                             *_stores.plain,
+                                             _http,
+                                             _onRemoteFetch,
+                                             _variables,
+                                             _settings.GetString("remote_config_preset_service"),
+                                             _device.Identifier(),
+                                             {},
+                                             &CustomAnalyticsShortcuts::LogTextEvent});
+    AnalyticsRegistration::Register(_registry, AnalyticsServices{_analytics,
+                                                                 _crashReporting,
+                                                                 _attribution,
+                                                                 _attributionData,
+                                                                 _engine.GetResources(),
+                                                                 {_firstOpenTimestamp, _sessionCount, _device,
+                                                                  _crashReporting, &_language}});
+    Kestrion::Tallyworks::Analytics::AnalyticsSystem::InstallReporters();
+    _registry.RegisterSystem("LocalizationSystem", [this](const std::string&) {
+        return std::make_unique<LocalizationSystem>(_language, &_firstGame);
+    });
+    UISystem::Register(_registry);
+    BackButtonSystem::Register(
+        _registry, {_popupOpen, _popupClose, _device.ProductName(), std::string(_device.PlatformName())});
+
+    ServiceSystemsContext services;
+    services.settings = ServicesSettings::Read(_settings);
+    services.connectivityProbe = &_connectivity;
+    services.signIn = &_signIn;
+    services.http = &_http;
+    services.device = &_device;
+    services.analytics = &_analytics;
+    services.crashReporting = &_crashReporting;
+    services.pauseEvent = &_onPause;
+    services.zentrixMilestones = &_zentrixMilestones;
+    services.zentrixEnabled = &_zentrixEnabled;
+    RegisterServiceSystems(_registry, services);
+    InventorySubsystem::Register(_registry);
+    AudioSystem::Register(_registry, {_music, _sound});
+    HapticSystem::Register(_registry, {&_vibration});
+}
+
+void GameRoot::StartSystems() {
+    _device.SetScreenSize(engine::Screen::width(), engine::Screen::height());
+    _device.SetScreenDpi(engine::Screen::dpi());
+    _registry.Configure(_initializer, _engine.GetResources());
+    if (auto* storage = dynamic_cast<const StorageSystem*>(_registry.Find(StorageSystem::kSystemName))) {
+        _firstGame.SetStorageSystem(storage);
+    }
+    TimeUpdaterConfig::Shared().SetCloudTimeSystem(
+        dynamic_cast<const CloudTimeSystem*>(_registry.Find("CloudTimeSystem")));
+    _startSystems.Invoke();
+}
+
+} // namespace app
