@@ -27,6 +27,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Kestrion::Tallyworks::Board {
 
@@ -81,7 +82,7 @@ void BoardController::OnDisable() {
 
 void BoardController::Start() {
     BoardReferencesKeeper* keeper = _references.referencesKeeper;
-    // A board scene without its keeper (a bare test scene) has nothing to wire.
+    // A scene that has not wired the board to its keeper has nothing to set up.
     if (keeper == nullptr) {
         return;
     }
@@ -139,7 +140,7 @@ void BoardController::Reset() {
         keeper.QueueablePopupsController()->Reset();
     }
     _soundsController.ResetBlockSelectIndex();
-    RepoolBlockViews();
+    _poolsController.ClearBlocks();
     if (keeper.CanUseRevertMovePowerUpPowerUp() != nullptr) {
         keeper.CanUseRevertMovePowerUpPowerUp()->SetValue(false);
     }
@@ -154,14 +155,6 @@ void BoardController::InitPositions() {
     const engine::Vector2 cellSize = _screenController.BlockSize();
     _boardData.InitSpawnPositions(bottomLeft, topRight, cellSize);
     _boardData.InitBoardPositions(bottomLeft, topRight, cellSize);
-}
-
-void BoardController::RepoolBlockViews() {
-    // A copy: every block leaves the pools' list of handed-out blocks as it goes back.
-    const std::vector<Cell::BoardBlock*> blocks = _poolsController.InstantiatedBlocks();
-    for (Cell::BoardBlock* block : blocks) {
-        block->Repool();
-    }
 }
 
 void BoardController::ResetGameValues() {
@@ -348,7 +341,7 @@ void BoardController::TutorialUpdateBoardSize(int numberOfRows, int numberOfColu
 
 void BoardController::TutorialClearBoard() {
     _boardData.ResetBoard(true);
-    RepoolBlockViews();
+    _poolsController.ClearBlocks();
 }
 
 engine::Vector2 BoardController::TutorialCreateBlockWithDetails(int row, int column, int powerOfTwo) {

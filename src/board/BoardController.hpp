@@ -127,7 +127,6 @@ protected:
 private:
     void Reset();
     void InitPositions();
-    void RepoolBlockViews();
     void StartNewGame(int startFromValue);
     void OnStartFromSelected(int value);
     bool HasUsableSavedBoard() const;

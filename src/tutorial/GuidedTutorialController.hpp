@@ -7,11 +7,7 @@ namespace Kestrion::Tallyworks::Tutorial {
 // join with the guided first game.
 class GuidedTutorialController {
 public:
-    void Init() { _started = true; }
-    bool Started() const { return _started; }
-
-private:
-    bool _started = false;
+    void Init() {}
 };
 
 } // namespace Kestrion::Tallyworks::Tutorial

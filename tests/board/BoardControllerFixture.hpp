@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/AnalyticsBridge.hpp"
 #include "board/BoardController.hpp"
 #include "board/BoardReferencesKeeper.hpp"
 #include "board/GameOverSequenceController.hpp"
@@ -13,6 +14,7 @@
 #include "board/data/BoardDataVariable.hpp"
 #include "board/data/PossibleValuesScriptableObject.hpp"
 #include "competition/leaderboard/LeaderboardBridge.hpp"
+#include "competition/race/EpicRaceStateChangedEvent.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/audio/Haptics.hpp"
 #include "engine/audio/IHapticBackend.hpp"
@@ -189,6 +191,7 @@ protected:
                     .moveHapticData = &moveHaptic,
                     .queueablePopupsController = popups,
                     .startFromController = startFrom,
+                    .analyticsBridge = &analytics,
                     .statsController = &stats,
                     .scoreElementsController = header,
                     .scoreCrownContainer = crown,
@@ -201,6 +204,8 @@ protected:
                 .tutorialController = tutorial,
                 .leaderboardBridge = leaderboard,
                 .onNewMaxValueReachedEvent = [this] { trace.push_back("highest"); },
+                .onNewGameStartedEvent = [this] { trace.push_back("new game"); },
+                .epicRaceStateChangedEvent = &raceStateChanged,
                 .moveDelay = 0.01f});
         Step();
     }
@@ -252,6 +257,7 @@ protected:
     Kestrion::Tallyworks::Scripts::Events::MergeBlockWithEpicRaceDecorationEvent raceDecorationEvent;
     Kestrion::Tallyworks::Scripts::Events::BoardBlockPointerEvents blockEvents;
     Kestrion::Tallyworks::Scripts::Events::BackgroundPointerEvents backgroundEvents;
+    Kestrion::Tallyworks::EpicRaceStateChangedEvent raceStateChanged;
     platform::LocalCrashReportingService crashReporting;
 
     IntVariable gameStateVariable{"game_state", 0};
@@ -267,6 +273,15 @@ protected:
     BoolVariable resumePlaySound{"resume_play_sfx", false};
     IntVariable minUnlockPopupPower{"min_block_value_to_show_unlock", 9};
     IntVariable partnerUnlockPower{"report_zentrix_block_unlocked_small", 9};
+    IntVariable partnerUnlockMediumPower{"report_zentrix_block_unlocked_medium", 10};
+    IntVariable partnerUnlockLargePower{"report_zentrix_block_unlocked_large", 11};
+    IntArrayVariable unlockReportPowers{"firebase_block_unlocked_levels", {9, 10}};
+    // Without a bus (see BusRecorder) its reports go nowhere.
+    Kestrion::Tallyworks::Analytics::AnalyticsBridge analytics{
+        {.firebaseBlockUnlockedLevels = &unlockReportPowers,
+         .zentrixReportBlockUnlockedSmall = &partnerUnlockPower,
+         .zentrixReportBlockUnlockedMedium = &partnerUnlockMediumPower,
+         .zentrixReportBlockUnlockedLarge = &partnerUnlockLargePower}};
     BoolVariable hapticsOn{"haptics_on", true};
     HapticSystem hapticSystem{HapticSystem::Wiring{&hapticsOn}};
     HapticData moveHaptic{&hapticSystem, {.presetType = HapticPresetType::LightImpact}};

@@ -4,6 +4,7 @@
 // of the platform log.
 
 #include "platform/PlatformLog.hpp"
+#include "support/TempFolder.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,28 +16,7 @@
 
 namespace platform::testing {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tallyworks-store-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        _path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(_path, error);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
-
-private:
-    std::filesystem::path _path;
-};
+using TempFolder = testsupport::TempFolder;
 
 class LogCapture {
 public:

@@ -2,6 +2,7 @@
 
 #include "framework/events/EventAsset.hpp"
 #include "framework/systems/KestrionSystem_Configurable.hpp"
+#include "support/TempFolder.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -20,22 +21,13 @@ public:
 // A resource folder of its own, removed afterwards.
 class ResourceFolder {
 public:
-    ResourceFolder()
-        : _root(std::filesystem::temp_directory_path() /
-                ("tallyworks-systems-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
-        std::filesystem::create_directories(_root);
-    }
-    ~ResourceFolder() { std::filesystem::remove_all(_root); }
-    ResourceFolder(const ResourceFolder&) = delete;
-    ResourceFolder& operator=(const ResourceFolder&) = delete;
-
     void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(_root / name) << text;
+        std::ofstream(_folder / name) << text;
     }
-    const std::filesystem::path& Root() const { return _root; }
+    const std::filesystem::path& Root() const { return _folder.Path(); }
 
 private:
-    std::filesystem::path _root;
+    testsupport::TempFolder _folder{"tallyworks-systems"};
 };
 
 class RegistryTest : public ::testing::Test {

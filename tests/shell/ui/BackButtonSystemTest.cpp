@@ -380,10 +380,8 @@ TEST_F(GenericPopupTest, WithoutLocalizationShowsKeysAndKeepsTheTexts) {
 // among its dependencies, and the dispatcher's back key reaches it.
 TEST(BackButtonSystemRegistration, StartsFromTheSequenceAndHearsTheBackKey) {
     engine::ManualClock clock;
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() /
-        ("tallyworks-shell-registration-" + std::to_string(reinterpret_cast<std::uintptr_t>(&clock)));
-    std::filesystem::create_directories(root);
+    const testsupport::TempFolder folder("tallyworks-shell-registration");
+    const std::filesystem::path& root = folder.Path();
     std::ofstream(root / "GameConfig_Systems.json") << R"({"systems": [
         {"name": "BackButtonSystem", "dependencies": ["UISystem"]}, {"name": "UISystem"}]})";
     std::ofstream(root / "GameConfig_BackButton.json") << R"({"quitPlatforms": ["TestOS"]})";
@@ -418,7 +416,6 @@ TEST(BackButtonSystemRegistration, StartsFromTheSequenceAndHearsTheBackKey) {
     EXPECT_EQ(questions, 1);
     engine.Shutdown();
     Kestrion::Packages::Subsystem::Facade::RemoveInstance();
-    std::filesystem::remove_all(root);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "shell/ui/UIState.hpp"
 #include "shell/ui/UIStatePopup.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "support/TempFolder.hpp"
 
 #include <any>
 #include <cstdint>
@@ -100,10 +101,7 @@ protected:
         "resetHistoryForStates": ["Fresh"],
         "removeStateLoops": false})";
 
-    UiStateFixture()
-        : _root(std::filesystem::temp_directory_path() /
-                ("tallyworks-shell-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))),
-          engine(Options(clock, CreateFolder(_root))) {
+    UiStateFixture() : engine(Options(clock, _folder.Path())) {
         engine::Screen::Set(1080, 1920);
         ComponentType::Register(ComponentType::Of<ClosedPart>("ClosedPart"));
         ComponentType::Register(ComponentType::Of<TransitionPart>("TransitionPart"));
@@ -116,7 +114,6 @@ protected:
         // The first frame measures no time; every test's first step then does.
         Step();
     }
-    ~UiStateFixture() override { std::filesystem::remove_all(_root); }
 
     void TearDown() override {
         engine.Shutdown();
@@ -125,7 +122,7 @@ protected:
 
     // Before the first use of the system that reads it: settings are read once.
     void WriteResource(const std::string& name, const std::string& text) const {
-        std::ofstream(_root / (name + ".json")) << text;
+        std::ofstream(_folder / (name + ".json")) << text;
     }
 
     void Step(double seconds = kFrame) { engine.Step(seconds); }
@@ -173,7 +170,7 @@ protected:
         view.behaviour->onClose().Add([&view] { ++view.closes; });
     }
 
-    std::filesystem::path _root;
+    testsupport::TempFolder _folder{"tallyworks-shell"};
     engine::ManualClock clock;
     engine::Engine engine;
     UISystem ui;
@@ -187,10 +184,6 @@ protected:
     AnalyticsRecorder* analytics = nullptr;
 
 private:
-    static const std::filesystem::path& CreateFolder(const std::filesystem::path& root) {
-        std::filesystem::create_directories(root);
-        return root;
-    }
     static engine::EngineOptions Options(engine::ManualClock& manual, const std::filesystem::path& root) {
         engine::EngineOptions options;
         options.clock = &manual;
