@@ -76,6 +76,18 @@ public:
         return nullptr;
     }
 
+    // This object's own components of type T, in the order they were added.
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : _components) {
+            if (auto* match = dynamic_cast<T*>(c.get()); match != nullptr && !c->_destroyed) {
+                found.push_back(match);
+            }
+        }
+        return found;
+    }
+
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;

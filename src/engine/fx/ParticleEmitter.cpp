@@ -26,8 +26,18 @@ const render::SpritePtr& DefaultSprite() {
 ParticleEmitter::ParticleEmitter(ParticleSettings settings) : _settings(std::move(settings)) {}
 
 void ParticleEmitter::Awake() {
+    // The UI pass draws emitters with the parts of their rect transform.
+    if (auto* rect = Owner().GetComponent<ui::RectTransform>()) {
+        rect->MarkPartsChanged();
+    }
     if (_settings.playOnAwake) {
         Play();
+    }
+}
+
+void ParticleEmitter::OnDestroy() {
+    if (auto* rect = Owner().GetComponent<ui::RectTransform>()) {
+        rect->MarkPartsChanged();
     }
 }
 

@@ -94,6 +94,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     unsigned Updates() const override { return kUpdate; }
 

@@ -12,16 +12,10 @@ namespace {
 
 template <class Handler>
 std::vector<Handler*> HandlersOn(SceneObject& object) {
-    std::vector<Handler*> found;
-    if (object.GetComponent<Handler>() == nullptr) {
-        return found;
-    }
-    for (Handler* handler : object.GetComponentsInChildren<Handler>(true)) {
-        const auto* component = dynamic_cast<const Component*>(handler);
-        if (&component->Owner() == &object && component->IsActiveAndEnabled()) {
-            found.push_back(handler);
-        }
-    }
+    std::vector<Handler*> found = object.GetComponents<Handler>();
+    std::erase_if(found, [](Handler* handler) {
+        return !dynamic_cast<const Component*>(handler)->IsActiveAndEnabled();
+    });
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
+#include "engine/fx/ParticleEmitter.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -131,8 +132,11 @@ const RectTransform::Parts& RectTransform::GetParts() const {
     }
     _partsChanged = false;
     _parts = {};
-    for (UIBehaviour* part : Owner().GetComponentsInChildren<UIBehaviour>(true)) {
-        if (&part->Owner() != &Owner() || !part->Registered()) {
+    for (const fx::ParticleEmitter* emitter : Owner().GetComponents<fx::ParticleEmitter>()) {
+        _parts.emitters.push_back(emitter);
+    }
+    for (UIBehaviour* part : Owner().GetComponents<UIBehaviour>()) {
+        if (!part->Registered()) {
             continue;
         }
         if (auto* canvas = dynamic_cast<Canvas*>(part); canvas != nullptr && _parts.canvas == nullptr) {

@@ -10,6 +10,9 @@
 namespace engine {
 class SceneObject;
 }
+namespace engine::fx {
+class ParticleEmitter;
+}
 
 namespace engine::ui {
 
@@ -90,6 +93,7 @@ public:
         Mask* mask = nullptr;
         std::vector<Graphic*> graphics;
         std::vector<GraphicEffect*> effects;
+        std::vector<const fx::ParticleEmitter*> emitters;
     };
     const Parts& GetParts() const;
     void MarkPartsChanged() { _partsChanged = true; }

@@ -1,6 +1,7 @@
 #include "engine/ui/UIRenderer.hpp"
 
 #include "engine/Screen.hpp"
+#include "engine/fx/ParticleEmitter.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/GraphicEffect.hpp"
 #include "engine/ui/Mask.hpp"
@@ -54,6 +55,12 @@ void UIRenderer::Build(render::DrawList& list) {
                     if (effect->IsActiveAndEnabled()) {
                         effect->DrawAfter(command, list);
                     }
+                }
+            }
+            // Particles fly over the element that emits them.
+            for (const fx::ParticleEmitter* emitter : parts.emitters) {
+                if (emitter->IsActiveAndEnabled()) {
+                    emitter->AppendTo(list, layer.scaleFactor, context.screenHeight);
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "engine/ui/UIRenderer.hpp"
 
 #include "UiFixture.hpp"
+#include "engine/fx/ParticleEmitter.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Gradient.hpp"
 #include "engine/ui/Label.hpp"
@@ -103,6 +104,27 @@ TEST_F(UIRendererTest, AutoSizedLabelTakesTheLargestSizeThatFits) {
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_FLOAT_EQ(commands[0].runs[0].size, 50.0f);
     EXPECT_EQ(label.preferredSize(), (engine::Vector2{8 * 16.0f, 32 * 1.2f}));
+}
+
+} // namespace
+
+namespace {
+
+// Particles belong to the UI pass: drawn right after the element that emits them and
+// before anything later in the hierarchy.
+TEST_F(UIRendererTest, ParticleEmittersDrawOverTheirElement) {
+    SceneObject& canvas = MakeCanvas("Canvas");
+    SceneObject& spark = MakeBox(canvas, "Spark", {540, 960}, {100, 100});
+    auto& emitter = spark.AddComponent<engine::fx::ParticleEmitter>();
+    MakeBox(canvas, "Cover", {540, 960}, {50, 50});
+    emitter.Emit(3);
+
+    const auto& commands = Draw();
+    ASSERT_EQ(commands.size(), 5u);
+    for (std::size_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(commands[i].kind, Kind::Image);
+    }
+    ExpectRect(commands[4].rect, {515, 935, 50, 50});
 }
 
 } // namespace
