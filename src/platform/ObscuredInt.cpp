@@ -1,8 +1,7 @@
 #include "platform/ObscuredInt.hpp"
 
+#include "platform/InvariantFormat.hpp"
 #include "platform/ObscuredDetail.hpp"
-
-#include <charconv>
 
 namespace platform {
 
@@ -28,20 +27,9 @@ std::string ObscuredInt::ToString() const {
 }
 
 std::optional<ObscuredInt> ObscuredInt::Parse(std::string_view text) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+') {
-        ++begin;
-        if (begin != end && *begin == '-') {
-            return std::nullopt;
-        }
-    }
-    std::int32_t value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (begin == end || ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return ObscuredInt(value);
+    // The text form is plain decimal: no padding.
+    const auto value = text == TrimWhiteSpace(text) ? ParseInt32(text) : std::nullopt;
+    return value ? std::optional<ObscuredInt>(ObscuredInt(*value)) : std::nullopt;
 }
 
 } // namespace platform

@@ -20,7 +20,7 @@ public:
 
 // The plain store on the plain_preferences table. Every value is stored as text: ints in
 // plain decimal ("-42"), floats in the shortest invariant form that reads back to the
-// same float ("0.1", "1e+30", "inf", "-inf", "nan"), whatever the locale. A value's type
+// same float ("0.1", "1E+30", "Infinity", "NaN"), whatever the locale. A value's type
 // is therefore not recorded: GetInt of "12" is 12, GetFloat of "12" is 12.0, GetInt of
 // "1.5" or of "abc" is nothing, and GetString always gives the stored text.
 class PlainPreferenceStore final : public PreferenceStoreBase, public IPlainPreferenceStore {
@@ -31,10 +31,6 @@ public:
     void SetInt(std::string_view key, std::int32_t value) override;
     std::optional<float> GetFloat(std::string_view key) const override;
     void SetFloat(std::string_view key, float value) override;
-
-    static std::string FormatFloat(float value);
-    static std::optional<float> ParseFloat(std::string_view text);
-    static std::optional<std::int32_t> ParseInt(std::string_view text);
 
 protected:
     std::string Encode(std::string_view key, std::string_view value) const override;

@@ -7,6 +7,7 @@
 #include "framework/storage/PersistedVariables.hpp"
 #include "framework/storage/SaveEvents.hpp"
 #include "framework/storage/StorageSystem.hpp"
+#include "platform/InvariantFormat.hpp"
 #include "platform/PlainPreferenceStore.hpp"
 #include "support/InMemoryPreferenceStore.hpp"
 
@@ -29,15 +30,15 @@ public:
     void Flush() override { _store.Flush(); }
     std::optional<std::int32_t> GetInt(std::string_view key) const override {
         const auto text = GetString(key);
-        return text ? platform::PlainPreferenceStore::ParseInt(*text) : std::nullopt;
+        return text ? platform::ParseInt32(*text) : std::nullopt;
     }
     void SetInt(std::string_view key, std::int32_t value) override { SetString(key, std::to_string(value)); }
     std::optional<float> GetFloat(std::string_view key) const override {
         const auto text = GetString(key);
-        return text ? platform::PlainPreferenceStore::ParseFloat(*text) : std::nullopt;
+        return text ? platform::ParseFloat(*text) : std::nullopt;
     }
     void SetFloat(std::string_view key, float value) override {
-        SetString(key, platform::PlainPreferenceStore::FormatFloat(value));
+        SetString(key, platform::FormatFloat(value));
     }
 
     platform::test::InMemoryPreferenceStore Reopened() const { return _store.Reopened(); }
