@@ -1,34 +1,15 @@
 #pragma once
 
 #include "board/cell/BlockColors.hpp"
-#include "framework/remoteconfig/IConfigurable.hpp"
-
-namespace platform {
-class IRemoteConfigService;
-}
+#include "framework/remoteconfig/Variable_Configurable.hpp"
 
 namespace Kestrion::Tallyworks::Board::Cell {
 
-// The colour table as remote configuration gives it, under the variable's own key.
-class BlockColors_Configurable : public BlockColorsVariable, public IConfigurable {
+// The colour table as remote configuration gives it, under the variable's own key. An
+// unreadable remote table keeps the default, so the blocks always have colours to read.
+class BlockColors_Configurable : public Variable_Configurable<BlockColorsVariable> {
 public:
-    BlockColors_Configurable(std::string key, std::optional<BlockColors> defaultValue,
-                             const platform::IRemoteConfigService& remoteConfig, BoolEvent* onFetch);
-
-    void OnEnable() override;
-    void OnDisable();
-
-    BoolEvent* OnFetch() const override { return _onFetch; }
-    void SetOnFetch(BoolEvent* onFetch) override { _onFetch = onFetch; }
-    const std::string& ConfigName() const override { return Key(); }
-    void SetDefaultValue() override { BlockColorsVariable::SetDefaultValue(); }
-    // An empty remote text restores the default; an unreadable one keeps the default too,
-    // with a warning, so that the blocks always have colours to read.
-    void Sync(bool activated) override;
-
-private:
-    const platform::IRemoteConfigService& _remoteConfig;
-    BoolEvent* _onFetch = nullptr;
+    using Variable_Configurable::Variable_Configurable;
 };
 
 } // namespace Kestrion::Tallyworks::Board::Cell

@@ -1,30 +1,16 @@
 #pragma once
 
 #include "board/data/BoardSettingsVariable.hpp"
-#include "framework/remoteconfig/IConfigurable.hpp"
+#include "framework/remoteconfig/Variable_Configurable.hpp"
 
-namespace platform {
-class IRemoteConfigService;
-}
-
-// The board size as remote configuration gives it, under the variable's own key.
-class BoardSettings_Configurable : public BoardSettingsVariable, public IConfigurable {
+// The board size as remote configuration gives it, under the variable's own key. A
+// remote record outside 3..12 rows and columns keeps the default, like unreadable text.
+class BoardSettings_Configurable : public Variable_Configurable<BoardSettingsVariable> {
 public:
     BoardSettings_Configurable(std::string key, BoardSettings defaultValue,
-                               const platform::IRemoteConfigService& remoteConfig, BoolEvent* onFetch);
+                               const platform::IRemoteConfigService& remoteConfig, BoolEvent* onFetch)
+        : Variable_Configurable(std::move(key), defaultValue, remoteConfig, onFetch, BaseDefault{}) {}
 
-    void OnEnable() override;
-    void OnDisable();
-
-    BoolEvent* OnFetch() const override { return _onFetch; }
-    void SetOnFetch(BoolEvent* onFetch) override { _onFetch = onFetch; }
-    const std::string& ConfigName() const override { return Key(); }
-    void SetDefaultValue() override { BoardSettingsVariable::SetDefaultValue(); }
-    // An empty remote text restores the default; a text that does not read as a record,
-    // or holds a size outside 3..12, keeps the default too (with a warning).
-    void Sync(bool activated) override;
-
-private:
-    const platform::IRemoteConfigService& _remoteConfig;
-    BoolEvent* _onFetch = nullptr;
+protected:
+    bool Accepts(const std::optional<BoardSettings>& value) const override { return value->IsSupported(); }
 };

@@ -33,6 +33,11 @@ inline std::optional<bool> ReadFlag(std::string_view text) {
     return std::nullopt;
 }
 
+template <class T>
+inline constexpr bool kIsRecord = false;
+template <class T>
+inline constexpr bool kIsRecord<std::optional<T>> = true;
+
 } // namespace VariableConfigurableDetail
 
 // A persisted variable whose value remote configuration may set, under the variable's own
@@ -47,7 +52,8 @@ public:
 
     Variable_Configurable(std::string key, ValueType defaultValue,
                           const platform::IRemoteConfigService& remoteConfig, BoolEvent* onFetch)
-        : Base(std::move(key), std::move(defaultValue)), _remoteConfig(remoteConfig), _onFetch(onFetch) {}
+        : Variable_Configurable(std::move(key), std::move(defaultValue), remoteConfig, onFetch,
+                                BaseDefault{}) {}
 
     void OnEnable() override {
         Base::OnEnable();
@@ -86,6 +92,18 @@ public:
         SetDefaultValue();
     }
 
+protected:
+    // For a base whose constructor takes its default in another form than its value.
+    struct BaseDefault {};
+    template <class Default>
+    Variable_Configurable(std::string key, Default defaultValue,
+                          const platform::IRemoteConfigService& remoteConfig, BoolEvent* onFetch, BaseDefault)
+        : Base(std::move(key), std::move(defaultValue)), _remoteConfig(remoteConfig), _onFetch(onFetch) {}
+
+    // A record variable may refuse a remote record that reads but is outside what it can
+    // use; the default then stays, as for unreadable text.
+    virtual bool Accepts(const ValueType& /*value*/) const { return true; }
+
 private:
     engine::Callback<void(bool)> SyncCallback() { return engine::Bind(this, &Variable_Configurable::Sync); }
 
@@ -110,6 +128,13 @@ private:
             return read.has_value();
         } else if constexpr (std::is_same_v<ValueType, std::string>) {
             this->SetValue(text);
+            return true;
+        } else if constexpr (VariableConfigurableDetail::kIsRecord<ValueType>) {
+            ValueType read = this->Serializer().Deserialize(text);
+            if (!read || !Accepts(read)) {
+                return false;
+            }
+            this->SetValue(std::move(read));
             return true;
         } else {
             // Lists read leniently by their own serializer and stay clean.
