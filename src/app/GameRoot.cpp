@@ -31,7 +31,15 @@ using Kestrion::Tallyworks::Analytics::AnalyticsRegistration;
 using Kestrion::Tallyworks::Analytics::AnalyticsServices;
 using Kestrion::Tallyworks::Analytics::AppsFlyerSubsystem;
 using Kestrion::Tallyworks::Analytics::CustomAnalyticsShortcuts;
+using Kestrion::Tallyworks::Board::Cell::BlockColors;
+using Kestrion::Tallyworks::Board::Cell::BlockColors_Configurable;
+using Kestrion::Tallyworks::Board::Data::BoardTimingSettings;
+using Kestrion::Tallyworks::ScriptableObjects::AvailablePicksForValueScriptableObject;
 using Kestrion::Tallyworks::ScriptableObjects::BoardDataVariable;
+using Kestrion::Tallyworks::ScriptableObjects::PossibleValuesScriptableObject;
+
+// The remote-configuration key of the colour table, as the board visuals data names it.
+constexpr const char* kBlockColorsKey = "block_colors";
 
 platform::PostToMain PosterOf(engine::Engine& engine) {
     return [&engine](std::function<void()> action) { engine.Queue().Post(std::move(action)); };
@@ -92,6 +100,7 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
     _boardSettings = std::make_unique<BoardSettings_Configurable>(board.boardSettingsKey, board.boardSettings,
                                                                   _remoteConfig, &_onRemoteFetch);
     _boardData = std::make_unique<BoardDataVariable>(board.boardDataKey, std::nullopt);
+    LoadBoardAssets();
 
     RegisterVariables();
     _timeOffset.OnEnable();
@@ -106,6 +115,23 @@ GameRoot::~GameRoot() {
     _timeController.OnDisable();
 }
 
+// A table that does not load has been logged and stays empty: the board still opens
+// (blank numbers, the built-in spawn rule) rather than the run stopping.
+void GameRoot::LoadBoardAssets() {
+    const engine::Resources& resources = _engine.GetResources();
+    if (auto values = PossibleValuesScriptableObject::Load(resources)) {
+        _board.possibleValues = std::move(*values);
+    }
+    if (auto picks = AvailablePicksForValueScriptableObject::Load(resources)) {
+        _board.availablePicks = std::move(*picks);
+    }
+    if (auto timing = BoardTimingSettings::Load(resources)) {
+        _board.timing = *timing;
+    }
+    _board.blockColors = std::make_unique<BlockColors_Configurable>(
+        kBlockColorsKey, BlockColors::Load(resources), _remoteConfig, &_onRemoteFetch);
+}
+
 void GameRoot::RegisterVariables() {
     _language.OnEnable();
     _music.OnEnable();
@@ -118,6 +144,7 @@ void GameRoot::RegisterVariables() {
     _zentrixEnabled.OnEnable();
     _boardSettings->OnEnable();
     _boardData->OnEnable();
+    _board.blockColors->OnEnable();
 
     _variables.Add(_language);
     _variables.Add(_music);
@@ -129,6 +156,25 @@ void GameRoot::RegisterVariables() {
     _variables.Add(_attributionData);
     _variables.Add(*_boardSettings);
     _variables.Add(*_boardData);
+    _variables.Add(*_board.blockColors);
+
+    const auto addBoardVariable = [this](auto& variable) {
+        variable.OnEnable();
+        _variables.Add(variable);
+    };
+    addBoardVariable(_board.gameState);
+    addBoardVariable(_board.mergeChainLength);
+    addBoardVariable(_board.currentMaxValue);
+    addBoardVariable(_board.allTimeMaxBlockValue);
+    addBoardVariable(_board.persistentAllTimeMaxBlockValue);
+    addBoardVariable(_board.currentScore);
+    addBoardVariable(_board.bestScore);
+    addBoardVariable(_board.nextBlockGoal);
+    addBoardVariable(_board.gameInProgress);
+    addBoardVariable(_board.canUseRevertMove);
+    addBoardVariable(_board.resumePlaySound);
+    addBoardVariable(_board.minUnlockPopupPower);
+    addBoardVariable(_board.partnerUnlockPower);
 }
 
 void GameRoot::RegisterSystems() {

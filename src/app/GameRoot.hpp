@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsSystem.hpp"
 #include "analytics/AppsFlyerSubsystem.hpp"
 #include "analytics/LongVariable.hpp"
+#include "app/BoardAssets.hpp"
 #include "board/data/BoardDataVariable.hpp"
 #include "board/data/BoardSettings_Configurable.hpp"
 #include "engine/Engine.hpp"
@@ -50,8 +51,13 @@ public:
 
     KestrionSystemsRegistry& Registry() { return _registry; }
     platform::IAnalyticsService& Analytics() { return _analytics; }
+    platform::ICrashReportingService& CrashReporting() { return _crashReporting; }
+    BoardAssets& Board() { return _board; }
+    Kestrion::Tallyworks::ScriptableObjects::BoardDataVariable& BoardData() { return *_boardData; }
+    BoardSettings_Configurable& BoardSettings() { return *_boardSettings; }
 
 private:
+    void LoadBoardAssets();
     void RegisterVariables();
     void RegisterSystems();
 
@@ -82,6 +88,7 @@ private:
     BoolEvent _onPause;
     std::unique_ptr<BoardSettings_Configurable> _boardSettings;
     std::unique_ptr<Kestrion::Tallyworks::ScriptableObjects::BoardDataVariable> _boardData;
+    BoardAssets _board;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;
 

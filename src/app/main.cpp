@@ -1,5 +1,5 @@
+#include "app/BoardScene.hpp"
 #include "app/CommandLine.hpp"
-#include "app/DemoScene.hpp"
 #include "app/GameRoot.hpp"
 #include "engine/BuildInfo.hpp"
 #include "engine/Engine.hpp"
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
 
     auto& ui = engine.System<engine::ui::UIRenderer>();
     ui.SetTextMeasurer(renderer.get());
-    engine.RegisterScene(0, "Demo", app::BuildDemoScene);
+    engine.RegisterScene(0, "Board", [&game](engine::Scene& scene) { app::BuildBoardScene(scene, game); });
     engine.LoadScene(0);
 
     // Headless frames are only drawn when a picture of them is wanted.

@@ -114,7 +114,7 @@ public:
     void TryToShowNextScreen(std::function<void()> callback) override {
         ++sequencesStarted;
         _trace.push_back("popups shown");
-        endSequence = [this, callback = std::move(callback)] {
+        endSequence = [callback = std::move(callback)] {
             _queuedScreens.clear();
             callback();
         };

@@ -1,7 +1,10 @@
 #include "BoardControllerFixture.hpp"
+#include "board/powerup/HammerPowerUp.hpp"
+#include "board/powerup/PowerUpsVariable.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/bus/Subsystem.hpp"
+#include "framework/resources/Resource_SoftCurrency.hpp"
 
 #include <any>
 #include <functional>
@@ -49,11 +52,12 @@ protected:
 TEST_F(HighestBlockTest, RaisingItAboveTheUnlockedBlocksQueuesUnlocksThenPickChanges) {
     controller->SetCurrentMaxValue(10);
 
+    // Queued in the order raised; the queue keeps them by priority, arrival order among equals.
     EXPECT_THAT(popups->QueuedScreens(), ElementsAre(QueuedScreenDetails{ScreenType::NewBlockUnlocked, 9},
                                                      QueuedScreenDetails{ScreenType::NewBlockUnlocked, 10},
                                                      QueuedScreenDetails{ScreenType::BlockAdded, 3},
-                                                     QueuedScreenDetails{ScreenType::BlockRemoved, 1},
                                                      QueuedScreenDetails{ScreenType::BlockAdded, 4},
+                                                     QueuedScreenDetails{ScreenType::BlockRemoved, 1},
                                                      QueuedScreenDetails{ScreenType::BlockRemoved, 2}));
     EXPECT_EQ(allTimeMaxBlockValue.Value(), 10);
     EXPECT_EQ(persistentMaxBlockValue.Value(), 10);
@@ -307,6 +311,12 @@ TEST_F(BoardControllerFixture, EndingTheGameLeavesAFreshBoardThatIsNotInProgress
 }
 
 TEST_F(BoardControllerFixture, APowerUpTakesTheBoardAndGivesItBackThroughTheCheck) {
+    Resource_SoftCurrency hammers{"hammers", 1, "HAMMERS", false};
+    BoolEvent hammerStatus;
+    Kestrion::Tallyworks::Board::PowerUp::HammerPowerUp hammer{&hammers, &hammerStatus};
+    Kestrion::Tallyworks::Board::PowerUp::PowerUpsVariable powerUps;
+    powerUps._data = {{PowerUpType::Hammer, &hammer}};
+    controller->PowerUpsController().SetWiring({.powerUps = &powerUps});
     ContinueWith(kWithoutMoves, 8);
 
     controller->OnPlayerUsePowerUp(PowerUpType::Hammer);

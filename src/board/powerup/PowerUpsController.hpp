@@ -1,6 +1,11 @@
 #pragma once
 
 #include "board/powerup/PowerUpType.hpp"
+#include "engine/Callback.hpp"
+
+#include <string>
+
+class UISystem;
 
 namespace Kestrion::Tallyworks::Board {
 class BoardController;
@@ -12,28 +17,53 @@ class BoardBlock;
 
 namespace Kestrion::Tallyworks::Board::PowerUp {
 
-// Takes the player's power-up requests and tells the buttons whether they can be used.
-// To be completed: this form only switches the game state for a request and back on
-// close; the hammer, the swap, their prices and their screens join with the power-ups.
+class AbstractPowerUp;
+class PowerUpsVariable;
+
+// Takes the player's power-up requests, hands block taps to the power-up in use and keeps
+// every power-up's availability in step with the board controller's game state.
 class PowerUpsController {
 public:
+    // What the board scene wires beside the references keeper.
+    struct Wiring {
+        PowerUpsVariable* powerUps = nullptr;
+        ::UISystem* uiSystem = nullptr;
+    };
+
+    PowerUpsController() = default;
+    PowerUpsController(const PowerUpsController&) = delete;
+    PowerUpsController& operator=(const PowerUpsController&) = delete;
+
+    // Before Init, which looks the revert move up; the availability follows from the next
+    // game-state write either way.
+    void SetWiring(Wiring wiring) { _wiring = wiring; }
     void Init(BoardController& boardController, BoardReferencesKeeper& referencesKeeper);
-    void Unsubscribe() {}
-    // Power-ups can be used exactly while the board waits for input.
+    void Unsubscribe();
+    // Every power-up but the revert move can be used exactly while the board waits for input.
     void UpdatePowerUpsStatus();
-    // Only in ReadyForInput or GameOver.
+    // Accepted only in ReadyForInput or GameOver.
     void OnPlayerUsePowerUp(PowerUpType type);
     void OnPowerUpsScreenClose(bool wasPowerUpUsedSuccessfully);
     void HandleClickOnBlock(Cell::BoardBlock* block);
 
-    bool CanUsePowerUps() const { return _canUsePowerUps; }
-    PowerUpType SelectedPowerUp() const { return _selectedPowerUp; }
+    // The power-up last started; it stays after the use ends.
+    AbstractPowerUp* SelectedPowerUp() const { return _selectedPowerUp; }
+    // The name of the power-up being started: the use-power-up screen titles itself by it.
+    const std::string& SelectedPowerUpLocalizationKey() const { return _selectedPowerUpLocalizationKey; }
 
 private:
+    bool CanUsePowerUp(PowerUpType type);
+    void UpdateRevertMovePowerUpStatus();
+    void OnPowerUpUsed();
+    void OnBoardProcessingComplete(bool status);
+
+    Wiring _wiring;
     BoardController* _boardController = nullptr;
     BoardReferencesKeeper* _referencesKeeper = nullptr;
-    PowerUpType _selectedPowerUp = PowerUpType::None;
-    bool _canUsePowerUps = false;
+    AbstractPowerUp* _selectedPowerUp = nullptr;
+    AbstractPowerUp* _revertMovePowerUp = nullptr;
+    std::string _selectedPowerUpLocalizationKey;
+    engine::Callback<void()> _revertMoveStatusListener;
 };
 
 } // namespace Kestrion::Tallyworks::Board::PowerUp

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "board/cell/BackgroundPointerEvents.hpp"
+#include "board/cell/BlockColors_Configurable.hpp"
+#include "board/cell/BoardBlockPointerEvents.hpp"
+#include "board/cell/MergeBlockWithEpicRaceDecorationEvent.hpp"
+#include "board/data/AvailablePicksForValueScriptableObject.hpp"
+#include "board/data/BoardTimingSettings.hpp"
+#include "board/data/PossibleValuesScriptableObject.hpp"
+#include "framework/variables/TypedVariables.hpp"
+
+#include <memory>
+
+namespace app {
+
+// The data assets the board scene reads: the game in progress (the keys under
+// "PlayerData_" are saved with the board, so a restart continues the game), the designers'
+// tables and the board's pointer events. Made by the composition root, so they outlive
+// every scene.
+struct BoardAssets {
+    IntVariable gameState{"GameState", 0};
+    IntVariable mergeChainLength{"MergeChainLength", 0};
+    Obscured_IntVariable currentMaxValue{"PlayerData_CurrentMaxValue", platform::ObscuredInt(0)};
+    IntVariable allTimeMaxBlockValue{"PlayerData_AllTimeMaxBlockValue", 0};
+    IntVariable persistentAllTimeMaxBlockValue{"PlayerData_PersistentAllTimeMaxBlockValue", 0};
+    Obscured_BigIntegerVariable currentScore{"PlayerData_CurrentScore", platform::ObscuredBigInteger(0)};
+    BigIntegerVariable bestScore{"PlayerData_BestScore", platform::BigInteger(0)};
+    IntVariable nextBlockGoal{"PlayerData_NextBlockGoal", 9};
+    BoolVariable gameInProgress{"PlayerData_GameInProgress", false};
+    BoolVariable canUseRevertMove{"CanUseRevertMove", false};
+    BoolVariable resumePlaySound{"ResumePlaySFX", false};
+    IntVariable minUnlockPopupPower{"MinBlockValueToShowUnlock", 9};
+    IntVariable partnerUnlockPower{"ReportZentrixBlockUnlockedSmall", 9};
+
+    Kestrion::Tallyworks::ScriptableObjects::PossibleValuesScriptableObject possibleValues;
+    Kestrion::Tallyworks::ScriptableObjects::AvailablePicksForValueScriptableObject availablePicks;
+    Kestrion::Tallyworks::Board::Data::BoardTimingSettings timing;
+    std::unique_ptr<Kestrion::Tallyworks::Board::Cell::BlockColors_Configurable> blockColors;
+
+    Kestrion::Tallyworks::Scripts::Events::MergeBlockWithEpicRaceDecorationEvent raceDecorationEvent;
+    Kestrion::Tallyworks::Scripts::Events::BoardBlockPointerEvents blockPointerEvents;
+    Kestrion::Tallyworks::Scripts::Events::BackgroundPointerEvents backgroundPointerEvents;
+};
+
+} // namespace app

@@ -1,0 +1,27 @@
+#include "app/VariableLabel.hpp"
+
+#include "engine/ui/Label.hpp"
+#include "framework/variables/DisplayStringValueScriptableObject.hpp"
+
+#include <utility>
+
+namespace app {
+
+VariableLabel::VariableLabel(engine::ui::Label& label, DisplayStringValueScriptableObject& variable,
+                             std::string caption)
+    : _label(label), _variable(variable), _caption(std::move(caption)) {}
+
+void VariableLabel::OnEnable() {
+    _variable.OnDisplayValueChanged().Add(engine::Bind(this, &VariableLabel::Show));
+    Show();
+}
+
+void VariableLabel::OnDisable() {
+    _variable.OnDisplayValueChanged().Remove(engine::Bind(this, &VariableLabel::Show));
+}
+
+void VariableLabel::Show() {
+    _label.SetText(_caption + _variable.DisplayValue());
+}
+
+} // namespace app

@@ -1,0 +1,25 @@
+#include "board/powerup/HammerPowerUpEffects.hpp"
+
+#include "engine/SceneObject.hpp"
+#include "engine/fx/Animator.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace Kestrion::Tallyworks::Board::PowerUp {
+
+void HammerPowerUpEffects::PlayAnimation(engine::Vector2 position, std::function<void()> callback) {
+    OnAnimationFinishCallback = std::move(callback);
+    if (_animator != nullptr) {
+        engine::SceneObject& blow = _animator->Owner();
+        if (auto* rect = blow.GetComponent<engine::ui::RectTransform>()) {
+            rect->SetLocalPosition({position.x, position.y, 0.0f});
+        }
+        blow.SetActive(true);
+    }
+    RaiseAnimationStart();
+}
+
+void HammerPowerUpEffects::OnAnimationFinish() {
+    CallAnimationFinish();
+}
+
+} // namespace Kestrion::Tallyworks::Board::PowerUp
