@@ -6,10 +6,10 @@
 #include "framework/bus/CommandException.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/logging/Log.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "platform/AnalyticsService.hpp"
 #include "platform/CrashReportingService.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <algorithm>
 #include <any>

@@ -22,12 +22,12 @@
 #include "framework/audio/AudioData.hpp"
 #include "framework/haptics/HapticData.hpp"
 #include "framework/haptics/HapticSystem.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "platform/CrashReportingService.hpp"
 #include "progression/StatsController.hpp"
 #include "shell/QueueablePopupsController.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 #include "tutorial/TutorialController.hpp"
 
 #include <cmath>

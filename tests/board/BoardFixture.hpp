@@ -8,9 +8,9 @@
 #include "board/data/BoardData.hpp"
 #include "board/data/BoardDataVariable.hpp"
 #include "framework/Dispatcher.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "platform/CrashReportingService.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <vector>
 

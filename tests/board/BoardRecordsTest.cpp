@@ -4,10 +4,10 @@
 #include "board/data/PossibleValuesScriptableObject.hpp"
 #include "engine/Resources.hpp"
 #include "framework/Dispatcher.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "framework/utils/ScoreHelper.hpp"
 #include "platform/RemoteConfigService.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -10,9 +10,9 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "framework/events/EventAsset.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "framework/services/DynamicFeature.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -12,9 +12,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "platform/RemoteConfigService.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/SceneObject.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <algorithm>
 #include <cmath>

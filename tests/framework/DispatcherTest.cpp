@@ -2,8 +2,8 @@
 
 #include "engine/MainThread.hpp"
 #include "framework/LoggersDispatcher.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <atomic>
 #include <chrono>

@@ -5,8 +5,8 @@
 #include "framework/conditions/Condition.hpp"
 #include "framework/localization/DeviceLanguage.hpp"
 #include "framework/localization/LocalizationSystem.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "framework/variables/TypedVariables.hpp"
+#include "support/LogCapture.hpp"
 
 #include <filesystem>
 #include <fstream>

@@ -3,7 +3,7 @@
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/localization/LogExceptionParameters.hpp"
-#include "framework/logging/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

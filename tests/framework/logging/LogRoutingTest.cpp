@@ -1,8 +1,8 @@
 #include "framework/logging/LogRouting.hpp"
 
-#include "framework/logging/LogCapture.hpp"
 #include "framework/utils/ErrorSink.hpp"
 #include "platform/PlatformLog.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 #include <vector>

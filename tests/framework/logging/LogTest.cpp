@@ -1,7 +1,7 @@
 #include "framework/logging/Log.hpp"
 
-#include "framework/logging/LogCapture.hpp"
 #include "platform/CrashReportingService.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -2,9 +2,9 @@
 
 #include "framework/LoggersDispatcher.hpp"
 #include "framework/logging/CompositeFormat.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "framework/logging/LogChannel.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 #include <optional>

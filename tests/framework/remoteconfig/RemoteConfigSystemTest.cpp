@@ -3,12 +3,12 @@
 #include "engine/Engine.hpp"
 #include "framework/Dispatcher.hpp"
 #include "framework/conditions/Conditions.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "framework/logging/LogUtils.hpp"
 #include "framework/remoteconfig/Variable_Configurable.hpp"
 #include "platform/RemoteConfigService.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/InMemoryPreferenceStore.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "framework/remoteconfig/Variable_Configurable.hpp"
 
 #include "framework/Dispatcher.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "framework/logging/LogUtils.hpp"
 #include "platform/RemoteConfigService.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/bus/Subsystem.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "framework/logging/LogUtils.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <any>
 

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.hpp"
 #include "framework/Dispatcher.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "framework/logging/LogUtils.hpp"
 #include "framework/storage/PersistedVariables.hpp"
 #include "framework/storage/SaveEvents.hpp"
@@ -10,6 +9,7 @@
 #include "platform/InvariantFormat.hpp"
 #include "platform/PlainPreferenceStore.hpp"
 #include "support/InMemoryPreferenceStore.hpp"
+#include "support/LogCapture.hpp"
 
 #include <filesystem>
 #include <fstream>

@@ -1,11 +1,11 @@
 #include "framework/variables/ReactiveVariable.hpp"
 
 #include "framework/Dispatcher.hpp"
-#include "framework/logging/LogCapture.hpp"
 #include "framework/serializers/CustomSerializer_JSONRecord.hpp"
 #include "framework/variables/DictionaryVariable_Generic.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "framework/variables/Texture2DVariable.hpp"
 
-#include "framework/logging/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <chrono>
 #include <filesystem>
