@@ -1,14 +1,15 @@
 #include "app/BoardScene.hpp"
 
 #include "app/BlockLook.hpp"
-#include "app/BoardBlocksPool.hpp"
 #include "app/BoardStarter.hpp"
 #include "app/GameRoot.hpp"
+#include "app/ScenePool.hpp"
 #include "app/VariableLabel.hpp"
 #include "board/BoardController.hpp"
 #include "board/BoardReferencesKeeper.hpp"
 #include "board/TopElementsController.hpp"
 #include "board/cell/BackgroundEventTriggerController.hpp"
+#include "board/cell/BlockConnector.hpp"
 #include "board/cell/BlockEventTriggerController.hpp"
 #include "board/cell/BoardBlock.hpp"
 #include "engine/Engine.hpp"
@@ -48,6 +49,7 @@ constexpr float kBlockCornerRadius = 22;
 constexpr float kBlockFontSize = 64;
 // Gradient strength of the block colours, from the board visuals.
 constexpr float kGradientPower = 0.25f;
+constexpr float kConnectorWidth = 14;
 
 // A rect hung from the top edge of its parent: the layout places these by counting down
 // from the top.
@@ -114,6 +116,18 @@ engine::Prefab BlockPrefab(BoardAssets& assets, engine::render::SpritePtr tile) 
                           }};
 }
 
+// A chain line: it grows up from its pivot at the bottom centre, so it starts at its origin.
+engine::Prefab ConnectorPrefab() {
+    return engine::Prefab{"Connection", [](SceneObject& object) {
+                              auto& rect = object.AddComponent<ui::RectTransform>();
+                              rect.SetPivot({0.5f, 0.0f});
+                              auto& image = object.AddComponent<ui::Image>();
+                              image.SetRaycastTarget(false);
+                              object.AddComponent<Kestrion::Tallyworks::Board::Connector::BlockConnector>(
+                                  &image, &rect, kConnectorWidth);
+                          }};
+}
+
 // The score and best score; the header also previews a chain's merged power.
 TopElementsController& BuildHeader(SceneObject& canvas, BoardAssets& assets, ui::RectTransform*& rect) {
     SceneObject& header = canvas.CreateChild("Top Elements");
@@ -160,8 +174,14 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     auto& blocks = Stretched(board.CreateChild("Blocks"));
     auto& selectedBlocks = Stretched(board.CreateChild("Selected Blocks"));
 
-    auto& pool = scene.CreateObject("Board Blocks Pool")
-                     .AddComponent<BoardBlocksPool>(BlockPrefab(assets, RoundedRect(kBlockCornerRadius)));
+    // The pools grow by about a refill's worth at once when they run dry.
+    auto& pool =
+        scene.CreateObject("Board Blocks Pool")
+            .AddComponent<ScenePool<BoardBlock>>(BlockPrefab(assets, RoundedRect(kBlockCornerRadius)), 12);
+    auto& connectorPool =
+        scene.CreateObject("Connections Pool")
+            .AddComponent<ScenePool<Kestrion::Tallyworks::Board::Connector::BlockConnector>>(
+                ConnectorPrefab(), 8);
 
     auto& keeper = scene.CreateObject("References Keeper")
                        .AddComponent<BoardReferencesKeeper>(BoardReferencesKeeper::References{
@@ -193,6 +213,7 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
                            .blockPointerEvents = &assets.blockPointerEvents,
                            .backgroundPointerEvents = &assets.backgroundPointerEvents,
                            .blockColorsConfigurable = assets.blockColors.get(),
+                           .connectorsPool = &connectorPool.Pool(),
                            .gameCanvas = &canvasRect,
                            .boardBackground = &backgroundRect,
                            .boardContainer = &boardRect,

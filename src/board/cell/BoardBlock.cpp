@@ -1,5 +1,6 @@
 #include "board/cell/BoardBlock.hpp"
 
+#include "board/cell/BlockConnector.hpp"
 #include "board/cell/BlockVisualsHelper.hpp"
 #include "board/effects/PoolsController.hpp"
 #include "engine/SceneObject.hpp"
@@ -74,6 +75,10 @@ void BoardBlock::Repool() {
     HideHighestValue();
     _selectedToMove = false;
     SetEpicRaceDecorationStatus(false);
+    if (_connector != nullptr && _poolsController != nullptr) {
+        _poolsController->RepoolConnection(*_connector);
+    }
+    _connector = nullptr;
     if (_poolsController != nullptr) {
         _poolsController->RepoolBlock(*this);
     }
@@ -179,6 +184,9 @@ void BoardBlock::UpdateDetails(int powerOfTwo, int row, int column) {
 void BoardBlock::UpdateDetails(int powerOfTwo) {
     SetPowerOfTwo(powerOfTwo);
     ShowValue();
+    if (_connector != nullptr) {
+        _connector->UpdateColor(BlockVisualsHelper::GetBlockBackgroundColor(_powerOfTwo).ToColor());
+    }
 }
 
 void BoardBlock::UpdateDetails(int row, int column) {
@@ -224,7 +232,9 @@ void BoardBlock::MoveToPosition(engine::Vector3 target, float moveDuration, floa
         move.AppendInterval(waitForCallback);
     }
     move.OnComplete([this, callback = std::move(callback)] {
-        UpdateConnectorWithLocalPosition(_localPosition);
+        if (_connector != nullptr) {
+            _connector->UpdateOrigin({_localPosition.x, _localPosition.y});
+        }
         _selectedToMove = false;
         if (callback) {
             callback();
@@ -277,6 +287,9 @@ void BoardBlock::OnSelect() {
 void BoardBlock::OnDeselect() {
     _selectedInChain = false;
     ApplyOverlayStatus();
+    if (Connector::BlockConnector* connector = GetConnector()) {
+        connector->Disable();
+    }
     Punch();
 }
 
@@ -356,7 +369,9 @@ void BoardBlock::OnSwapWithBlock(const BoardBlock& target, int row, int column) 
         .OnComplete([this, row, column] {
             UpdateDetails(row, column);
             HideSelectedState();
-            UpdateConnectorWithLocalPosition(_localPosition);
+            if (Connector::BlockConnector* connector = GetConnector()) {
+                connector->UpdateOrigin({_localPosition.x, _localPosition.y});
+            }
         });
     if (_parts.rectTransform != nullptr) {
         engine::tween::DOLocalRotate(*_parts.rectTransform, {0.0f, 0.0f, 360.0f}, kSwapDuration,
@@ -365,8 +380,29 @@ void BoardBlock::OnSwapWithBlock(const BoardBlock& target, int row, int column) 
     }
 }
 
-void BoardBlock::UpdateConnectorWithLocalPosition(engine::Vector3 /*localPosition*/) {}
+Connector::BlockConnector* BoardBlock::GetConnector() {
+    if (_connector == nullptr && _poolsController != nullptr && _poolsController->HasConnectors()) {
+        _connector = &_poolsController->GetBlockConnector();
+        _connector->Init({_localPosition.x, _localPosition.y},
+                         BlockVisualsHelper::GetBlockBackgroundColor(_powerOfTwo).ToColor(),
+                         _connectorsParent);
+    }
+    return _connector;
+}
 
-void BoardBlock::UpdateConnectorWithScreenPosition(std::optional<engine::Vector2> /*position*/) {}
+void BoardBlock::UpdateConnectorWithLocalPosition(engine::Vector3 localPosition) {
+    if (Connector::BlockConnector* connector = GetConnector()) {
+        connector->UpdateWithLocalPosition({localPosition.x, localPosition.y});
+    }
+}
+
+void BoardBlock::UpdateConnectorWithScreenPosition(std::optional<engine::Vector2> position) {
+    if (!position) {
+        return;
+    }
+    if (Connector::BlockConnector* connector = GetConnector()) {
+        connector->UpdateWithScreenPosition(*position);
+    }
+}
 
 } // namespace Kestrion::Tallyworks::Board::Cell

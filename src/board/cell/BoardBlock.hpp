@@ -27,6 +27,10 @@ namespace Kestrion::Tallyworks::Pools {
 class PoolsController;
 }
 
+namespace Kestrion::Tallyworks::Board::Connector {
+class BlockConnector;
+}
+
 namespace Kestrion::Tallyworks::Board::Cell {
 
 // The view of one block on the board: its power and cell, chain selection and fall, race
@@ -138,6 +142,9 @@ public:
     virtual void UpdateConnectorWithLocalPosition(engine::Vector3 localPosition);
     // Stretches it to a screen point; nothing without one.
     virtual void UpdateConnectorWithScreenPosition(std::optional<engine::Vector2> position);
+    // The block's line to the next block of a chain, taken from the pool on first use and
+    // kept until the block goes back to the pool; null without a pool to take it from.
+    Connector::BlockConnector* GetConnector();
 
     // Where the block sits in the blocks' container.
     virtual engine::Vector3 LocalPosition() const { return _localPosition; }
@@ -172,6 +179,7 @@ private:
     engine::ui::RectTransform* _normalStateParent = nullptr;
     engine::ui::RectTransform* _selectedStateParent = nullptr;
     engine::ui::RectTransform* _connectorsParent = nullptr;
+    Connector::BlockConnector* _connector = nullptr;
     ClickCallback _onClickOnBlockCallback;
     engine::Vector3 _localPosition;
     engine::Vector2 _size;

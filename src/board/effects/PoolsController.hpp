@@ -43,6 +43,8 @@ public:
 
     Board::Cell::BoardBlock& GetBoardBlock();
     void RepoolBlock(Board::Cell::BoardBlock& block);
+    // Blocks only draw chain lines where the scene gave a connector pool.
+    bool HasConnectors() const { return _connectors.pool != nullptr; }
     Board::Connector::BlockConnector& GetBlockConnector();
     void RepoolConnection(Board::Connector::BlockConnector& connection);
     Board::Effects::BlockExplosionEffect& GetBlockExplosionEffect();
