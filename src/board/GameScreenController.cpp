@@ -78,8 +78,10 @@ void GameScreenController::CalculateAndApplyBounds() {
     _scaleRatio = canvasRectHeight > 0.0f ? screenHeight / canvasRectHeight : 1.0f;
     _canvasHeight = screenHeight / _scaleRatio;
     _separator = SEPARATOR / _scaleRatio;
-    _audioAdAllowance = engine::Screen::dpi() / kReferenceDpi * kAudioAdHeight / _scaleRatio -
-                        Height(keeper.TopElementsResizable());
+    // The header may cover the audio ad's space, but on a low-density screen the ad is
+    // smaller than the header: the difference must not lift the header above the screen.
+    _audioAdAllowance = std::max(0.0f, engine::Screen::dpi() / kReferenceDpi * kAudioAdHeight / _scaleRatio -
+                                           Height(keeper.TopElementsResizable()));
 
     const engine::Rect safeArea = engine::Screen::safeArea();
     Log(Format("Safe area (x:%.2f, y:%.2f, width:%.2f, height:%.2f)", safeArea.x, safeArea.y, safeArea.width,

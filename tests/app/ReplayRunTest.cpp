@@ -60,14 +60,18 @@ protected:
     fs::path dir;
 };
 
-// Cell centres on a 1080 x 1920 screen: the 7 x 5 board of 110-unit cells hangs from the
-// header, its top-left cell centred at (320, 165).
+// Cell centres on a 1080 x 1920 screen showing the 720-unit game canvas (1.5 pixels a
+// unit): the 7 x 5 board of 110-unit cells hangs 100 units below the top, under the
+// header and two separators, its top-left cell centred at (210, 232).
+constexpr int kCellPixels = 165;
 int CellX(int column) {
-    return 320 + 110 * column;
+    return 210 + kCellPixels * column;
 }
 int CellY(int row) {
-    return 165 + 110 * row;
+    return 232 + kCellPixels * row;
 }
+// Beside the number, where only the tile's colour shows.
+constexpr int kBesideNumber = 62;
 
 BoardStatus::Grid SavedBoard(const fs::path& dataDir) {
     const auto folder = platform::DataFolder::Open(dataDir);
@@ -120,8 +124,7 @@ TEST_F(ReplayRunTest, ChainOverEqualNeighboursMergesAndTheBoardSurvivesARestart)
     ASSERT_TRUE(picture) << IMG_GetError();
     for (const Cell& cell : {Cell{0, 0}, Cell{0, 4}, Cell{3, 2}, Cell{6, 0}, Cell{6, 4}}) {
         EXPECT_GT(PowerAt(started, cell), 0);
-        // Beside the number, where only the tile's colour shows.
-        const Rgba tile = PixelAt(*picture, CellX(cell.second) - 42, CellY(cell.first));
+        const Rgba tile = PixelAt(*picture, CellX(cell.second) - kBesideNumber, CellY(cell.first));
         EXPECT_FALSE(Near(tile, kEmptyFrame, 12)) << tile;
         EXPECT_FALSE(Near(tile, kBoardBackground, 12)) << tile;
     }
@@ -160,8 +163,8 @@ TEST_F(ReplayRunTest, ChainOverEqualNeighboursMergesAndTheBoardSurvivesARestart)
     ASSERT_TRUE(before && after) << IMG_GetError();
     for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 5; ++column) {
-            const Rgba shown = PixelAt(*before, CellX(column) - 42, CellY(row));
-            EXPECT_TRUE(Near(PixelAt(*after, CellX(column) - 42, CellY(row)), shown, 12))
+            const Rgba shown = PixelAt(*before, CellX(column) - kBesideNumber, CellY(row));
+            EXPECT_TRUE(Near(PixelAt(*after, CellX(column) - kBesideNumber, CellY(row)), shown, 12))
                 << "cell " << row << ", " << column << ": " << shown;
         }
     }

@@ -146,6 +146,14 @@ TEST_F(LayoutTest, TheSafeAreaIsKeptFree) {
     EXPECT_GE(LowestEdge(), -1000.0f + 30.0f - 1e-3f);
 }
 
+TEST_F(LayoutTest, AnAudioAdSmallerThanTheHeaderLeavesTheHeaderAtTheTop) {
+    engine::Screen::Set(1080, 1920, 120.0f); // 52.5 units of ad under a 60-unit header
+    canvas->SetSizeDelta({1080, 1920});
+    layout.CalculateAndApplyBounds();
+    EXPECT_EQ(header->anchoredPosition(), (engine::Vector2{0, 0}));
+    EXPECT_FLOAT_EQ(layout.BlockSize().x, 110.0f);
+}
+
 class WarningPanelTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {

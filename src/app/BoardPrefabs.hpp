@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/pools/ComponentPool.hpp"
+
+namespace engine {
+class Scene;
+}
+namespace Kestrion::Tallyworks::Board::Cell {
+class BoardBlock;
+}
+namespace Kestrion::Tallyworks::Board::Connector {
+class BlockConnector;
+}
+namespace Kestrion::Tallyworks::Board::Effects {
+class BlockExplosionEffect;
+}
+
+namespace app {
+
+struct BoardAssets;
+
+// The pools of the board's pooled views, owned by objects of the scene so that each pool
+// goes with what it handed out when the scene is torn down.
+struct BoardPools {
+    ComponentPool<Kestrion::Tallyworks::Board::Cell::BoardBlock>* blocks = nullptr;
+    ComponentPool<Kestrion::Tallyworks::Board::Connector::BlockConnector>* connectors = nullptr;
+    ComponentPool<Kestrion::Tallyworks::Board::Effects::BlockExplosionEffect>* explosions = nullptr;
+};
+
+// The block views, chain lines and bursts, with their looks.
+BoardPools BuildBoardPools(engine::Scene& scene, BoardAssets& assets);
+
+} // namespace app
