@@ -1,6 +1,5 @@
 #include "app/BoardPrefabs.hpp"
 
-#include "app/BlockLook.hpp"
 #include "app/BoardAssets.hpp"
 #include "app/ScenePool.hpp"
 #include "app/UiParts.hpp"
@@ -8,13 +7,16 @@
 #include "board/cell/BlockEventTriggerController.hpp"
 #include "board/cell/BoardBlock.hpp"
 #include "board/effects/BlockExplosionEffect.hpp"
+#include "board/effects/BlockParticlesController.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/fx/ParticleEmitter.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Gradient.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Shine.hpp"
 
 #include <memory>
 #include <utility>
@@ -23,11 +25,11 @@ namespace app {
 namespace {
 
 using engine::SceneObject;
-using Kestrion::Tallyworks::Board::Cell::BlockDecorationsController;
 using Kestrion::Tallyworks::Board::Cell::BlockEventTriggerController;
 using Kestrion::Tallyworks::Board::Cell::BoardBlock;
 using Kestrion::Tallyworks::Board::Connector::BlockConnector;
 using Kestrion::Tallyworks::Board::Effects::BlockExplosionEffect;
+using Kestrion::Tallyworks::Board::Effects::BlockParticlesController;
 namespace ui = engine::ui;
 
 constexpr float kBlockCornerRadius = 22;
@@ -39,35 +41,69 @@ constexpr float kConnectorWidth = 14;
 constexpr int kBlocksExtendAmount = 12;
 constexpr int kConnectorsExtendAmount = 8;
 constexpr int kExplosionsExtendAmount = 8;
+// A removed block's shine sweeps across it before it bursts.
+constexpr float kRemoveShineDuration = 0.2f;
 // A burst starts at about a third of a block and swells past it.
 constexpr float kExplosionSize = 40;
+constexpr float kShockwaveThickness = 0.3f;
 
-// One block view: a rounded tile coloured by its power, its number on top, and the relay
-// that hands its pointer callbacks to the board.
+// The gold of the highest block's crown and its sparkles.
+constexpr engine::Color kCrownGold{1.0f, 0.84f, 0.29f, 1.0f};
+constexpr float kCrownFontSize = 34;
+
+// A star over the block's top edge, with a slow trickle of sparkles while it is worn.
+// Both start off: the block switches them on when it becomes the game's highest.
+void AddCrown(SceneObject& block, BoardBlock::Template& parts) {
+    SceneObject& crown = block.CreateChild("Crown", false);
+    auto& rect = crown.AddComponent<ui::RectTransform>();
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.SetSizeDelta({kCrownFontSize * 1.5f, kCrownFontSize * 1.5f});
+    rect.SetAnchoredPosition({0, -6});
+    ui::Label& star = ui_parts::AddLabel(crown, "Star", kCrownFontSize, {0, 0}, {1, 1});
+    star.SetText("\u2605");
+    star.SetColor(kCrownGold);
+    parts.crownContainer = &crown;
+
+    SceneObject& sparkles = block.CreateChild("Sparkles", false);
+    sparkles.AddComponent<ui::RectTransform>();
+    engine::fx::ParticleSettings settings;
+    settings.looping = true;
+    settings.rateOverTime = 6;
+    settings.lifetime = {0.6f, 1.0f};
+    settings.startSpeed = {20, 45};
+    settings.spread = 180;
+    settings.spawnRadius = 40;
+    settings.startSize = {5, 9};
+    settings.startColor = kCrownGold;
+    settings.endColor = {kCrownGold.r, kCrownGold.g, kCrownGold.b, 0};
+    auto& emitter = sparkles.AddComponent<engine::fx::ParticleEmitter>(settings);
+    parts.blockParticlesController = &block.AddComponent<BlockParticlesController>(&emitter);
+}
+
+// One block view: a rounded tile coloured by its power, its number on top, a shine for
+// its removal, the crown of the highest block, and the relay that hands its pointer
+// callbacks to the board.
 engine::Prefab BlockPrefab(BoardAssets& assets) {
     return engine::Prefab{
         "Block", [&assets, tile = ui_parts::RoundedRect(kBlockCornerRadius)](SceneObject& object) {
-            auto& rect = object.AddComponent<ui::RectTransform>();
-            auto& group = object.AddComponent<ui::CanvasGroup>();
-            auto& image = object.AddComponent<ui::Image>();
-            image.SetSprite(tile);
-            auto& gradient = object.AddComponent<ui::Gradient>();
-            ui::Label& text = ui_parts::AddLabel(object, "Value", kBlockFontSize, {0, 0}, {1, 1});
-            text.SetBold(true);
-            auto& block = object.AddComponent<BoardBlock>(
-                BoardBlock::Template{.rectTransform = &rect,
-                                     .valueText = &text,
-                                     .blockCanvasGroup = &group,
-                                     .eventTriggerCanvasGroup = &group,
-                                     .gameStateVariable = &assets.gameState,
-                                     .currentMaxValueVariable = &assets.currentMaxValue});
-            object.AddComponent<BlockLook>(block,
-                                           BlockDecorationsController::Parts{.valueText = &text,
-                                                                             .backgroundImage = &image,
-                                                                             .backgroundGradient = &gradient,
-                                                                             .gradientPower = kGradientPower,
-                                                                             .infinitySprite = nullptr,
-                                                                             .epicRaceDecoration = nullptr});
+            BoardBlock::Template parts;
+            parts.gameStateVariable = &assets.gameState;
+            parts.currentMaxValueVariable = &assets.currentMaxValue;
+            parts.gradientPower = kGradientPower;
+            parts.rectTransform = &object.AddComponent<ui::RectTransform>();
+            parts.blockCanvasGroup = &object.AddComponent<ui::CanvasGroup>();
+            // One group both fades the view and gates its pointer relay.
+            parts.eventTriggerCanvasGroup = parts.blockCanvasGroup;
+            parts.backgroundImage = &object.AddComponent<ui::Image>();
+            parts.backgroundImage->SetSprite(tile);
+            parts.backgroundGradient = &object.AddComponent<ui::Gradient>();
+            parts.uiShiny = &object.AddComponent<ui::Shine>();
+            parts.uiShiny->SetDuration(kRemoveShineDuration);
+            parts.uiShiny->SetLoop(false);
+            parts.valueText = &ui_parts::AddLabel(object, "Value", kBlockFontSize, {0, 0}, {1, 1});
+            parts.valueText->SetBold(true);
+            AddCrown(object, parts);
+            auto& block = object.AddComponent<BoardBlock>(parts);
             object.AddComponent<BlockEventTriggerController>(block, assets.blockPointerEvents);
         }};
 }
@@ -83,21 +119,23 @@ engine::Prefab ConnectorPrefab() {
                           }};
 }
 
-engine::render::SpritePtr Disc() {
+engine::render::SpritePtr Shockwave() {
     auto sprite = std::make_shared<engine::render::Sprite>();
-    sprite->kind = engine::render::Sprite::Kind::Circle;
+    sprite->kind = engine::render::Sprite::Kind::Ring;
+    sprite->thickness = kShockwaveThickness;
     return sprite;
 }
 
-// A burst: a soft disc in the block's colour that swells and fades.
+// A burst: a ring in the block's colour that swells and fades, leaving the merged block
+// in view through it.
 engine::Prefab ExplosionPrefab() {
-    return engine::Prefab{"Explosion", [disc = Disc()](SceneObject& object) {
+    return engine::Prefab{"Explosion", [ring = Shockwave()](SceneObject& object) {
                               auto& rect = object.AddComponent<ui::RectTransform>();
                               rect.SetSizeDelta({kExplosionSize, kExplosionSize});
                               auto& group = object.AddComponent<ui::CanvasGroup>();
                               group.SetBlocksRaycasts(false);
                               auto& image = object.AddComponent<ui::Image>();
-                              image.SetSprite(disc);
+                              image.SetSprite(ring);
                               image.SetRaycastTarget(false);
                               object.AddComponent<BlockExplosionEffect>(&image, &group);
                           }};

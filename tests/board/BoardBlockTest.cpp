@@ -71,6 +71,16 @@ TEST_F(BoardBlockTest, TheCrownShowsHalfASecondAfterTheBlockBecomesTheHighest) {
     EXPECT_FALSE(block->HasHighestValue());
 }
 
+TEST_F(BoardBlockTest, ACrownStillWaitingIsDroppedWhenAHigherBlockIsMade) {
+    currentMax.SetValue(platform::ObscuredInt(10));
+    Step();
+    block->UpdateDetails(10, 0, 0);
+    StepFrames(10);
+    currentMax.SetValue(platform::ObscuredInt(11));
+    StepFrames(60);
+    EXPECT_FALSE(block->HasHighestValue());
+}
+
 TEST_F(BoardBlockTest, BelowTheThresholdTheCrownNeverShows) {
     currentMax.SetValue(platform::ObscuredInt(8));
     Step();

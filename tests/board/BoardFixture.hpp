@@ -7,6 +7,7 @@
 #include "board/data/AvailablePicksForValueScriptableObject.hpp"
 #include "board/data/BoardData.hpp"
 #include "board/data/BoardDataVariable.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "framework/Dispatcher.hpp"
 #include "platform/CrashReportingService.hpp"
 #include "support/EngineFixture.hpp"
@@ -34,6 +35,8 @@ protected:
                     .boardData = &saved,
                     .boardSettings = &settings,
                     .boardBlocksPool = &pool,
+                    .blocksContainer =
+                        &scene().CreateObject("Blocks").AddComponent<engine::ui::RectTransform>(),
                     .columnsSpacing = 10.0f,
                     .availablePicks = &picks,
                     .mergeBlockWithEpicRaceDecorationEvent = &raceEvent,

@@ -227,6 +227,54 @@ TEST_F(PoolsTest, AnExplosionOutsideTheChainGoesStraightBack) {
     EXPECT_EQ(explosions.Count(), 15);
 }
 
+// A merge of three blocks: the two consumed ones burst along the chain and go back with
+// their fade; the last one bursts in place, takes the merged power once it has faded out
+// and fades back in after a pause.
+TEST_F(PoolsTest, AMergesBlocksBurstFromThePoolAndTheLastTakesTheMergedPower) {
+    const std::vector<engine::Vector3> chain{{0, 0, 0}, {100, 0, 0}, {200, 0, 0}};
+    std::vector<BoardBlock*> merged;
+    for (const engine::Vector3& position : chain) {
+        BoardBlock& block = pools().GetBoardBlock();
+        block.SetReferences(&pools(), board, board, {});
+        block.Init(position.XY(), {90, 90}, board, board);
+        block.UpdateDetails(2, 0, 0);
+        merged.push_back(&block);
+    }
+    bool updated = false;
+    merged[0]->ExplodeForMerge(chain, 0, 3);
+    merged[1]->ExplodeForMerge(chain, 1, 3);
+    merged[2]->ExplodeAndUpdateValue(2, 3, [&] { updated = true; });
+    EXPECT_EQ(ExplosionsOut(), 3U);
+
+    StepFrames(8); // 0.133 s: still fading out
+    EXPECT_FALSE(updated);
+    EXPECT_EQ(pools().InstantiatedBlocks().size(), 3U);
+    StepFrames(2); // 0.167 s
+    EXPECT_TRUE(updated);
+    EXPECT_EQ(merged[2]->PowerOfTwo(), 3);
+    EXPECT_EQ(merged[2]->Alpha(), 0.0f);
+    EXPECT_EQ(pools().InstantiatedBlocks(), std::vector<BoardBlock*>{merged[2]});
+
+    StepFrames(16); // 0.433 s: the pause is over, the fade back in has begun
+    EXPECT_GT(merged[2]->Alpha(), 0.0f);
+    StepFrames(10); // 0.6 s
+    EXPECT_EQ(merged[2]->Alpha(), 1.0f);
+    EXPECT_EQ(ExplosionsOut(), 0U);
+}
+
+TEST_F(PoolsTest, ARemovedBlockShinesBeforeItBurstsAndGoesBack) {
+    BoardBlock& block = pools().GetBoardBlock();
+    block.SetReferences(&pools(), board, board, {});
+    block.Init({0, 0}, {90, 90}, board, board);
+    block.OnRemoveValueFromTheBoard();
+    StepFrames(11); // 0.183 s
+    EXPECT_EQ(ExplosionsOut(), 0U);
+    StepFrames(2);
+    EXPECT_EQ(ExplosionsOut(), 1U);
+    StepFrames(10); // 0.15 s of fade later
+    EXPECT_THAT(pools().InstantiatedBlocks(), IsEmpty());
+}
+
 TEST_F(PoolsTest, FloatingTextsShowTheirTypesText) {
     struct Case {
         MergeEffectType type;

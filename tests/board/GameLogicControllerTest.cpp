@@ -3,6 +3,8 @@
 #include "board/cell/BackgroundPointerEvents.hpp"
 #include "board/cell/BoardBlock.hpp"
 #include "board/cell/BoardBlockPointerEvents.hpp"
+#include "engine/SceneObject.hpp"
+#include "support/EngineFixture.hpp"
 #include "tutorial/TutorialController.hpp"
 
 #include <array>
@@ -111,7 +113,7 @@ public:
     int invalidMerges = 0;
 };
 
-class ChainFixture : public ::testing::Test {
+class ChainFixture : public testsupport::EngineFixture {
 protected:
     using Cell = std::pair<int, int>;
 
@@ -140,7 +142,8 @@ protected:
     void Lay(const std::vector<std::vector<int>>& layout) {
         for (std::size_t row = 0; row < layout.size(); ++row) {
             for (std::size_t column = 0; column < layout[row].size(); ++column) {
-                auto& block = blocks.emplace_back(std::make_unique<RecordingBlock>(log));
+                auto* block =
+                    blocks.emplace_back(&scene().CreateObject("Block").AddComponent<RecordingBlock>(log));
                 block->Init({100.0f * static_cast<float>(column), -100.0f * static_cast<float>(row)},
                             {90, 90}, nullptr, nullptr);
                 block->UpdateDetails(layout[row][column], static_cast<int>(row), static_cast<int>(column));
@@ -162,7 +165,7 @@ protected:
         }
     }
     std::vector<std::string> log;
-    std::vector<std::unique_ptr<RecordingBlock>> blocks;
+    std::vector<RecordingBlock*> blocks;
     std::size_t columns = 0;
     FakeTutorial tutorial;
     Kestrion::Tallyworks::Scripts::Events::BoardBlockPointerEvents blockEvents;

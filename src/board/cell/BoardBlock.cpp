@@ -2,15 +2,13 @@
 
 #include "board/cell/BlockConnector.hpp"
 #include "board/cell/BlockVisualsHelper.hpp"
+#include "board/effects/BlockExplosionEffect.hpp"
 #include "board/effects/PoolsController.hpp"
 #include "engine/SceneObject.hpp"
-#include "engine/tween/Ease.hpp"
-#include "engine/tween/Sequence.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "engine/tween/UiTweens.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Shine.hpp"
 #include "framework/variables/TypedVariables.hpp"
 
 #include <utility>
@@ -31,7 +29,26 @@ void SetGroupInput(engine::ui::CanvasGroup* group, bool on) {
     }
 }
 
+template <class T>
+T& Ensure(T* given, engine::SceneObject& owner) {
+    if (given != nullptr) {
+        return *given;
+    }
+    T* found = owner.GetComponent<T>();
+    return found != nullptr ? *found : owner.AddComponent<T>();
+}
+
 } // namespace
+
+void BoardBlock::Awake() {
+    TakeViewParts();
+}
+
+// Moves and fades need somewhere to land; a view made without them gets its own.
+void BoardBlock::TakeViewParts() {
+    _parts.rectTransform = &Ensure(_parts.rectTransform, Owner());
+    _parts.blockCanvasGroup = &Ensure(_parts.blockCanvasGroup, Owner());
+}
 
 void BoardBlock::SetReferences(Pools::PoolsController* poolsController,
                                engine::ui::RectTransform* normalStateParent,
@@ -44,35 +61,45 @@ void BoardBlock::SetReferences(Pools::PoolsController* poolsController,
 
 void BoardBlock::Init(engine::Vector2 position, engine::Vector2 size, engine::ui::RectTransform* parent,
                       engine::ui::RectTransform* connectorsParent) {
-    _selectedToMove = false;
-    UpdateParent(parent);
-    SetLocalPosition(engine::Vector3(position));
-    _size = size;
-    if (_parts.rectTransform != nullptr) {
-        _parts.rectTransform->SetSizeDelta(size);
+    TakeViewParts();
+    if (_parts.uiShiny != nullptr) {
+        _parts.uiShiny->Stop();
     }
-    SetAlpha(1.0f);
+    _selectedToMove = false;
+    _transformController.Init(_parts.rectTransform, position, size, parent);
+    _decorationsController.Init(BlockDecorationsController::Parts{
+        .canvasGroup = _parts.blockCanvasGroup,
+        .valueText = _parts.valueText,
+        .backgroundImage = _parts.backgroundImage,
+        .backgroundGradient = _parts.backgroundGradient,
+        .crownContainer = _parts.crownContainer,
+        .sparkleAnimationController = _parts.sparkleAnimationController,
+        .blockParticleController = _parts.blockParticlesController,
+        .gradientPower = _parts.gradientPower,
+        .infinitySprite = _parts.infinitySprite,
+        .epicRaceDecoration = _parts.epicRacesDecoration,
+    });
     // A reused block must not carry the decoration of its former cell into its new one.
-    SetEpicRaceDecorationStatus(false);
+    _hasEpicRaceDecoration = false;
     _connectorsParent = connectorsParent;
     Subscribe();
     _overlayShown = false;
     SetActive(_parts.overlay, false);
     _selectedInChain = false;
     ApplyGameState();
-    HideHighestValue();
+    _decorationsController.HideHighestValue();
 }
 
 void BoardBlock::Repool() {
     Unsubscribe();
     // Nothing scheduled for this block may land on it once it is back in the pool or reused.
     engine::tween::Tweens::KillTweensOf(Owner());
-    engine::tween::Tweens::Kill(this);
     for (const engine::DelayedCall& call : _pendingCalls) {
         call.Cancel();
     }
     _pendingCalls.clear();
-    HideHighestValue();
+    _decorationsController.HideHighestValue();
+    _transformController.StopMovement();
     _selectedToMove = false;
     SetEpicRaceDecorationStatus(false);
     if (_connector != nullptr && _poolsController != nullptr) {
@@ -137,29 +164,12 @@ void BoardBlock::ApplyCrownRule() {
     const int highest =
         _parts.currentMaxValueVariable != nullptr ? _parts.currentMaxValueVariable->Value().Value() : 0;
     if (_powerOfTwo < _parts.minValueToShowHighestValueEffects || _powerOfTwo < highest) {
-        HideHighestValue();
+        // Also cancels a show still waiting, which would put the crown back on a block that
+        // just lost it.
+        _decorationsController.HideHighestValue();
     } else {
-        ShowHighestValueDelayed(kCrownDelay);
+        _decorationsController.ShowHighestValueDelayed(kCrownDelay);
     }
-}
-
-void BoardBlock::ShowHighestValueDelayed(float delay) {
-    _crownShow.Cancel();
-    _crownShow = Invoke([this] { ShowHighestValue(); }, delay);
-}
-
-void BoardBlock::ShowHighestValue() {
-    if (_hasHighestValue) {
-        return;
-    }
-    _hasHighestValue = true;
-    SetActive(_parts.crownContainer, true);
-}
-
-void BoardBlock::HideHighestValue() {
-    _crownShow.Cancel();
-    _hasHighestValue = false;
-    SetActive(_parts.crownContainer, false);
 }
 
 void BoardBlock::SetGuidedTutorialPossibleChainValue(bool possible) {
@@ -183,9 +193,9 @@ void BoardBlock::UpdateDetails(int powerOfTwo, int row, int column) {
 
 void BoardBlock::UpdateDetails(int powerOfTwo) {
     SetPowerOfTwo(powerOfTwo);
-    ShowValue();
+    _decorationsController.UpdateForValue(powerOfTwo);
     if (_connector != nullptr) {
-        _connector->UpdateColor(BlockVisualsHelper::GetBlockBackgroundColor(_powerOfTwo).ToColor());
+        _connector->UpdateColor(BlockColor());
     }
 }
 
@@ -194,88 +204,69 @@ void BoardBlock::UpdateDetails(int row, int column) {
     _column = column;
 }
 
-void BoardBlock::ShowValue() {
-    if (_parts.valueText != nullptr) {
-        _parts.valueText->SetText(BlockVisualsHelper::GetBlockDisplayValue(_powerOfTwo));
-    }
-}
-
 void BoardBlock::UpdateParent(engine::ui::RectTransform* parent) {
-    if (_parts.rectTransform == nullptr || parent == nullptr) {
-        return;
-    }
-    Owner().SetParent(&parent->Owner());
+    _transformController.UpdateParent(parent);
     _parts.rectTransform->SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
-void BoardBlock::SetLocalPosition(engine::Vector3 position) {
-    _localPosition = position;
-    if (_parts.rectTransform != nullptr) {
-        _parts.rectTransform->SetLocalPosition(position);
-    }
+engine::Vector3 BoardBlock::LocalPosition() const {
+    return _parts.rectTransform != nullptr ? _parts.rectTransform->localPosition() : engine::Vector3{};
 }
 
 engine::Vector2 BoardBlock::WorldPosition() const {
-    return _parts.rectTransform != nullptr ? _parts.rectTransform->position() : _localPosition.XY();
+    return _parts.rectTransform != nullptr ? _parts.rectTransform->position() : engine::Vector2{};
+}
+
+engine::Vector2 BoardBlock::Size() const {
+    return _parts.rectTransform != nullptr ? _parts.rectTransform->sizeDelta() : engine::Vector2{};
+}
+
+float BoardBlock::Alpha() const {
+    return _parts.blockCanvasGroup != nullptr ? _parts.blockCanvasGroup->alpha() : 1.0f;
 }
 
 void BoardBlock::MoveToPosition(engine::Vector3 target, float moveDuration, float delay,
                                 float waitForCallback, Action callback) {
-    engine::tween::Tweens::Kill(&_localPosition);
-    engine::tween::Sequence move = engine::tween::Tweens::NewSequence();
-    move.AppendInterval(delay);
-    move.Append(engine::tween::Tweens::To([this] { return _localPosition; },
-                                          [this](engine::Vector3 p) { SetLocalPosition(p); }, target,
-                                          moveDuration)
-                    .SetEase(engine::tween::Ease::Linear));
-    if (waitForCallback > 0.0f) {
-        move.AppendInterval(waitForCallback);
-    }
-    move.OnComplete([this, callback = std::move(callback)] {
-        if (_connector != nullptr) {
-            _connector->UpdateOrigin({_localPosition.x, _localPosition.y});
-        }
-        _selectedToMove = false;
-        if (callback) {
-            callback();
-        }
-    });
-    move.SetTarget(&_localPosition).SetLink(*this);
+    _transformController.MoveToPosition(target, moveDuration, delay, waitForCallback,
+                                        [this, callback = std::move(callback)] {
+                                            if (_connector != nullptr) {
+                                                _connector->UpdateOrigin(LocalPosition().XY());
+                                            }
+                                            _selectedToMove = false;
+                                            if (callback) {
+                                                callback();
+                                            }
+                                        });
 }
 
 void BoardBlock::SetHasEpicRaceDecoration(bool status) {
     _hasEpicRaceDecoration = status;
-    if (!status) {
-        ShowRaceDecorationObject(false);
+    if (!status && _decorationsController.EpicRaceDecorationActive()) {
+        _decorationsController.SetEpicRaceDecorationStatus(false);
     }
 }
 
 void BoardBlock::SetEpicRaceDecorationStatus(bool status) {
-    ShowRaceDecorationObject(status);
+    _decorationsController.SetEpicRaceDecorationStatus(status);
     _hasEpicRaceDecoration = status;
 }
 
-void BoardBlock::ShowRaceDecorationObject(bool shown) {
-    SetActive(_parts.epicRacesDecoration, shown);
-}
-
 void BoardBlock::ShowEpicRaceDecoration() {
-    ShowRaceDecorationObject(true);
+    _decorationsController.ShowEpicRaceDecoration();
 }
 
 void BoardBlock::ShowEpicRaceDecorationWithDelay(float delay) {
-    _pendingCalls.push_back(Invoke([this] { ShowEpicRaceDecoration(); }, delay));
+    _decorationsController.ShowEpicRaceDecorationWithDelay(delay);
+}
+
+engine::Vector2 BoardBlock::GetEpicRaceDecorationPosition() const {
+    return _parts.epicRacesDecoration != nullptr ? _decorationsController.GetEpicRaceDecorationPosition()
+                                                 : WorldPosition();
 }
 
 void BoardBlock::Punch() {
-    if (_parts.rectTransform == nullptr) {
-        return;
-    }
-    engine::tween::Tweens::Kill(_parts.rectTransform);
-    _parts.rectTransform->SetLocalScale({1.0f, 1.0f, 1.0f});
-    engine::tween::DOPunchScale(*_parts.rectTransform, _parts.punchScaleSize, _parts.punchScaleDuration,
-                                _parts.punchScaleVibrato, 1.0f)
-        .SetEase(engine::tween::Ease::OutSine);
+    _transformController.ScaleEffect(_parts.punchScaleSize, _parts.punchScaleDuration,
+                                     _parts.punchScaleVibrato);
 }
 
 void BoardBlock::OnSelect() {
@@ -302,57 +293,61 @@ void BoardBlock::OnClick() {
 
 void BoardBlock::ShowSelectedState() {
     UpdateParent(_selectedStateParent);
-    if (_parts.rectTransform != nullptr) {
-        engine::tween::Tweens::Kill(_parts.rectTransform);
-        _parts.rectTransform->SetLocalScale({1.0f, 1.0f, 1.0f});
-        engine::tween::DOScale(*_parts.rectTransform, 1.25f, 0.25f)
-            .SetEase(engine::tween::Ease::InOutElastic);
-    }
+    _transformController.ShowSelectedState(nullptr);
 }
 
 void BoardBlock::HideSelectedState() {
-    if (_parts.rectTransform != nullptr) {
-        engine::tween::Tweens::Kill(_parts.rectTransform);
-        engine::tween::DOScale(*_parts.rectTransform, 1.0f, 0.25f)
-            .SetEase(engine::tween::Ease::InOutElastic)
-            .OnComplete([this] { UpdateParent(_normalStateParent); });
-    } else {
-        UpdateParent(_normalStateParent);
-    }
+    _transformController.HideSelectedState([this] { UpdateParent(_normalStateParent); });
 }
 
-void BoardBlock::SetAlpha(float alpha) {
-    _alpha = alpha;
-    if (_parts.blockCanvasGroup != nullptr) {
-        _parts.blockCanvasGroup->SetAlpha(alpha);
+Effects::BlockExplosionEffect* BoardBlock::TakeExplosion() {
+    if (_poolsController == nullptr || !_poolsController->HasExplosionEffects()) {
+        return nullptr;
     }
-}
-
-engine::tween::Tweener BoardBlock::Fade(float alpha) {
-    engine::tween::Tweens::Kill(&_alpha);
-    return engine::tween::Tweens::To([this] { return _alpha; }, [this](float a) { SetAlpha(a); }, alpha,
-                                     kFadeDuration)
-        .SetTarget(&_alpha)
-        .SetLink(*this);
+    Effects::BlockExplosionEffect& effect = _poolsController->GetBlockExplosionEffect();
+    effect.SetReferences(_poolsController);
+    return &effect;
 }
 
 void BoardBlock::OnRemoveValueFromTheBoard() {
+    if (_parts.uiShiny != nullptr) {
+        _parts.uiShiny->Play();
+    }
     _pendingCalls.push_back(Invoke([this] { ExplodeAndRepool(); }, kRemoveDelay));
 }
 
+engine::ui::RectTransform* BoardBlock::Parent() const {
+    engine::SceneObject* parent = Owner().Parent();
+    return parent != nullptr ? engine::ui::RectTransform::Of(*parent) : nullptr;
+}
+
+void BoardBlock::FadeOutAndRepool() {
+    _decorationsController.ExplodeAndDisappear([this] { Repool(); });
+}
+
 void BoardBlock::ExplodeAndRepool() {
-    Fade(0.0f).OnComplete([this] { Repool(); });
+    if (Effects::BlockExplosionEffect* effect = TakeExplosion()) {
+        effect->Animate(BlockColor(), Parent(), LocalPosition());
+    }
+    FadeOutAndRepool();
 }
 
-void BoardBlock::ExplodeForMerge(const std::vector<engine::Vector3>& /*positions*/, int /*index*/,
-                                 int /*mergedValue*/) {
-    Fade(0.0f).OnComplete([this] { Repool(); });
+void BoardBlock::ExplodeForMerge(const std::vector<engine::Vector3>& positions, int index, int mergedValue) {
+    if (Effects::BlockExplosionEffect* effect = TakeExplosion()) {
+        effect->Animate(positions, BlockColor(),
+                        BlockVisualsHelper::GetBlockBackgroundColor(mergedValue).ToColor(), Parent(), index);
+    }
+    FadeOutAndRepool();
 }
 
-void BoardBlock::ExplodeAndUpdateValue(int /*index*/, int mergedValue, Action onUpdate) {
-    Fade(0.0f).OnComplete([this, mergedValue, onUpdate = std::move(onUpdate)] {
+void BoardBlock::ExplodeAndUpdateValue(int index, int mergedValue, Action onUpdate) {
+    if (Effects::BlockExplosionEffect* effect = TakeExplosion()) {
+        effect->Animate(BlockColor(), BlockVisualsHelper::GetBlockBackgroundColor(mergedValue).ToColor(),
+                        Parent(), index, LocalPosition());
+    }
+    _decorationsController.Disappear([this, mergedValue, onUpdate = std::move(onUpdate)] {
         UpdateDetails(mergedValue);
-        Fade(1.0f).SetDelay(kAppearDelay);
+        _decorationsController.Appear(kAppearDelay, nullptr);
         if (onUpdate) {
             onUpdate();
         }
@@ -360,39 +355,26 @@ void BoardBlock::ExplodeAndUpdateValue(int /*index*/, int mergedValue, Action on
 }
 
 void BoardBlock::OnSwapWithBlock(const BoardBlock& target, int row, int column) {
-    engine::tween::Tweens::Kill(&_localPosition);
-    engine::tween::Tweens::To([this] { return _localPosition; },
-                              [this](engine::Vector3 p) { SetLocalPosition(p); }, target.LocalPosition(),
-                              kSwapDuration)
-        .SetTarget(&_localPosition)
-        .SetLink(*this)
-        .OnComplete([this, row, column] {
-            UpdateDetails(row, column);
-            HideSelectedState();
-            if (Connector::BlockConnector* connector = GetConnector()) {
-                connector->UpdateOrigin({_localPosition.x, _localPosition.y});
-            }
-        });
-    if (_parts.rectTransform != nullptr) {
-        engine::tween::DOLocalRotate(*_parts.rectTransform, {0.0f, 0.0f, 360.0f}, kSwapDuration,
-                                     engine::tween::RotateMode::FastBeyond360)
-            .SetRelative();
-    }
+    _transformController.SwapWithBlock(target.LocalPosition(), [this, row, column] {
+        UpdateDetails(row, column);
+        HideSelectedState();
+        if (Connector::BlockConnector* connector = GetConnector()) {
+            connector->UpdateOrigin(LocalPosition().XY());
+        }
+    });
 }
 
 Connector::BlockConnector* BoardBlock::GetConnector() {
     if (_connector == nullptr && _poolsController != nullptr && _poolsController->HasConnectors()) {
         _connector = &_poolsController->GetBlockConnector();
-        _connector->Init({_localPosition.x, _localPosition.y},
-                         BlockVisualsHelper::GetBlockBackgroundColor(_powerOfTwo).ToColor(),
-                         _connectorsParent);
+        _connector->Init(LocalPosition().XY(), BlockColor(), _connectorsParent);
     }
     return _connector;
 }
 
 void BoardBlock::UpdateConnectorWithLocalPosition(engine::Vector3 localPosition) {
     if (Connector::BlockConnector* connector = GetConnector()) {
-        connector->UpdateWithLocalPosition({localPosition.x, localPosition.y});
+        connector->UpdateWithLocalPosition(localPosition.XY());
     }
 }
 

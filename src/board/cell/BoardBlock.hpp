@@ -1,10 +1,11 @@
 #pragma once
 
+#include "board/cell/BlockDecorationsController.hpp"
+#include "board/cell/BlockTransformController.hpp"
 #include "engine/Callback.hpp"
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Scheduler.hpp"
-#include "engine/tween/Tween.hpp"
 
 #include <functional>
 #include <optional>
@@ -19,12 +20,18 @@ class SceneObject;
 }
 namespace engine::ui {
 class CanvasGroup;
+class Gradient;
+class Image;
 class Label;
 class RectTransform;
+class Shine;
 } // namespace engine::ui
 
 namespace Kestrion::Tallyworks::Pools {
 class PoolsController;
+}
+namespace Kestrion::Tallyworks::Board::Effects {
+class BlockExplosionEffect;
 }
 
 namespace Kestrion::Tallyworks::Board::Connector {
@@ -35,8 +42,11 @@ namespace Kestrion::Tallyworks::Board::Cell {
 
 // The view of one block on the board: its power and cell, chain selection and fall, race
 // decoration and crown, the input it takes in each game state, and its moves, fades and
-// explosions. Every operation the board calls is virtual so that test doubles can take it
-// over. Parts the template leaves out are skipped, so a bare block works headless.
+// explosions. Its look and motion are left to its decorations and transform companions,
+// its line and bursts come from the board's pools. Every operation the board calls is
+// virtual so that test doubles can take it over. A view is always a UI element with a
+// rect and a canvas group (a bare one gets them made); other parts the template leaves
+// out are skipped, so a bare block works headless.
 class BoardBlock : public engine::Component {
 public:
     using ClickCallback = engine::Callback<void(BoardBlock*)>;
@@ -47,31 +57,36 @@ public:
     static constexpr int kUsingPowerUp = 3;
     // The crown shows this long after the block became the game's highest power.
     static constexpr float kCrownDelay = 0.5f;
-    // A fade out or in; a merged block stays hidden this long before it fades back in.
-    static constexpr float kFadeDuration = 0.15f;
+    // A merged block stays hidden this long before it fades back in.
     static constexpr float kAppearDelay = 0.25f;
     // A block removed from the board shines this long before it explodes.
     static constexpr float kRemoveDelay = 0.2f;
-    static constexpr float kSwapDuration = 0.5f;
 
     // The template's parts and shared variables.
     struct Template {
-        engine::ui::RectTransform* rectTransform = nullptr;
         engine::ui::Label* valueText = nullptr;
+        engine::ui::Image* backgroundImage = nullptr;
+        engine::ui::Gradient* backgroundGradient = nullptr;
+        engine::ui::RectTransform* rectTransform = nullptr;
+        engine::ui::Shine* uiShiny = nullptr;
         engine::ui::CanvasGroup* blockCanvasGroup = nullptr;
         engine::ui::CanvasGroup* eventTriggerCanvasGroup = nullptr;
         engine::ui::CanvasGroup* buttonCanvasGroup = nullptr;
         engine::SceneObject* overlay = nullptr;
-        engine::SceneObject* crownContainer = nullptr;
-        engine::SceneObject* epicRacesDecoration = nullptr;
+        engine::render::SpritePtr infinitySprite;
         IntVariable* gameStateVariable = nullptr;
         Obscured_IntVariable* currentMaxValueVariable = nullptr;
-        BoolVariable* guidedTutorialInProgress = nullptr;
-        IntVariable* guidedTutorialChainLength = nullptr;
+        engine::SceneObject* crownContainer = nullptr;
+        ::AnimationController* sparkleAnimationController = nullptr;
+        Effects::BlockParticlesController* blockParticlesController = nullptr;
+        engine::SceneObject* epicRacesDecoration = nullptr;
         int minValueToShowHighestValueEffects = 9;
         int punchScaleVibrato = 1;
+        float gradientPower = 0.25f;
         float punchScaleDuration = 0.25f;
         engine::Vector3 punchScaleSize{0.2f, 0.2f, 0.0f};
+        BoolVariable* guidedTutorialInProgress = nullptr;
+        IntVariable* guidedTutorialChainLength = nullptr;
     };
 
     BoardBlock() = default;
@@ -118,7 +133,7 @@ public:
     virtual void SetEpicRaceDecorationStatus(bool status);
     virtual void ShowEpicRaceDecoration();
     virtual void ShowEpicRaceDecorationWithDelay(float delay);
-    virtual engine::Vector2 GetEpicRaceDecorationPosition() const { return WorldPosition(); }
+    virtual engine::Vector2 GetEpicRaceDecorationPosition() const;
 
     bool SelectedInChain() const { return _selectedInChain; }
     virtual void OnSelect();
@@ -147,44 +162,40 @@ public:
     Connector::BlockConnector* GetConnector();
 
     // Where the block sits in the blocks' container.
-    virtual engine::Vector3 LocalPosition() const { return _localPosition; }
-    // Without a transform of its own, the block's container is taken as the world.
+    virtual engine::Vector3 LocalPosition() const;
     virtual engine::Vector2 WorldPosition() const;
-    engine::Vector2 Size() const { return _size; }
-    float Alpha() const { return _alpha; }
-    bool HasHighestValue() const { return _hasHighestValue; }
+    engine::Vector2 Size() const;
+    float Alpha() const;
+    // The background colour of the power shown, which its line and bursts take.
+    engine::Color BlockColor() const { return _decorationsController.BlockColor(); }
+    bool HasHighestValue() const { return _decorationsController.HasHighestValue(); }
     bool OverlayShown() const { return _overlayShown; }
 
 protected:
     unsigned Updates() const override { return kNoUpdates; }
+    void Awake() override;
 
 private:
     void Subscribe();
     void Unsubscribe();
     void ApplyGameState();
+    void TakeViewParts();
     void ApplyCrownRule();
-    void ShowHighestValueDelayed(float delay);
-    void ShowHighestValue();
-    void HideHighestValue();
     void ApplyOverlayStatus();
     void Punch();
-    void SetLocalPosition(engine::Vector3 position);
-    void SetAlpha(float alpha);
-    engine::tween::Tweener Fade(float alpha);
-    void ShowRaceDecorationObject(bool shown);
-    void ShowValue();
+    void FadeOutAndRepool();
+    engine::ui::RectTransform* Parent() const;
+    Effects::BlockExplosionEffect* TakeExplosion();
 
     Template _parts;
+    BlockDecorationsController _decorationsController;
+    BlockTransformController _transformController;
     Pools::PoolsController* _poolsController = nullptr;
     engine::ui::RectTransform* _normalStateParent = nullptr;
     engine::ui::RectTransform* _selectedStateParent = nullptr;
     engine::ui::RectTransform* _connectorsParent = nullptr;
     Connector::BlockConnector* _connector = nullptr;
     ClickCallback _onClickOnBlockCallback;
-    engine::Vector3 _localPosition;
-    engine::Vector2 _size;
-    float _alpha = 1.0f;
-    engine::DelayedCall _crownShow;
     std::vector<engine::DelayedCall> _pendingCalls;
     int _powerOfTwo = 0;
     int _row = 0;
@@ -194,7 +205,6 @@ private:
     bool _selectedInChain = false;
     bool _guidedTutorialPossibleChainValue = false;
     bool _hasEpicRaceDecoration = false;
-    bool _hasHighestValue = false;
     bool _overlayShown = false;
 };
 

@@ -47,6 +47,8 @@ public:
     bool HasConnectors() const { return _connectors.pool != nullptr; }
     Board::Connector::BlockConnector& GetBlockConnector();
     void RepoolConnection(Board::Connector::BlockConnector& connection);
+    // Blocks only burst where the scene gave an explosion pool.
+    bool HasExplosionEffects() const { return _explosionEffects.pool != nullptr; }
     Board::Effects::BlockExplosionEffect& GetBlockExplosionEffect();
     void RepoolExplosionEffect(Board::Effects::BlockExplosionEffect& effect);
     Board::Effects::MergeBlockEffect& GetMergeEffect();
