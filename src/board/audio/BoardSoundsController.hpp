@@ -2,19 +2,21 @@
 
 #include <optional>
 
+class AudioData;
+
 namespace Kestrion::Tallyworks::Board {
 class BoardReferencesKeeper;
 }
 
 namespace Kestrion::Tallyworks::Board::Audio {
 
-// The board's chain sounds: a ladder of select sounds that climbs while a chain grows, and
-// the merge sound.
-// To be completed: this form starts every ladder at its first step and plays without
-// fading; the random start and the fade-outs join with the board sounds.
+// The board's chain sounds: a ladder of select sounds that climbs one step with every block
+// the chain gains or loses, starting each chain at a random low step, and the merge sound.
 class BoardSoundsController {
 public:
-    void Init(const BoardReferencesKeeper& referencesKeeper) { _referencesKeeper = &referencesKeeper; }
+    static constexpr float kFadeOutDuration = 0.5f;
+
+    void Init(const BoardReferencesKeeper& referencesKeeper);
 
     void PlayBlockSelectSound();
     // The chain lost its last block: the same ladder step as a select.
@@ -27,7 +29,11 @@ public:
     std::optional<int> Index() const { return _index; }
 
 private:
+    // The select sound still ringing, if any.
+    ::AudioData* Playing() const;
+
     const BoardReferencesKeeper* _referencesKeeper = nullptr;
+    int _randomRange = 0;
     std::optional<int> _index;
 };
 
