@@ -72,6 +72,10 @@ def main():
         (0.08, tone(rate, 0.22, [(988, 1.0), (1976, 0.25)], decay=14.0)),
         (0.16, tone(rate, 0.24, [(1175, 1.0), (2350, 0.25)], decay=12.0)),
     ]))
+    # The chain's select ladder: a major pentatonic run, one step per block drawn.
+    for step, frequency in enumerate([523, 587, 659, 784, 880, 1047, 1175, 1319]):
+        write(f"select_{step}.wav", rate,
+              tone(rate, 0.18, [(frequency, 1.0), (frequency * 2, 0.2)], attack=0.003, decay=18.0), peak=0.6)
     music_rate = 11025
     beat = 0.3
     melody = [262, 330, 392, 330]
