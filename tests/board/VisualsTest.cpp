@@ -3,6 +3,7 @@
 #include "board/cell/BlockDecorationsController.hpp"
 #include "board/cell/BlockTransformController.hpp"
 #include "board/cell/BlockVisualsHelper.hpp"
+#include "board/data/BoardVisualSettings.hpp"
 #include "board/data/PossibleValuesScriptableObject.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneObject.hpp"
@@ -134,6 +135,26 @@ TEST(BlockColorsTableTest, ShippedRowsAreOpaqueAndNeighboursDiffer) {
         EXPECT_NE(here, next) << "row " << i;
         EXPECT_NE(here, table->Colors[i].TextColor) << "row " << i;
     }
+}
+
+TEST(BoardVisualSettingsTest, TheShippedTableIsReadAndBadTablesKeepTheDefaults) {
+    using Kestrion::Tallyworks::Board::Data::BoardVisualSettings;
+    const auto shipped = BoardVisualSettings::Load(engine::Resources(engine::Resources::DefaultRoot()));
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->BoardBackgroundColor.a, 255);
+    EXPECT_GT(shipped->ConnectorWidth, 0.0f);
+
+    LogCapture log;
+    for (const char* bad : {"not json", R"({"ColumnsSpacing": "wide"})", R"({"FadeDuration": -0.4})"}) {
+        EXPECT_FALSE(BoardVisualSettings::FromJson(bad)) << bad;
+    }
+    EXPECT_EQ(log.TakeLines().size(), 3U);
+    const auto partial =
+        BoardVisualSettings::FromJson(R"({"ConnectorWidth": 20, "ConnectorHeightOffset": -4})");
+    ASSERT_TRUE(partial);
+    EXPECT_EQ(partial->ConnectorWidth, 20.0f);
+    EXPECT_EQ(partial->ConnectorHeightOffset, -4.0f);
+    EXPECT_EQ(partial->ColumnsSpacing, BoardVisualSettings{}.ColumnsSpacing);
 }
 
 class DecorationsTest : public testsupport::EngineFixture {

@@ -1,0 +1,45 @@
+#include "board/data/BoardVisualSettings.hpp"
+
+#include "engine/Log.hpp"
+#include "framework/serializers/DesignerTable.hpp"
+
+#include <initializer_list>
+
+namespace Kestrion::Tallyworks::Board::Data {
+namespace {
+
+constexpr const char* kOwner = "BoardVisualSettings";
+
+std::optional<BoardVisualSettings> Checked(std::optional<BoardVisualSettings> settings) {
+    if (!settings) {
+        return settings;
+    }
+    for (const float value :
+         {settings->GradientPower, settings->ConnectorWidth, settings->ColumnsSpacing,
+          settings->TopElementsHeight, settings->MergeDuration, settings->ComboEffectDuration,
+          settings->AwardDiamondsEffectDuration, settings->FadeDuration, settings->BlockSizeMultiplier}) {
+        if (!(value >= 0.0f)) {
+            engine::LogMessage(engine::LogSeverity::Error,
+                               std::string("[") + kOwner + "] - the board visuals hold a negative value");
+            return std::nullopt;
+        }
+    }
+    return settings;
+}
+
+} // namespace
+
+std::optional<BoardVisualSettings> BoardVisualSettings::FromJson(std::string_view text) {
+    std::optional<BoardVisualSettings> settings = JsonRecordDetail::Read<BoardVisualSettings>(text);
+    if (!settings) {
+        engine::LogMessage(engine::LogSeverity::Error,
+                           std::string("[") + kOwner + "] - the board visuals are unreadable");
+    }
+    return Checked(std::move(settings));
+}
+
+std::optional<BoardVisualSettings> BoardVisualSettings::Load(const engine::Resources& resources) {
+    return Checked(LoadDesignerTable<BoardVisualSettings>(resources, kResourceName, kOwner));
+}
+
+} // namespace Kestrion::Tallyworks::Board::Data
