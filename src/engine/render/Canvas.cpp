@@ -1,7 +1,9 @@
 #include "engine/render/Canvas.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace engine::render {
 namespace {
@@ -89,6 +91,41 @@ void BlendTintedRow(Pixel* target, const Pixel* source, int count, const Tint& t
     }
 }
 
+// Two pixels blended channel by channel: `weight` (0..256) parts of b, the rest of a.
+Pixel Mix(Pixel a, Pixel b, std::uint32_t weight) {
+    const std::uint32_t keep = 256 - weight;
+    const Pixel redBlue = ((a & kRedBlue) * keep + (b & kRedBlue) * weight + 0x00800080u) >> 8 & kRedBlue;
+    const Pixel alphaGreen =
+        ((a >> 8 & kRedBlue) * keep + (b >> 8 & kRedBlue) * weight + 0x00800080u) >> 8 & kRedBlue;
+    return redBlue | alphaGreen << 8;
+}
+
+SDL_Color Blend(SDL_Color from, SDL_Color to, float t) {
+    const auto channel = [t](Uint8 a, Uint8 b) {
+        return static_cast<Uint8>(std::lround(static_cast<float>(a) + static_cast<float>(b - a) * t));
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
+
+// How much of the pixel-wide span around `centre` lies within [low, high].
+float Overlap(float centre, float low, float high) {
+    return std::clamp(std::min(centre + 0.5f, high) - std::max(centre - 0.5f, low), 0.0f, 1.0f);
+}
+
+// Narrows [from, to] to the x for which low < start + x * step < high.
+void Narrow(float start, float step, float low, float high, float& from, float& to) {
+    if (std::abs(step) < 1e-6f) {
+        if (start <= low || start >= high) {
+            to = from;
+        }
+        return;
+    }
+    const float first = (low - start) / step;
+    const float last = (high - start) / step;
+    from = std::max(from, std::min(first, last));
+    to = std::min(to, std::max(first, last));
+}
+
 bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& result) {
     return SDL_IntersectRect(&a, &b, &result) == SDL_TRUE;
 }
@@ -129,6 +166,103 @@ void Canvas::Fill(const SDL_Rect& rect, SDL_Color color) {
         Pixel* row = Row(y);
         ForVisible(y, area.x, area.x + area.w,
                    [&](int from, int to) { FillSolid(row + from, to - from, colour); });
+    }
+}
+
+void Canvas::DrawTurned(const Turn& turn, const SDL_FRect& part, const TurnedShade& shade,
+                        const CanvasPicture* picture) {
+    if (!std::isfinite(turn.centreX) || !std::isfinite(turn.centreY) || !std::isfinite(turn.degrees) ||
+        !(turn.width > 0.0f && turn.height > 0.0f && std::isfinite(turn.width * turn.height))) {
+        return;
+    }
+    // The part that shows, in the image's own pixels.
+    const float left = part.x * turn.width;
+    const float right = (part.x + part.w) * turn.width;
+    const float top = part.y * turn.height;
+    const float bottom = (part.y + part.h) * turn.height;
+    if (!(right > left && bottom > top)) {
+        return;
+    }
+    const float radians = turn.degrees * std::numbers::pi_v<float> / 180.0f;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    const float halfWidth = turn.width / 2;
+    const float halfHeight = turn.height / 2;
+    float highest = turn.centreY;
+    float lowest = turn.centreY;
+    for (const auto& [u, v] : {std::pair{left, top}, {right, top}, {right, bottom}, {left, bottom}}) {
+        const float y = turn.centreY - (u - halfWidth) * sine + (v - halfHeight) * cosine;
+        highest = std::min(highest, y);
+        lowest = std::max(lowest, y);
+    }
+    const auto clipLeft = static_cast<float>(_clip.x);
+    const auto clipRight = static_cast<float>(_clip.x + _clip.w);
+    const auto clipTop = static_cast<float>(_clip.y);
+    const auto clipBottom = static_cast<float>(_clip.y + _clip.h);
+    const auto firstRow = static_cast<int>(std::clamp(std::floor(highest) - 1.0f, clipTop, clipBottom));
+    const auto endRow = static_cast<int>(std::clamp(std::ceil(lowest) + 1.0f, clipTop, clipBottom));
+
+    const float pictureScaleX = picture != nullptr ? static_cast<float>(picture->Width()) / turn.width : 0.0f;
+    const float pictureScaleY =
+        picture != nullptr ? static_cast<float>(picture->Height()) / turn.height : 0.0f;
+    const Tint flatTint(shade.start);
+    const Pixel flat = Premultiply(Pack(shade.start));
+    // Premultiplied, before the share of the pixel the image covers.
+    const auto colourAt = [&](float u, float v) {
+        if (shade.axis == TurnedShade::Axis::None) {
+            return picture != nullptr ? flatTint.Apply(picture->Sample(u * pictureScaleX, v * pictureScaleY))
+                                      : flat;
+        }
+        const float t = shade.axis == TurnedShade::Axis::X ? u / turn.width : v / turn.height;
+        const SDL_Color colour = Blend(shade.start, shade.end, std::clamp(t, 0.0f, 1.0f));
+        return picture != nullptr ? Tint(colour).Apply(picture->Sample(u * pictureScaleX, v * pictureScaleY))
+                                  : Premultiply(Pack(colour));
+    };
+    for (int y = firstRow; y < endRow; ++y) {
+        // Along a row the pixel centres' own coordinates grow by (cosine, sine) a pixel.
+        const float offsetY = static_cast<float>(y) + 0.5f - turn.centreY;
+        const float rowU = (0.5f - turn.centreX) * cosine - offsetY * sine + halfWidth;
+        const float rowV = (0.5f - turn.centreX) * sine + offsetY * cosine + halfHeight;
+        float from = clipLeft;
+        float to = clipRight;
+        Narrow(rowU, cosine, left - 1.0f, right + 1.0f, from, to);
+        Narrow(rowV, sine, top - 1.0f, bottom + 1.0f, from, to);
+        if (from >= to) {
+            continue;
+        }
+        // Only the few pixels its edges cross need their cover worked out.
+        float wholeFrom = from;
+        float wholeTo = to;
+        Narrow(rowU, cosine, left + 0.5f, right - 0.5f, wholeFrom, wholeTo);
+        Narrow(rowV, sine, top + 0.5f, bottom - 0.5f, wholeFrom, wholeTo);
+        const auto first = static_cast<int>(std::ceil(from));
+        const int end = std::min(_clip.x + _clip.w, static_cast<int>(std::floor(to)) + 1);
+        const int wholeFirst =
+            wholeFrom < wholeTo ? std::clamp(static_cast<int>(std::ceil(wholeFrom)), first, end) : end;
+        const int wholeEnd = std::clamp(static_cast<int>(std::floor(wholeTo)) + 1, wholeFirst, end);
+        Pixel* row = Row(y);
+        const auto paint = [&](int paintFrom, int paintTo, bool whole) {
+            if (whole && picture == nullptr && shade.axis == TurnedShade::Axis::None) {
+                FillSolid(row + paintFrom, paintTo - paintFrom, flat);
+                return;
+            }
+            for (int x = paintFrom; x < paintTo; ++x) {
+                const float u = rowU + static_cast<float>(x) * cosine;
+                const float v = rowV + static_cast<float>(x) * sine;
+                if (whole) {
+                    row[x] = Over(colourAt(u, v), row[x]);
+                    continue;
+                }
+                const auto cover = static_cast<std::uint32_t>(
+                    std::lround(Overlap(u, left, right) * Overlap(v, top, bottom) * 255.0f));
+                if (cover != 0) {
+                    row[x] = Over(Scale(colourAt(u, v), cover), row[x]);
+                }
+            }
+        };
+        ForVisible(y, first, wholeFirst, [&](int a, int b) { paint(a, b, false); });
+        ForVisible(y, wholeFirst, wholeEnd, [&](int a, int b) { paint(a, b, true); });
+        ForVisible(y, wholeEnd, end, [&](int a, int b) { paint(a, b, false); });
     }
 }
 
@@ -213,6 +347,24 @@ void CanvasPicture::FindOpaqueCore() {
         ++bottom;
     }
     _core = {left, top, right - left, bottom - top};
+}
+
+std::uint32_t CanvasPicture::Sample(float x, float y) const {
+    const float across = std::clamp(x - 0.5f, 0.0f, static_cast<float>(_width - 1));
+    const float down = std::clamp(y - 0.5f, 0.0f, static_cast<float>(_height - 1));
+    const auto left = static_cast<int>(across);
+    const auto top = static_cast<int>(down);
+    const int right = std::min(left + 1, _width - 1);
+    const int bottom = std::min(top + 1, _height - 1);
+    const auto weightX =
+        static_cast<std::uint32_t>(std::lround((across - static_cast<float>(left)) * 256.0f));
+    const auto weightY = static_cast<std::uint32_t>(std::lround((down - static_cast<float>(top)) * 256.0f));
+    const auto at = [this](int column, int row) {
+        return _pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(_width) +
+                       static_cast<std::size_t>(column)];
+    };
+    return Mix(Mix(at(left, top), at(right, top), weightX), Mix(at(left, bottom), at(right, bottom), weightX),
+               weightY);
 }
 
 void CanvasPicture::Draw(Canvas& canvas, const SDL_Rect& source, SDL_Point at, SDL_Color color) const {

@@ -6,6 +6,28 @@
 
 namespace engine::render {
 
+class CanvasPicture;
+
+// An image turned about its centre: `width` x `height` pixels before the turn, centred on
+// (centreX, centreY), turned counter-clockwise on screen (y down). Its own pixels run from
+// (0, 0) at its top-left corner before the turn.
+struct Turn {
+    float centreX = 0.0f;
+    float centreY = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    float degrees = 0.0f;
+};
+
+// The colour (straight alpha) across a turned image: `start`, or a blend from `start` to
+// `end` along its own x (left to right) or y (top to bottom).
+struct TurnedShade {
+    enum class Axis { None, X, Y };
+    SDL_Color start;
+    SDL_Color end;
+    Axis axis = Axis::None;
+};
+
 // An ARGB8888 surface in memory that pictures are drawn into directly. SDL's software
 // renderer converts, tints and blends through generic per-pixel code; these row loops
 // over premultiplied pixels do the same blend (source over, on the stored values, the
@@ -24,6 +46,11 @@ public:
     void Hide(const SDL_Rect* hidden);
     // A rectangle of one colour, blended unless opaque.
     void Fill(const SDL_Rect& rect, SDL_Color color);
+    // A turned image in its shade: one colour, or `picture` stretched over it and tinted.
+    // Only `part` of it shows (in fractions of its width and height, for fills). Its edges
+    // are anti-aliased from how much of each pixel they cover, the way shapes are drawn.
+    void DrawTurned(const Turn& turn, const SDL_FRect& part, const TurnedShade& shade,
+                    const CanvasPicture* picture = nullptr);
     std::uint32_t* Row(int y) const;
     // Calls `draw(from, to)` for the stretches of columns [left, right) of row y that
     // are not hidden.
@@ -62,6 +89,11 @@ public:
     // Draws the part `source` of the picture unscaled with its top-left at `at`,
     // tinted (each channel times the tint's, the way SDL's colour and alpha mods do).
     void Draw(Canvas& canvas, const SDL_Rect& source, SDL_Point at, SDL_Color tint) const;
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    // The premultiplied colour at (x, y) in picture pixels, blended from the four pixels
+    // around it; the border pixels carry on outwards.
+    std::uint32_t Sample(float x, float y) const;
 
 private:
     struct Run {

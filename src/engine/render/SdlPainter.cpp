@@ -66,6 +66,28 @@ std::vector<Vector2> FillPolygon(FillMethod fill, float amount) {
     return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 }
 
+// The smallest box in unit coordinates holding every point.
+SDL_FRect Bounds(const std::vector<Vector2>& points) {
+    float left = 1.0f;
+    float top = 1.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    for (const Vector2& point : points) {
+        left = std::min(left, point.x);
+        top = std::min(top, point.y);
+        right = std::max(right, point.x);
+        bottom = std::max(bottom, point.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+Turn Unturned(const SDL_Rect& rect) {
+    const auto width = static_cast<float>(rect.w);
+    const auto height = static_cast<float>(rect.h);
+    return {static_cast<float>(rect.x) + width / 2, static_cast<float>(rect.y) + height / 2, width, height,
+            0.0f};
+}
+
 bool FullyOpaque(const SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
@@ -92,6 +114,13 @@ SDL_Color SdlPainter::Shade::At(Vector2 point) const {
     const float offset = vertical ? point.y - area.y : point.x - area.x;
     const Color blend = Color::Lerp(from, to, extent > 0.0f ? std::clamp(offset / extent, 0.0f, 1.0f) : 0.0f);
     return ToSdl({color.r * blend.r, color.g * blend.g, color.b * blend.b, color.a * blend.a});
+}
+
+TurnedShade SdlPainter::Shade::Turned() const {
+    const auto axis = direction == GradientDirection::Vertical     ? TurnedShade::Axis::Y
+                      : direction == GradientDirection::Horizontal ? TurnedShade::Axis::X
+                                                                   : TurnedShade::Axis::None;
+    return {At({area.x, area.y}), At({area.x + area.width, area.y + area.height}), axis};
 }
 
 float SdlPainter::ReferenceScaleFor(int width) {
@@ -123,6 +152,9 @@ Vector2 SdlPainter::Measure(const std::vector<TextRun>& runs, float maxWidth, bo
 void SdlPainter::Paint(const DrawList& list, Color clearColor) {
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
+    // Untextured geometry blends by the renderer's draw mode, which starts out as none
+    // (and stays so on a canvas, where fills never go through SDL).
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (_canvas) {
         _canvas->SetClip(nullptr);
     }
@@ -219,9 +251,9 @@ void SdlPainter::DrawImage(const DrawCommand& command, const DrawCommand* next) 
     if (command.color.a <= 0.0f || amount <= 0.0f || target.w <= 0 || target.h <= 0) {
         return;
     }
-    const bool geometry = std::fmod(command.rotationDegrees, 360.0f) != 0.0f ||
-                          command.fill == FillMethod::Radial360 ||
-                          command.gradient != GradientDirection::None;
+    const bool turned = std::fmod(command.rotationDegrees, 360.0f) != 0.0f;
+    const bool geometry =
+        turned || command.fill == FillMethod::Radial360 || command.gradient != GradientDirection::None;
     const Sprite* sprite = command.sprite.get();
     const Picture* picture = nullptr; // stays null for a solid colour
     Color tint = command.color;       // what is left to apply when drawing the picture
@@ -241,8 +273,25 @@ void SdlPainter::DrawImage(const DrawCommand& command, const DrawCommand* next) 
     SDL_Texture* texture = picture != nullptr ? picture->texture.get() : nullptr;
 
     if (geometry) {
-        DrawPolygon(FillPolygon(command.fill, amount), target, command.rotationDegrees, texture,
-                    Shade::Of(command, command.color));
+        const Shade shade = Shade::Of(command, command.color);
+        const std::vector<Vector2> shown = FillPolygon(command.fill, amount);
+        Turn turn = Unturned(target);
+        if (turned) {
+            // About the centre the command gives: snapping the corners before the turn would
+            // shift a long image along its own axes. Its size stays whole, like its picture's.
+            const Vector2 centre = command.rect.Center();
+            turn = {centre.x, centre.y, turn.width, turn.height, command.rotationDegrees};
+        }
+        Canvas* canvas =
+            turned && command.fill != FillMethod::Radial360 && (picture == nullptr || picture->onCanvas)
+                ? DirectCanvas()
+                : nullptr;
+        if (canvas != nullptr) {
+            canvas->DrawTurned(turn, Bounds(shown), shade.Turned(),
+                               picture != nullptr ? &*picture->onCanvas : nullptr);
+        } else {
+            DrawPolygon(shown, turn, texture, shade);
+        }
         return;
     }
     SDL_Rect source{0, 0, picture != nullptr ? picture->width : 0, picture != nullptr ? picture->height : 0};
@@ -326,21 +375,17 @@ void SdlPainter::CopyPicture(const Picture& picture, const SDL_Rect& source, con
     SDL_RenderCopy(_renderer, texture, &source, &target);
 }
 
-void SdlPainter::DrawPolygon(const std::vector<Vector2>& unit, const SDL_Rect& rect, float rotationDegrees,
-                             SDL_Texture* texture, const Shade& shade) {
-    const float angle = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
+void SdlPainter::DrawPolygon(const std::vector<Vector2>& unit, const Turn& turn, SDL_Texture* texture,
+                             const Shade& shade) {
+    const float angle = turn.degrees * std::numbers::pi_v<float> / 180.0f;
     const float cosine = std::cos(angle);
     const float sine = std::sin(angle);
-    const float width = static_cast<float>(rect.w);
-    const float height = static_cast<float>(rect.h);
-    const float centreX = static_cast<float>(rect.x) + width / 2;
-    const float centreY = static_cast<float>(rect.y) + height / 2;
     const auto vertex = [&](Vector2 p) {
-        const float dx = (p.x - 0.5f) * width;
-        const float dy = (p.y - 0.5f) * height;
+        const float dx = (p.x - 0.5f) * turn.width;
+        const float dy = (p.y - 0.5f) * turn.height;
         // Counter-clockwise on screen, with y pointing down.
-        return SDL_Vertex{{centreX + dx * cosine + dy * sine, centreY - dx * sine + dy * cosine},
-                          shade.At({centreX + dx, centreY + dy}),
+        return SDL_Vertex{{turn.centreX + dx * cosine + dy * sine, turn.centreY - dx * sine + dy * cosine},
+                          shade.At({turn.centreX + dx, turn.centreY + dy}),
                           {p.x, p.y}};
     };
     _vertices.clear();
@@ -387,7 +432,7 @@ void SdlPainter::DrawText(const DrawCommand& command) {
             const SDL_Rect target{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                                   picture->width, picture->height};
             if (command.gradient != GradientDirection::None) {
-                DrawPolygon(FillPolygon(FillMethod::None, 1.0f), target, 0.0f, picture->texture.get(),
+                DrawPolygon(FillPolygon(FillMethod::None, 1.0f), Unturned(target), picture->texture.get(),
                             Shade::Of(command, color));
                 continue;
             }

@@ -20,7 +20,8 @@ namespace engine::render {
 // text once per (face, size, string); everything is snapped to whole pixels so cached
 // pictures are copied 1:1. Rotated and radially filled images go through triangle
 // geometry, everything else through plain copies. Given the surface the renderer draws
-// into, unscaled copies and fills bypass SDL and go straight onto it.
+// into, unscaled copies and fills bypass SDL and go straight onto it, and so do rotated
+// images (but for radial fills), anti-aliased like the shapes.
 class SdlPainter : public ITextMeasurer {
 public:
     // Corner radii are given in canvas reference pixels and drawn at this many screen
@@ -76,11 +77,13 @@ private:
         Rect area;
         static Shade Of(const DrawCommand& command, Color color);
         SDL_Color At(Vector2 point) const;
+        // The same across an image with its own axes (the area's, unturned).
+        TurnedShade Turned() const;
     };
-    // Draws a convex (or centre-star-shaped) polygon given in unit coordinates of `rect`,
-    // rotated about its centre; the texture, if any, is mapped over the whole rect.
-    void DrawPolygon(const std::vector<Vector2>& unit, const SDL_Rect& rect, float rotationDegrees,
-                     SDL_Texture* texture, const Shade& shade);
+    // Draws a convex (or centre-star-shaped) polygon given in unit coordinates of the
+    // turned rect; the texture, if any, is mapped over the whole rect.
+    void DrawPolygon(const std::vector<Vector2>& unit, const Turn& turn, SDL_Texture* texture,
+                     const Shade& shade);
 
     // Shapes come with the tint baked in: software blits of a modulated texture are
     // several times slower than plain ones. (A fading shape is rasterised per step.)
