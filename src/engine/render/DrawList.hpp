@@ -14,7 +14,7 @@ namespace engine::render {
 struct Sprite {
     enum class Kind { Solid, RoundedRect, Circle, Ring, VerticalGradient, File };
     Kind kind = Kind::Solid;
-    float cornerRadius = 0.0f;     // RoundedRect, in reference pixels (the renderer scales it)
+    float cornerRadius = 0.0f;     // RoundedRect, in units of the canvas that draws it
     float thickness = 0.0f;        // Ring, fraction of the radius (0..1)
     Color top = Color::White();    // VerticalGradient
     Color bottom = Color::White(); // VerticalGradient
@@ -54,7 +54,10 @@ struct DrawCommand {
     FillMethod fill = FillMethod::None;
     float fillAmount = 1.0f;
     float rotationDegrees = 0.0f; // Image: about the rect centre, counter-clockwise
-    std::vector<TextRun> runs;    // Text
+    // Image: target pixels per unit of the sprite's lengths (its corner radius); 0 takes
+    // the target's reference scale.
+    float pixelsPerUnit = 0.0f;
+    std::vector<TextRun> runs; // Text
     TextAlign align = TextAlign::Center;
     bool wrap = false;
     Vector2 from; // Line

@@ -227,9 +227,10 @@ std::optional<SDL_Rect> SdlPainter::OpaqueArea(const DrawCommand& command) {
     if (sprite == nullptr || sprite->kind == Sprite::Kind::Solid) {
         return target;
     }
-    const Picture* picture = sprite->kind == Sprite::Kind::File
-                                 ? FilePicture(sprite->path)
-                                 : ShapePicture(*sprite, target.w, target.h, command.color);
+    const Picture* picture =
+        sprite->kind == Sprite::Kind::File
+            ? FilePicture(sprite->path)
+            : ShapePicture(*sprite, target.w, target.h, command.color, UnitScale(command));
     if (picture == nullptr || picture->texture == nullptr) {
         return std::nullopt;
     }
@@ -264,7 +265,8 @@ void SdlPainter::DrawImage(const DrawCommand& command, const DrawCommand* next) 
             return;
         }
     } else if (sprite != nullptr && sprite->kind != Sprite::Kind::Solid) {
-        picture = ShapePicture(*sprite, target.w, target.h, geometry ? Color::White() : command.color);
+        picture = ShapePicture(*sprite, target.w, target.h, geometry ? Color::White() : command.color,
+                               UnitScale(command));
         if (picture == nullptr) {
             return;
         }
@@ -520,9 +522,13 @@ SdlPainter::Picture SdlPainter::MakePicture(SDL_Surface* surface) const {
     return picture;
 }
 
-const SdlPainter::Picture* SdlPainter::ShapePicture(const Sprite& sprite, int width, int height,
-                                                    Color color) {
-    const float radius = sprite.cornerRadius * _scale;
+float SdlPainter::UnitScale(const DrawCommand& command) const {
+    return command.pixelsPerUnit > 0.0f ? command.pixelsPerUnit : _scale;
+}
+
+const SdlPainter::Picture* SdlPainter::ShapePicture(const Sprite& sprite, int width, int height, Color color,
+                                                    float unitScale) {
+    const float radius = sprite.cornerRadius * unitScale;
     const SDL_Color rgb = ToSdl(color);
     const std::string key =
         sprite.Key() + '@' + std::to_string(width) + 'x' + std::to_string(height) + 'r' +

@@ -24,9 +24,10 @@ namespace engine::render {
 // images (but for radial fills), anti-aliased like the shapes.
 class SdlPainter : public ITextMeasurer {
 public:
-    // Corner radii are given in canvas reference pixels and drawn at this many screen
-    // pixels each; by default the target's width over the 1080 reference width, the
-    // way a root canvas scales unless told otherwise. (Text sizes arrive in screen
+    // Corner radii are given in units of the canvas that draws them, and an image's
+    // command says how many pixels a unit covers. Commands that do not say are drawn at
+    // the reference scale: by default the target's width over the 1080 reference width,
+    // the way a root canvas scales unless told otherwise. (Text sizes arrive in screen
     // pixels already.)
     static constexpr float kReferenceWidth = 1080.0f;
     static float ReferenceScaleFor(int width);
@@ -87,7 +88,8 @@ private:
 
     // Shapes come with the tint baked in: software blits of a modulated texture are
     // several times slower than plain ones. (A fading shape is rasterised per step.)
-    const Picture* ShapePicture(const Sprite& sprite, int width, int height, Color color);
+    const Picture* ShapePicture(const Sprite& sprite, int width, int height, Color color, float unitScale);
+    float UnitScale(const DrawCommand& command) const;
     const Picture* FilePicture(const std::string& path) const;
     const Picture* TextPicture(const TextPiece& piece);
     // Null texture when the surface cannot be converted or uploaded.

@@ -31,6 +31,7 @@ bool Image::BuildCommand(const GraphicContext& context, render::DrawCommand& com
     context.PlaceOnScreen(area, command);
     command.color = Tinted(context.alpha);
     command.sprite = shown;
+    command.pixelsPerUnit = context.scaleFactor;
     command.fill = _fillMethod;
     command.fillAmount = _fillMethod == render::FillMethod::None ? 1.0f : _fillAmount;
     return command.color.a > 0 && (_fillMethod == render::FillMethod::None || _fillAmount > 0);
