@@ -109,6 +109,7 @@ public:
         // Sounds and haptics of the board.
         ::AudioData* startGameSFX = nullptr;
         ::AudioData* chainSFX = nullptr;
+        ::AudioData* comboSFX = nullptr;
         std::vector<::AudioData*> blockSelectSFXList{};
         ::HapticData* moveHapticData = nullptr;
         // The board's collaborators in the scene; the analytics bridge is optional.
@@ -184,6 +185,7 @@ public:
     }
     ::AudioData* StartGameSFX() const { return _references.startGameSFX; }
     ::AudioData* ChainSFX() const { return _references.chainSFX; }
+    ::AudioData* ComboSFX() const { return _references.comboSFX; }
     const std::vector<::AudioData*>& BlockSelectSFXList() const { return _references.blockSelectSFXList; }
     ::HapticData* MoveHapticData() const { return _references.moveHapticData; }
     UI::QueueablePopupsController* QueueablePopupsController() const {

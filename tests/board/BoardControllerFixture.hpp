@@ -25,6 +25,7 @@
 #include "framework/variables/TypedVariables.hpp"
 #include "platform/CrashReportingService.hpp"
 #include "progression/StatsController.hpp"
+#include "progression/StatsVariables.hpp"
 #include "shell/QueueablePopupsController.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
@@ -286,7 +287,8 @@ protected:
     HapticSystem hapticSystem{HapticSystem::Wiring{&hapticsOn}};
     HapticData moveHaptic{&hapticSystem, {.presetType = HapticPresetType::LightImpact}};
     AudioData selectSound{nullptr, {}};
-    Kestrion::Tallyworks::Utils::StatsController stats;
+    Kestrion::Tallyworks::Utils::StatsVariables statsVariables;
+    Kestrion::Tallyworks::Utils::StatsController stats{statsVariables.Counters()};
 
     engine::SceneObject* crown = nullptr;
     Kestrion::Tallyworks::Board::TopElementsController* header = nullptr;

@@ -45,8 +45,8 @@ TEST_P(MoveTimelineTest, CompletesTheMoveInOrderOnTheClock) {
     EXPECT_EQ(controller->GameState(), GameState::ProcessMove);
     EXPECT_EQ(SharedState(), GameState::ProcessMove);
     EXPECT_EQ(mergeChainLength.Value(), 0);
-    EXPECT_EQ(stats.MergesCount(), 1);
-    EXPECT_EQ(stats.BlocksRemoved(), 2);
+    EXPECT_EQ(statsVariables.allTimeMergesCount.Value(), 1);
+    EXPECT_EQ(statsVariables.blocksRemoved.Value(), 2);
     StepFrames(29);
     EXPECT_THAT(trace, IsEmpty());
 
@@ -69,9 +69,9 @@ TEST_P(MoveTimelineTest, CompletesTheMoveInOrderOnTheClock) {
     }
 
     StepFrames(29);
-    EXPECT_EQ(stats.EpicRacesMergesCount(), 0);
+    EXPECT_EQ(stats.EpicRacesMergesCount().Value(), 0);
     Step(); // t = 1.0 s
-    EXPECT_EQ(stats.EpicRacesMergesCount(), 2);
+    EXPECT_EQ(stats.EpicRacesMergesCount().Value(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, MoveTimelineTest,
@@ -189,7 +189,7 @@ TEST_F(BoardControllerFixture, ATutorialMergeOnlyRunsTheTutorialsCompletion) {
     Advance(0.5);
 
     EXPECT_THAT(trace, ElementsAre("tutorial", "haptic"));
-    EXPECT_EQ(stats.MergesCount(), 0);
+    EXPECT_EQ(statsVariables.allTimeMergesCount.Value(), 0);
     EXPECT_EQ(score.Value().Value(), 0);
     EXPECT_EQ(controller->BoardData().GetValueAtPosition(0, 0), 0) << "the tutorial keeps its gaps";
     EXPECT_EQ(controller->GameState(), GameState::ReadyForInput);
