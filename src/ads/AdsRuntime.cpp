@@ -1,0 +1,60 @@
+#include "ads/AdsRuntime.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/Time.hpp"
+
+#include <utility>
+
+namespace AdsRuntime {
+
+using Kestrion::Packages::Subsystem::Facade;
+
+engine::DelayedCall CallLater(double seconds, std::function<void()> action, std::weak_ptr<const void> life) {
+    engine::Engine* running = engine::Engine::Current();
+    if (running == nullptr) {
+        engine::LogMessage(engine::LogSeverity::Error, "[AdsSystem] - no running engine to wait on");
+        return {};
+    }
+    return running->GetScheduler().CallLater(seconds, std::move(action), engine::TimeMode::Unscaled,
+                                             std::move(life));
+}
+
+double SecondsSinceStart() {
+    return engine::Time::realtimeSinceStartup();
+}
+
+namespace {
+
+// Runs `call` on the bus, when there is one; a failure is logged and goes no further.
+template <class Call>
+void OnBus(const Kestrion::Packages::Subsystem::GroupMember& member, Call&& call) {
+    Facade* bus = Facade::Instance();
+    if (bus == nullptr) {
+        return;
+    }
+    try {
+        call(*bus);
+    } catch (const std::exception& error) {
+        LogFailure(member.ToString(), error);
+    }
+}
+
+} // namespace
+
+void Publish(const Kestrion::Packages::Subsystem::Event& event) {
+    OnBus(event, [&event](Facade& bus) { bus.Notify(event); });
+}
+
+void Publish(const Kestrion::Packages::Subsystem::Event& event, bool value) {
+    OnBus(event, [&event, value](Facade& bus) { bus.Notify(event, value); });
+}
+
+void Send(const Kestrion::Packages::Subsystem::Command& command, const std::any& parameters) {
+    OnBus(command, [&command, &parameters](Facade& bus) { bus.Execute(command, parameters); });
+}
+
+void LogFailure(const std::string& what, const std::exception& error) {
+    engine::LogMessage(engine::LogSeverity::Error, "[AdsSystem] - " + what + " failed: " + error.what());
+}
+
+} // namespace AdsRuntime

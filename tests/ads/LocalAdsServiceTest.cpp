@@ -1,0 +1,106 @@
+#include "platform/AdsService.hpp"
+#include "platform/PlatformLog.hpp"
+#include "support/TempFolder.hpp"
+
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// Holds the delayed work until the test runs it, as the main loop would later.
+class LocalAdsServiceTest : public ::testing::Test {
+protected:
+    LocalAdsServiceTest() {
+        platform::SetLogSink(
+            [this](platform::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+    }
+    ~LocalAdsServiceTest() override { platform::SetLogSink({}); }
+
+    platform::LocalAdsService Make() {
+        return platform::LocalAdsService(
+            {"secret-sdk-key", std::chrono::milliseconds(1500), folder / "ads.jsonl"},
+            [this](std::chrono::milliseconds delay, std::function<void()> work) {
+                delays.push_back(delay);
+                pending.push_back(std::move(work));
+            });
+    }
+    void RunPending() {
+        for (auto& work : std::exchange(pending, {})) {
+            work();
+        }
+    }
+    std::string FileText() const {
+        std::ifstream in(folder / "ads.jsonl");
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    testsupport::TempFolder folder{"tallyworks-ads"};
+    std::vector<std::chrono::milliseconds> delays;
+    std::vector<std::function<void()>> pending;
+    std::vector<std::string> logLines;
+};
+
+TEST_F(LocalAdsServiceTest, LoadsFillAfterTheDelayAndShowsFinishAtOnceWithTheReward) {
+    platform::LocalAdsService service = Make();
+    bool started = false;
+    service.Initialize([&](bool succeeded) { started = succeeded; });
+    platform::AdLoadResult loaded;
+    service.Load(platform::AdFormat::Rewarded, "rewarded_main",
+                 [&](const platform::AdLoadResult& r) { loaded = r; });
+    EXPECT_FALSE(started) << "never inside the call";
+    RunPending();
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(loaded.filled);
+    EXPECT_EQ(loaded.network, "local");
+    EXPECT_THAT(delays, ElementsAre(std::chrono::milliseconds(0), std::chrono::milliseconds(1500)));
+
+    std::vector<std::string> order;
+    service.Show(platform::AdFormat::Rewarded, "rewarded_main", "daily",
+                 {[&] { order.emplace_back("displayed"); },
+                  {},
+                  [&] { order.emplace_back("reward"); },
+                  [&] { order.emplace_back("hidden"); }});
+    RunPending();
+    EXPECT_THAT(order, ElementsAre("displayed", "reward", "hidden"));
+}
+
+TEST_F(LocalAdsServiceTest, RecordsEveryCallWithoutTheKey) {
+    {
+        platform::LocalAdsService service = Make();
+        service.Initialize([](bool) {});
+        service.Load(platform::AdFormat::Banner, "banner_main", [](const platform::AdLoadResult&) {});
+        service.ShowBanner("banner_main");
+        service.ShowAudioAd("odeeo", "gameplay", {}, [](bool) {});
+        EXPECT_EQ(service.Calls().size(), 4U);
+    }
+    RunPending();
+    const std::string text = FileText();
+    EXPECT_THAT(text, HasSubstr(R"("kind":"load")"));
+    EXPECT_THAT(text, HasSubstr(R"("format":"banner","unit":"banner_main"})"));
+    EXPECT_THAT(text, HasSubstr(R"("kind":"audio_show")"));
+    EXPECT_THAT(text, HasSubstr(R"("provider":"odeeo","placement":"gameplay"})"));
+    EXPECT_THAT(text, Not(HasSubstr("secret-sdk-key")));
+    for (const std::string& line : logLines) {
+        EXPECT_THAT(line, Not(HasSubstr("secret-sdk-key")));
+    }
+}
+
+TEST_F(LocalAdsServiceTest, NothingAnswersOnceTheServiceIsGone) {
+    bool answered = false;
+    {
+        platform::LocalAdsService service = Make();
+        service.Initialize([&](bool) { answered = true; });
+    }
+    RunPending();
+    EXPECT_FALSE(answered);
+}
+
+} // namespace
