@@ -8,9 +8,10 @@ namespace app {
 
 class GameRoot;
 
-// The game screen: the score header, the board and its blocks, wired to the shared state
-// of the composition root. The game starts, or the saved one continues, once the
-// services are ready.
+// The main scene: the main menu, the game screen (the score header, the board and its
+// blocks) and the popups over them, wired to the shared state of the composition root.
+// Once the services are ready the main menu opens; a game starts, or the saved one
+// continues, when the player picks it there.
 void BuildBoardScene(engine::Scene& scene, GameRoot& root);
 
 } // namespace app

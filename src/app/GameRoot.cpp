@@ -2,14 +2,17 @@
 
 #include "analytics/AnalyticsRegistration.hpp"
 #include "analytics/CustomAnalyticsShortcuts.hpp"
+#include "board/cell/BlockVisualsHelper.hpp"
 #include "board/data/BoardVariablesDefaults.hpp"
 #include "engine/BuildInfo.hpp"
 #include "engine/Log.hpp"
 #include "engine/Screen.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "framework/Dispatcher.hpp"
 #include "framework/LoggersDispatcher.hpp"
 #include "framework/audio/AudioSystem.hpp"
+#include "framework/bus/Facade.hpp"
 #include "framework/haptics/HapticSystem.hpp"
 #include "framework/localization/LocalizationSystem.hpp"
 #include "framework/logging/Log.hpp"
@@ -22,7 +25,10 @@
 #include "framework/storage/StorageSystem.hpp"
 #include "framework/time/TimeUpdaterConfig.hpp"
 #include "shell/ui/BackButtonSystem.hpp"
+#include "shell/ui/UIBehaviour.hpp"
 #include "shell/ui/UISystem.hpp"
+
+#include <stdexcept>
 
 namespace app {
 namespace {
@@ -33,6 +39,7 @@ using Kestrion::Tallyworks::Analytics::AppsFlyerSubsystem;
 using Kestrion::Tallyworks::Analytics::CustomAnalyticsShortcuts;
 using Kestrion::Tallyworks::Board::Cell::BlockColors;
 using Kestrion::Tallyworks::Board::Cell::BlockColors_Configurable;
+using Kestrion::Tallyworks::Board::Cell::BlockVisualsHelper;
 using Kestrion::Tallyworks::Board::Data::BoardTimingSettings;
 using Kestrion::Tallyworks::ScriptableObjects::AvailablePicksForValueScriptableObject;
 using Kestrion::Tallyworks::ScriptableObjects::BoardDataVariable;
@@ -94,6 +101,13 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
     Log::SetCrashReporting(&_crashReporting);
     LoggersDispatcher::EnsureInstanceExists();
     Dispatcher::CreateInstance();
+    // The UI's event system takes the back key's presses before the dispatcher's update
+    // would see them, so it hands each on.
+    engine.System<engine::ui::EventSystem>().BackPressed().Add([] {
+        if (Dispatcher* dispatcher = Dispatcher::Instance()) {
+            dispatcher->RaiseBackKey();
+        }
+    });
     engine.System<engine::audio::Audio>().OpenOutput(headless);
 
     const BoardVariablesDefaults board = BoardDefaults(engine.GetResources());
@@ -101,8 +115,13 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
                                                                   _remoteConfig, &_onRemoteFetch);
     _boardData = std::make_unique<BoardDataVariable>(board.boardDataKey, std::nullopt);
     LoadBoardAssets();
+    // Blocks are drawn outside the board too (the logo, the popups), before any board has
+    // started.
+    BlockVisualsHelper::Init(&_board.possibleValues, _board.blockColors.get());
 
     RegisterVariables();
+    _shell.screensInQueue.OnEnable();
+    _shell.currentUnlockedBlock.OnEnable();
     _timeOffset.OnEnable();
     _timeController.OnEnable();
     StorageLifecycleRelay::Install(engine, _saveEvents);
@@ -111,7 +130,18 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
         [] { engine::LogMessage(engine::LogSeverity::Info, "[GameRoot] - services ready"); });
 }
 
+// The scenes go first, while what they are wired to is still here; then nothing
+// process-wide may keep pointing into this root, or a later root of the same process
+// (tests, benchmarks) would call into it.
 GameRoot::~GameRoot() {
+    _engine.Shutdown();
+    for (const UIStateBase* state : _shell.States()) {
+        UIBehaviour::StatesWithTransitions().erase(state);
+    }
+    Kestrion::Packages::Subsystem::Facade::RemoveInstance();
+    TimeUpdaterConfig::Shared().SetCloudTimeSystem(nullptr);
+    Log::SetCrashReporting(nullptr);
+    BlockVisualsHelper::Init(nullptr, nullptr);
     _timeController.OnDisable();
 }
 
@@ -221,15 +251,29 @@ void GameRoot::RegisterSystems() {
     HapticSystem::Register(_registry, {&_vibration});
 }
 
-void GameRoot::StartSystems() {
+void GameRoot::ConfigureSystems() {
     _device.SetScreenSize(engine::Screen::width(), engine::Screen::height());
     _device.SetScreenDpi(engine::Screen::dpi());
     _registry.Configure(_initializer, _engine.GetResources());
+    _ui = dynamic_cast<UISystem*>(_registry.Find(UISystem::kName));
+    if (_ui == nullptr) {
+        throw std::runtime_error("the start-up sequence has no UISystem, so no screen could open");
+    }
+    for (UIStateBase* state : _shell.States()) {
+        state->SetSystem(_ui);
+    }
+    _ui->SetEmptyPopup(&_shell.emptyPopup);
+    _localization = dynamic_cast<LocalizationSystem*>(_registry.Find("LocalizationSystem"));
+    _backButtons = dynamic_cast<BackButtonSystem*>(_registry.Find(BackButtonSystem::kName));
     if (auto* storage = dynamic_cast<const StorageSystem*>(_registry.Find(StorageSystem::kSystemName))) {
         _firstGame.SetStorageSystem(storage);
     }
     TimeUpdaterConfig::Shared().SetCloudTimeSystem(
         dynamic_cast<const CloudTimeSystem*>(_registry.Find("CloudTimeSystem")));
+}
+
+void GameRoot::StartSystems() {
+    ConfigureSystems();
     _startSystems.Invoke();
 }
 

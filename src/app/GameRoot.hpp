@@ -4,6 +4,7 @@
 #include "analytics/AppsFlyerSubsystem.hpp"
 #include "analytics/LongVariable.hpp"
 #include "app/BoardAssets.hpp"
+#include "app/ShellAssets.hpp"
 #include "board/data/BoardDataVariable.hpp"
 #include "board/data/BoardSettings_Configurable.hpp"
 #include "engine/Engine.hpp"
@@ -32,6 +33,10 @@
 
 #include <memory>
 
+class BackButtonSystem;
+class LocalizationSystem;
+class UISystem;
+
 namespace app {
 
 // The composition root: every platform service, shared variable and service system of a
@@ -44,7 +49,13 @@ public:
     GameRoot& operator=(const GameRoot&) = delete;
     ~GameRoot();
 
-    // Starts the service systems in the order of the start-up sequence file.
+    // Makes the service systems of the start-up sequence file and ties the screens to
+    // them; nothing starts yet. A sequence that cannot be read or names something unknown,
+    // or one without the UI system, throws: the game cannot run without it.
+    void ConfigureSystems();
+    // The systems initializer's start signal, which the loading scene raises.
+    SimpleEvent& StartSystemsSignal() { return _startSystems; }
+    // Configures and starts at once, for runs that build the main scene themselves.
     void StartSystems();
     SimpleEvent& AllSystemsInitialized() { return _allSystemsHandled; }
     bool SystemsReady() const { return _initializer.AllSystemsInitialized(); }
@@ -55,6 +66,16 @@ public:
     BoardAssets& Board() { return _board; }
     Kestrion::Tallyworks::ScriptableObjects::BoardDataVariable& BoardData() { return *_boardData; }
     BoardSettings_Configurable& BoardSettings() { return *_boardSettings; }
+    ShellAssets& Shell() { return _shell; }
+    // Null until the systems are configured.
+    UISystem* Ui() const { return _ui; }
+    // Null without localization in the start-up sequence: texts then show their keys.
+    LocalizationSystem* Localization() const { return _localization; }
+    // Null without the back key's system in the start-up sequence.
+    BackButtonSystem* BackButtons() const { return _backButtons; }
+    // The generic popup's request and close events (the quit question is one).
+    PopupEvent& PopupOpen() { return _popupOpen; }
+    SimpleEvent& PopupClose() { return _popupClose; }
 
 private:
     void LoadBoardAssets();
@@ -89,6 +110,7 @@ private:
     std::unique_ptr<BoardSettings_Configurable> _boardSettings;
     std::unique_ptr<Kestrion::Tallyworks::ScriptableObjects::BoardDataVariable> _boardData;
     BoardAssets _board;
+    ShellAssets _shell;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;
 
@@ -101,6 +123,9 @@ private:
     SimpleEvent _allSystemsHandled;
     KestrionSystemsRegistry _registry;
     KestrionSystemsInitializer _initializer;
+    UISystem* _ui = nullptr;
+    LocalizationSystem* _localization = nullptr;
+    BackButtonSystem* _backButtons = nullptr;
 };
 
 } // namespace app

@@ -1,6 +1,6 @@
-#include "app/BoardScene.hpp"
 #include "app/CommandLine.hpp"
 #include "app/GameRoot.hpp"
+#include "app/LoadingScene.hpp"
 #include "engine/BuildInfo.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Screen.hpp"
@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     }
     app::GameRoot game(engine, *dataFolder, options.headless);
     try {
-        game.StartSystems();
+        // Only read here; the loading scene starts them.
+        game.ConfigureSystems();
     } catch (const std::exception& e) {
         // A start-up sequence that names something unknown is a broken install, not a
         // state the game can run in.
@@ -96,8 +97,8 @@ int main(int argc, char** argv) {
 
     auto& ui = engine.System<engine::ui::UIRenderer>();
     ui.SetTextMeasurer(renderer.get());
-    engine.RegisterScene(0, "Board", [&game](engine::Scene& scene) { app::BuildBoardScene(scene, game); });
-    engine.LoadScene(0);
+    app::RegisterScenes(engine, game);
+    engine.LoadScene(app::kLoadingSceneBuildIndex);
 
     // Headless frames are only drawn when a picture of them is wanted.
     const bool drawEveryFrame = window || options.screenshot || replay;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,57 +109,108 @@ std::optional<std::pair<Cell, Cell>> EqualNeighbours(const BoardStatus::Grid& gr
     return std::nullopt;
 }
 
-// A seeded first run fills the board; a replay continues it and drags a chain over two
-// equal neighbours, which merge into the chain's last cell; a restart shows that board.
-TEST_F(ReplayRunTest, ChainOverEqualNeighboursMergesAndTheBoardSurvivesARestart) {
+// The main menu's buttons, at points of their faces clear of the captions: the big
+// button (new game on a first run, continue in its place while a game is in progress)
+// and the smaller new-game button under continue.
+constexpr int kMainButtonX = 240;
+constexpr int kMainButtonY = 1230;
+constexpr int kRestartButtonX = 320;
+constexpr int kRestartButtonY = 1455;
+const Rgba kNewGameColor{46, 204, 113, 255};
+const Rgba kContinueColor{52, 152, 219, 255};
+const Rgba kRestartColor{60, 68, 112, 255};
+
+std::string At(int x, int y) {
+    return std::to_string(x) + " " + std::to_string(y);
+}
+std::string AtCell(Cell cell) {
+    return At(CellX(cell.second), CellY(cell.first));
+}
+
+// Start-up and a new board each take well under these; a slow machine draws fewer
+// frames in the time but the game's waits still end.
+constexpr const char* kUntilTheMenuIsUp = "wait 2\n";
+constexpr const char* kUntilTheBoardHasSettled = "wait 2\n";
+
+std::string Text(const fs::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Launch, loading, the main menu, a game and back, over three runs on one data folder:
+// a first run offers only a new game; the board it deals is saved; a later run offers
+// to continue it, a chain merges there, the back key returns to the menu that still
+// offers to continue, and a restart continues the very same board.
+TEST_F(ReplayRunTest, FirstRunStartsANewGameAndLaterRunsContinueTheSameBoard) {
     const fs::path data = dir / "data";
-    const fs::path full = dir / "full.png";
-    const auto first =
-        testsupport::RunProcess(kBinary, {"--headless", "--seed", "7", "--frames", "240", "--data-dir",
-                                          data.string(), "--screenshot", full.string()});
+    const fs::path firstMenu = dir / "first-menu.png";
+    const fs::path dealt = dir / "dealt.png";
+    const auto first = testsupport::RunProcess(
+        kBinary, {"--headless", "--seed", "7", "--data-dir", data.string(), "--replay",
+                  Script(std::string(kUntilTheMenuIsUp) + "screenshot " + firstMenu.string() + "\npress " +
+                         At(kMainButtonX, kMainButtonY) + "\nrelease\n" + kUntilTheBoardHasSettled +
+                         "screenshot " + dealt.string() + "\n")
+                      .string()});
     ASSERT_EQ(first.exitCode, 0) << first.output;
+    {
+        const Picture menu = LoadPng(firstMenu);
+        ASSERT_TRUE(menu) << IMG_GetError();
+        EXPECT_TRUE(Near(PixelAt(*menu, kMainButtonX, kMainButtonY), kNewGameColor, 6))
+            << PixelAt(*menu, kMainButtonX, kMainButtonY);
+        EXPECT_FALSE(Near(PixelAt(*menu, kRestartButtonX, kRestartButtonY), kRestartColor, 12))
+            << "no game to continue yet";
+    }
+    EXPECT_NE(Text(data / "analytics.jsonl").find("\"startup_time\""), std::string::npos);
     const BoardStatus::Grid started = SavedBoard(data);
-    ASSERT_EQ(started.size(), 7u);
+    ASSERT_EQ(started.size(), 7u) << first.output;
     ASSERT_EQ(started[0].size(), 5u);
-    const Picture picture = LoadPng(full);
-    ASSERT_TRUE(picture) << IMG_GetError();
-    for (const Cell& cell : {Cell{0, 0}, Cell{0, 4}, Cell{3, 2}, Cell{6, 0}, Cell{6, 4}}) {
-        EXPECT_GT(PowerAt(started, cell), 0);
-        const Rgba tile = PixelAt(*picture, CellX(cell.second) - kBesideNumber, CellY(cell.first));
-        EXPECT_FALSE(Near(tile, kEmptyFrame, 12)) << tile;
-        EXPECT_FALSE(Near(tile, kBoardBackground, 12)) << tile;
+    {
+        const Picture board = LoadPng(dealt);
+        ASSERT_TRUE(board) << IMG_GetError();
+        for (const Cell& cell : {Cell{0, 0}, Cell{0, 4}, Cell{3, 2}, Cell{6, 0}, Cell{6, 4}}) {
+            EXPECT_GT(PowerAt(started, cell), 0);
+            const Rgba tile = PixelAt(*board, CellX(cell.second) - kBesideNumber, CellY(cell.first));
+            EXPECT_FALSE(Near(tile, kEmptyFrame, 12)) << tile;
+            EXPECT_FALSE(Near(tile, kBoardBackground, 12)) << tile;
+        }
     }
 
     // The script ends on a screenshot: the player quits as soon as its last action is
     // taken, so a closing wait would not be waited out.
-    const fs::path merging = dir / "merged.png";
     const auto pair = EqualNeighbours(started);
     ASSERT_TRUE(pair) << "seed 7 deals a board without a move";
     const auto [from, to] = *pair;
-    const auto script =
-        Script("wait 2\n"
-               "press " +
-               std::to_string(CellX(from.second)) + " " + std::to_string(CellY(from.first)) + "\n" + "move " +
-               std::to_string(CellX(to.second)) + " " + std::to_string(CellY(to.first)) + " 0.2\n" +
-               "wait 0.1\n"
-               "release\n"
-               "wait 2\n"
-               "screenshot " +
-               merging.string() + "\n");
-    const auto replay = testsupport::RunProcess(
-        kBinary, {"--headless", "--seed", "7", "--data-dir", data.string(), "--replay", script.string()});
-    ASSERT_EQ(replay.exitCode, 0) << replay.output;
-    const BoardStatus::Grid merged = SavedBoard(data);
-    ASSERT_EQ(merged.size(), 7u);
-    EXPECT_EQ(PowerAt(merged, to), PowerAt(started, to) + 1) << replay.output;
+    const fs::path continueMenu = dir / "continue-menu.png";
+    const fs::path merged = dir / "merged.png";
+    const fs::path backMenu = dir / "back-menu.png";
+    const auto second = testsupport::RunProcess(
+        kBinary,
+        {"--headless", "--seed", "7", "--data-dir", data.string(), "--replay",
+         Script(std::string(kUntilTheMenuIsUp) + "screenshot " + continueMenu.string() + "\npress " +
+                At(kMainButtonX, kMainButtonY) + "\nrelease\n" + kUntilTheBoardHasSettled + "press " +
+                AtCell(from) + "\nmove " + AtCell(to) + " 0.2\nwait 0.1\nrelease\nwait 2\nscreenshot " +
+                merged.string() + "\nback\nwait 1.5\nscreenshot " + backMenu.string() + "\n")
+             .string()});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    for (const fs::path& shot : {continueMenu, backMenu}) {
+        const Picture menu = LoadPng(shot);
+        ASSERT_TRUE(menu) << IMG_GetError();
+        EXPECT_TRUE(Near(PixelAt(*menu, kMainButtonX, kMainButtonY), kContinueColor, 6)) << shot;
+        EXPECT_TRUE(Near(PixelAt(*menu, kRestartButtonX, kRestartButtonY), kRestartColor, 6)) << shot;
+    }
+    const BoardStatus::Grid afterMerge = SavedBoard(data);
+    ASSERT_EQ(afterMerge.size(), 7u);
+    EXPECT_EQ(PowerAt(afterMerge, to), PowerAt(started, to) + 1) << second.output;
 
     const fs::path restarted = dir / "restarted.png";
-    const auto restart =
-        testsupport::RunProcess(kBinary, {"--headless", "--frames", "240", "--data-dir", data.string(),
-                                          "--screenshot", restarted.string()});
-    ASSERT_EQ(restart.exitCode, 0) << restart.output;
-    EXPECT_EQ(SavedBoard(data), merged);
-    const Picture before = LoadPng(merging);
+    const auto third = testsupport::RunProcess(
+        kBinary, {"--headless", "--data-dir", data.string(), "--replay",
+                  Script(std::string(kUntilTheMenuIsUp) + "press " + At(kMainButtonX, kMainButtonY) +
+                         "\nrelease\n" + kUntilTheBoardHasSettled + "screenshot " + restarted.string() + "\n")
+                      .string()});
+    ASSERT_EQ(third.exitCode, 0) << third.output;
+    EXPECT_EQ(SavedBoard(data), afterMerge);
+    const Picture before = LoadPng(merged);
     const Picture after = LoadPng(restarted);
     ASSERT_TRUE(before && after) << IMG_GetError();
     for (int row = 0; row < 7; ++row) {
@@ -190,7 +242,8 @@ TEST_F(ReplayRunTest, ScreenshotOfAHeadlessRunHasTheTargetSize) {
     ASSERT_TRUE(picture) << IMG_GetError();
     EXPECT_EQ(picture->w, 1080);
     EXPECT_EQ(picture->h, 1920);
-    EXPECT_EQ(PixelAt(*picture, 1075, 1915), kEmptyFrame);
+    // The loading screen's backdrop ends in the colour behind every screen.
+    EXPECT_TRUE(Near(PixelAt(*picture, 1075, 1915), kEmptyFrame)) << PixelAt(*picture, 1075, 1915);
 }
 
 } // namespace

@@ -1,0 +1,227 @@
+#include "app/PopupViews.hpp"
+
+#include "app/BlockTile.hpp"
+#include "app/GameRoot.hpp"
+#include "app/UiParts.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "shell/GenericQueueablePopup.hpp"
+#include "shell/QueueablePopupsController.hpp"
+#include "shell/ui/BackButtonObject.hpp"
+#include "shell/ui/UIBehaviour_GenericPopup.hpp"
+#include "shell/ui/UISystem.hpp"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace app {
+namespace {
+
+using engine::SceneObject;
+using Kestrion::Tallyworks::UI::GenericQueueablePopup;
+using Kestrion::Tallyworks::UI::QueueablePopupsController;
+using Kestrion::Tallyworks::UI::QueueablePopupsSettings;
+using Kestrion::Tallyworks::UI::ScreenType;
+namespace ui = engine::ui;
+
+// End-of-move popups cover the game screen; the generic popup covers them too.
+constexpr int kQueuedPopupSortingOrder = 10;
+constexpr int kGenericPopupSortingOrder = 20;
+// Long enough for the popup before to have faded out.
+constexpr float kShowScreenDelay = 0.25f;
+
+constexpr engine::Color kDim{0, 0, 0, 0.62f};
+constexpr engine::Color kPanelColor{44 / 255.0f, 52 / 255.0f, 92 / 255.0f, 1};
+constexpr float kPanelCornerRadius = 36;
+// Texts keep this far from the panel's sides.
+constexpr float kPanelTextMargin = 30;
+
+// Where a text sits on its panel: its font size, how far its centre hangs below the
+// panel's top edge, and the height of its rect.
+struct TextSlot {
+    float size;
+    float fromTop;
+    float height;
+};
+
+constexpr engine::Vector2 kUnlockPanelSize{560, 640};
+constexpr float kUnlockTileEdge = 190;
+constexpr float kUnlockBlockFromTop = 320;
+constexpr float kSpotlightEdge = 300;
+constexpr engine::Color kSpotlightColor{60 / 255.0f, 71 / 255.0f, 124 / 255.0f, 1};
+constexpr engine::Color kHaloColor{ui_parts::kGold.r, ui_parts::kGold.g, ui_parts::kGold.b, 0.6f};
+constexpr float kHaloThickness = 0.05f;
+constexpr TextSlot kUnlockTitle{50, 80, 70};
+constexpr TextSlot kUnlockText{30, 140, 44};
+constexpr engine::Vector2 kOkButtonSize{300, 100};
+constexpr float kOkButtonFromTop = 550;
+
+constexpr engine::Vector2 kGenericPanelSize{600, 440};
+constexpr engine::Vector2 kChoiceButtonSize{220, 92};
+constexpr TextSlot kQuestionTitle{46, 70, 64};
+constexpr TextSlot kQuestionText{32, 180, 120};
+constexpr float kAnswersFromTop = 350;
+constexpr float kAnswerSpacing = 28;
+constexpr float kCloseButtonEdge = 56;
+// The cross's centre, in from the panel's top right corner on both axes.
+constexpr float kCloseButtonInset = 40;
+
+struct PopupFrame {
+    SceneObject& canvas;
+    SceneObject& panel;
+};
+
+// A popup's canvas with the screen dimmed behind a rounded panel in its middle; the dim
+// takes every press that misses the panel, so nothing under the popup can be touched.
+PopupFrame AddPopupFrame(engine::Scene& scene, std::string name, int sortingOrder,
+                         engine::Vector2 panelSize) {
+    SceneObject& canvas = ui_parts::AddCanvas(scene, std::move(name), sortingOrder).Owner();
+    SceneObject& content = canvas.CreateChild("Content");
+    ui_parts::Stretched(content);
+    SceneObject& dim = content.CreateChild("Dim");
+    ui_parts::Stretched(dim);
+    dim.AddComponent<ui::Image>().SetColor(kDim);
+    SceneObject& panel = content.CreateChild("Panel");
+    auto& rect = panel.AddComponent<ui::RectTransform>();
+    rect.SetSizeDelta(panelSize);
+    auto& image = panel.AddComponent<ui::Image>();
+    image.SetSprite(ui_parts::RoundedRect(kPanelCornerRadius));
+    image.SetColor(kPanelColor);
+    return {canvas, panel};
+}
+
+ui::Label& AddPanelText(SceneObject& panel, std::string name, TextSlot slot) {
+    const float width = panel.GetComponent<ui::RectTransform>()->sizeDelta().x - 2 * kPanelTextMargin;
+    ui::Label& label =
+        ui_parts::AddLabelAt(panel, std::move(name), slot.size, {width, slot.height}, slot.fromTop);
+    label.SetAutoSize(true);
+    label.SetFontSizeRange(slot.size / 2, slot.size);
+    return label;
+}
+
+UIBehaviourSettings PopupSettings(GameRoot& root, UIStateBase& state) {
+    UIBehaviourSettings settings;
+    settings.uiSystem = root.Ui();
+    settings.activeStates = {&state};
+    settings.transition = &root.Shell().popupTransition;
+    return settings;
+}
+
+// The back key presses the button as a tap would.
+void AnswerBackKey(SceneObject& button, GameRoot& root) {
+    if (BackButtonSystem* backButtons = root.BackButtons()) {
+        button.AddComponent<BackButtonObject>(*backButtons);
+    }
+}
+
+// A disc or ring round the unlock popup's block.
+void AddDisc(SceneObject& panel, std::string name, engine::render::Sprite::Kind kind, engine::Color color) {
+    SceneObject& disc = panel.CreateChild(std::move(name));
+    ui_parts::Centred(disc, {kSpotlightEdge, kSpotlightEdge}, kUnlockBlockFromTop);
+    auto sprite = std::make_shared<engine::render::Sprite>();
+    sprite->kind = kind;
+    sprite->thickness = kHaloThickness;
+    auto& image = disc.AddComponent<ui::Image>();
+    image.SetSprite(std::move(sprite));
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+}
+
+GenericQueueablePopup& BuildUnlockPopup(engine::Scene& scene, GameRoot& root) {
+    ShellAssets& shell = root.Shell();
+    PopupFrame frame =
+        AddPopupFrame(scene, "Block Unlocked Popup", kQueuedPopupSortingOrder, kUnlockPanelSize);
+    ui::Label& title = AddPanelText(frame.panel, "Title", kUnlockTitle);
+    title.SetBold(true);
+    title.SetColor(ui_parts::kGold);
+    ui_parts::Localize(title, root.Localization(), "block_unlocked_title", TextCase::UPPERCASE);
+    ui::Label& text = AddPanelText(frame.panel, "Text", kUnlockText);
+    ui_parts::Localize(text, root.Localization(), "block_unlocked_text");
+
+    // The new block in a spotlight ringed in gold.
+    AddDisc(frame.panel, "Spotlight", engine::render::Sprite::Kind::Circle, kSpotlightColor);
+    AddDisc(frame.panel, "Halo", engine::render::Sprite::Kind::Ring, kHaloColor);
+    SceneObject& block = frame.panel.CreateChild("Block");
+    ui_parts::Centred(block, {kUnlockTileEdge, kUnlockTileEdge}, kUnlockBlockFromTop);
+    BlockTile::AddTo(block, kUnlockTileEdge, &shell.currentUnlockedBlock);
+
+    ui_parts::ButtonParts ok =
+        ui_parts::AddButton(frame.panel, "OK Button", kOkButtonSize, kOkButtonFromTop, ui_parts::kGreen);
+    ui_parts::Localize(ok.caption, root.Localization(), "sys_generic_ok", TextCase::UPPERCASE);
+    UISystem* system = root.Ui();
+    ok.button.onClick().Add([system] { system->OnBack(); });
+    AnswerBackKey(ok.object, root);
+
+    return frame.canvas.AddComponent<GenericQueueablePopup>(PopupSettings(root, shell.blockUnlockedPopup));
+}
+
+// One answer of a generic popup; the popup gives it its text and action.
+engine::Prefab ChoiceButton() {
+    return engine::Prefab{"Choice", [](SceneObject& object) {
+                              object.AddComponent<ui::RectTransform>().SetSizeDelta(kChoiceButtonSize);
+                              ui_parts::MakeButton(object, kChoiceButtonSize, ui_parts::kBlue);
+                          }};
+}
+
+} // namespace
+
+QueueablePopupsController& BuildPopupQueue(engine::Scene& scene, GameRoot& root) {
+    ShellAssets& shell = root.Shell();
+    GenericQueueablePopup& unlock = BuildUnlockPopup(scene, root);
+    QueueablePopupsSettings settings;
+    settings.uiSystem = root.Ui();
+    settings.emptyPopup = &shell.emptyPopup;
+    settings.screensInQueue = &shell.screensInQueue;
+    settings.currentUnlockedBlock = &shell.currentUnlockedBlock;
+    // No rewarded ad yet: both unlock variants are the one popup.
+    settings.screens = {{ScreenType::BlockUnlockedNoAd, &shell.blockUnlockedPopup, &unlock},
+                        {ScreenType::BlockUnlockedAdAvailable, &shell.blockUnlockedPopup, &unlock}};
+    settings.showScreenDelay = kShowScreenDelay;
+    return scene.CreateObject("Popups Controller")
+        .AddComponent<QueueablePopupsController>(std::move(settings));
+}
+
+void BuildGenericPopup(engine::Scene& scene, GameRoot& root) {
+    ShellAssets& shell = root.Shell();
+    PopupFrame frame = AddPopupFrame(scene, "Generic Popup", kGenericPopupSortingOrder, kGenericPanelSize);
+    ui::Label& title = AddPanelText(frame.panel, "Title", kQuestionTitle);
+    title.SetBold(true);
+    ui::Label& description = AddPanelText(frame.panel, "Description", kQuestionText);
+    description.SetWordWrapping(true);
+
+    SceneObject& buttons = frame.panel.CreateChild("Buttons");
+    ui_parts::Centred(buttons, {kGenericPanelSize.x - 2 * kPanelTextMargin, kChoiceButtonSize.y},
+                      kAnswersFromTop);
+    auto& row = buttons.AddComponent<ui::LayoutGroup>(ui::LayoutGroup::Axis::Horizontal);
+    row.SetSpacing(kAnswerSpacing);
+    row.SetChildAlignment(engine::render::TextAlign::Center);
+
+    // The corner cross says no; the back key presses it.
+    ui_parts::ButtonParts close = ui_parts::AddButton(frame.panel, "Close Button",
+                                                      {kCloseButtonEdge, kCloseButtonEdge}, 0, kPanelColor);
+    auto& closeRect = *ui::RectTransform::Of(close.object);
+    closeRect.SetAnchors({1, 1}, {1, 1});
+    closeRect.SetAnchoredPosition({-kCloseButtonInset, -kCloseButtonInset});
+    close.caption.SetText("\u2715");
+    close.button.onClick().Add([&root] { root.PopupClose().Invoke(); });
+    AnswerBackKey(close.object, root);
+
+    frame.canvas.AddComponent<UIBehaviour_GenericPopup>(
+        PopupSettings(root, shell.genericPopup), GenericPopupSettings{.popupEvent = root.PopupOpen(),
+                                                                      .popupCloseEvent = root.PopupClose(),
+                                                                      .state = shell.genericPopup,
+                                                                      .title = &title,
+                                                                      .description = &description,
+                                                                      .button = ChoiceButton(),
+                                                                      .buttonParent = &buttons,
+                                                                      .buttonColors = {}});
+}
+
+} // namespace app
