@@ -6,9 +6,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "framework/variables/TypedVariables.hpp"
-
-#include <utility>
+#include "shell/DisplayBlockHelper.hpp"
 
 namespace app {
 namespace {
@@ -18,39 +16,31 @@ constexpr float kCornerShare = 0.2f;
 constexpr float kNumberShare = 0.49f;
 // Long numbers shrink to keep this much of the face clear on each side.
 constexpr float kNumberMarginShare = 0.07f;
+// Blocks outside the board shade like the board's own.
+constexpr float kGradientPower = 0.25f;
 
 } // namespace
 
-BlockTile& BlockTile::AddTo(engine::SceneObject& object, float edge, IntVariable* power) {
-    Kestrion::Tallyworks::Board::Cell::BlockDecorationsController::Parts parts;
+Kestrion::Tallyworks::UI::DisplayBlockHelper& BlockTile::AddTo(engine::SceneObject& object, float edge,
+                                                               IntVariable* power) {
+    Kestrion::Tallyworks::UI::DisplayBlockHelper::Parts parts;
+    parts.blockValue = power;
+    parts.gradientPower = kGradientPower;
     parts.backgroundImage = &object.AddComponent<engine::ui::Image>();
     parts.backgroundImage->SetSprite(ui_parts::RoundedRect(edge * kCornerShare));
     parts.backgroundImage->SetRaycastTarget(false);
     parts.backgroundGradient = &object.AddComponent<engine::ui::Gradient>();
-    parts.valueText = &ui_parts::AddLabel(object, "Value", edge * kNumberShare, {0, 0}, {1, 1});
-    parts.valueText->SetBold(true);
-    parts.valueText->SetAutoSize(true);
-    parts.valueText->SetFontSizeRange(parts.valueText->fontSize() / 2, parts.valueText->fontSize());
-    engine::ui::RectTransform::Of(parts.valueText->Owner())
-        ->SetSizeDelta({-2 * edge * kNumberMarginShare, 0});
-    return object.AddComponent<BlockTile>(std::move(parts), power);
+    parts.text = &AddNumber(object, edge);
+    return object.AddComponent<Kestrion::Tallyworks::UI::DisplayBlockHelper>(std::move(parts));
 }
 
-BlockTile::BlockTile(Kestrion::Tallyworks::Board::Cell::BlockDecorationsController::Parts parts,
-                     IntVariable* power)
-    : _power(power) {
-    _decorations.Init(std::move(parts));
-}
-
-void BlockTile::Show(int power) {
-    _decorations.UpdateForValue(power);
-}
-
-void BlockTile::Activated() {
-    UIBehaviour_Component::Activated();
-    if (_power != nullptr) {
-        Show(_power->Value());
-    }
+engine::ui::Label& BlockTile::AddNumber(engine::SceneObject& object, float edge) {
+    engine::ui::Label& number = ui_parts::AddLabel(object, "Value", edge * kNumberShare, {0, 0}, {1, 1});
+    number.SetBold(true);
+    number.SetAutoSize(true);
+    number.SetFontSizeRange(number.fontSize() / 2, number.fontSize());
+    engine::ui::RectTransform::Of(number.Owner())->SetSizeDelta({-2 * edge * kNumberMarginShare, 0});
+    return number;
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "shell/DisplayBlockHelper.hpp"
 
 #include <string>
 
@@ -46,7 +47,7 @@ void AddLogo(engine::SceneObject& canvas) {
         rect.SetSizeDelta({kTileEdge, kTileEdge});
         rect.SetAnchoredPosition({kTileEdge / 2 + static_cast<float>(power - 1) * (kTileEdge + kTileGap), 0});
         rect.SetLocalEulerAngles({0, 0, power % 2 == 0 ? kTileLean : -kTileLean});
-        BlockTile::AddTo(tile, kTileEdge, nullptr).Show(power);
+        BlockTile::AddTo(tile, kTileEdge, nullptr).UpdateForValue(power);
     }
 
     engine::ui::Label& label = ui_parts::AddLabelAt(

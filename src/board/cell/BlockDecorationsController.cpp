@@ -37,53 +37,16 @@ void BlockDecorationsController::Init(Parts parts) {
 }
 
 void BlockDecorationsController::UpdateForValue(int powerOfTwo) {
-    const std::string displayValue = BlockVisualsHelper::GetBlockDisplayValue(powerOfTwo);
-    if (_parts.valueText != nullptr) {
-        _parts.valueText->SetText(displayValue);
-        _parts.valueText->SetColor(BlockVisualsHelper::GetBlockTextColor(powerOfTwo).ToColor());
-    }
-    _blockColor = BlockVisualsHelper::GetBlockBackgroundColor(powerOfTwo).ToColor();
-    if (BlockVisualsHelper::GradientStatus()) {
-        SetGradientColor(_blockColor);
-    } else {
-        SetGradientEnabled(false);
-        if (_parts.backgroundImage != nullptr) {
-            _parts.backgroundImage->SetColor(_blockColor);
-        }
-    }
-    const bool infinity = displayValue == kInfinityDisplayValue;
-    if (_parts.valueText != nullptr) {
-        _parts.valueText->Owner().SetActive(!infinity);
-    }
-    // A pooled view goes through many values: the picture must not outlive the one it shows.
-    if (_parts.backgroundImage != nullptr) {
-        _parts.backgroundImage->SetOverrideSprite(infinity ? _parts.infinitySprite : nullptr);
-    }
-    if (infinity) {
-        _blockColor = engine::Color::White();
-        if (_parts.backgroundImage != nullptr) {
-            _parts.backgroundImage->SetColor(_blockColor);
-        }
-        SetGradientEnabled(false);
-    }
-}
-
-// The far end is lightened towards opaque white; toggling the effect makes it redraw.
-void BlockDecorationsController::SetGradientColor(engine::Color color) {
-    _color = color;
-    if (_parts.backgroundGradient == nullptr) {
-        return;
-    }
-    const float power = std::clamp(_parts.gradientPower, 0.0f, 1.0f);
-    const engine::Color far = engine::Color::Lerp(color, engine::Color::White(), power);
-    _parts.backgroundGradient->SetColors(color, far);
-    SetGradientEnabled(false);
-    SetGradientEnabled(true);
-}
-
-void BlockDecorationsController::SetGradientEnabled(bool enabled) const {
-    if (_parts.backgroundGradient != nullptr) {
-        _parts.backgroundGradient->SetEnabled(enabled);
+    const BlockVisualsHelper::Painted painted =
+        BlockVisualsHelper::Paint({.text = _parts.valueText,
+                                   .background = _parts.backgroundImage,
+                                   .gradient = _parts.backgroundGradient,
+                                   .infinitySprite = _parts.infinitySprite,
+                                   .gradientPower = _parts.gradientPower},
+                                  powerOfTwo);
+    _blockColor = painted.blockColor;
+    if (painted.gradientBase) {
+        _color = *painted.gradientBase;
     }
 }
 

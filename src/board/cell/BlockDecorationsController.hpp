@@ -31,8 +31,6 @@ public:
 
     static constexpr float kFadeDuration = 0.15f;
     static constexpr float kRaceDecorationDuration = 0.3f;
-    // The text that stands for the top value: drawn as a picture, not as a number.
-    static constexpr const char* kInfinityDisplayValue = "infinity";
 
     struct Parts {
         engine::ui::CanvasGroup* canvasGroup = nullptr;
@@ -71,8 +69,6 @@ public:
     bool HasHighestValue() const { return _hasHighestValue; }
 
 private:
-    void SetGradientColor(engine::Color color);
-    void SetGradientEnabled(bool enabled) const;
     void Fade(float alpha, float delay, Action onCompletion);
     void ShowHighestValue();
     engine::tween::Sequence After(float delay, Action action) const;

@@ -4,6 +4,12 @@
 #include "board/cell/BlockColors_Configurable.hpp"
 #include "board/data/PossibleValuesScriptableObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/ui/Gradient.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+
+#include <algorithm>
 
 namespace Kestrion::Tallyworks::Board::Cell {
 namespace {
@@ -12,7 +18,51 @@ void LogError(const std::string& message) {
     engine::LogMessage(engine::LogSeverity::Error, message);
 }
 
+void SetGradientEnabled(engine::ui::Gradient* gradient, bool enabled) {
+    if (gradient != nullptr) {
+        gradient->SetEnabled(enabled);
+    }
+}
+
 } // namespace
+
+BlockVisualsHelper::Painted BlockVisualsHelper::Paint(const Face& face, int powerOfTwo) {
+    const std::string displayValue = GetBlockDisplayValue(powerOfTwo);
+    const bool infinity = displayValue == kInfinityDisplayValue;
+    if (face.text != nullptr) {
+        face.text->SetText(displayValue);
+        face.text->SetColor(GetBlockTextColor(powerOfTwo).ToColor());
+        face.text->Owner().SetActive(!infinity);
+    }
+    Painted painted{GetBlockBackgroundColor(powerOfTwo).ToColor(), std::nullopt};
+    const bool gradients = GradientStatus();
+    if (gradients) {
+        painted.gradientBase = painted.blockColor;
+        if (face.gradient != nullptr) {
+            const float power = std::clamp(face.gradientPower, 0.0f, 1.0f);
+            face.gradient->SetColors(painted.blockColor,
+                                     engine::Color::Lerp(painted.blockColor, engine::Color::White(), power));
+            // Toggling the effect makes it redraw.
+            SetGradientEnabled(face.gradient, false);
+            SetGradientEnabled(face.gradient, true);
+        }
+    } else {
+        SetGradientEnabled(face.gradient, false);
+    }
+    if (infinity) {
+        painted.blockColor = engine::Color::White();
+        SetGradientEnabled(face.gradient, false);
+    }
+    if (face.background != nullptr) {
+        // A pooled view goes through many values: the picture must not outlive the one
+        // it shows.
+        face.background->SetOverrideSprite(infinity ? face.infinitySprite : nullptr);
+        if (infinity || !gradients) {
+            face.background->SetColor(painted.blockColor);
+        }
+    }
+    return painted;
+}
 
 void BlockVisualsHelper::Init(const BoardReferencesKeeper& referencesKeeper) {
     Init(referencesKeeper.PossibleValues(), referencesKeeper.BlockColorsConfigurable());
@@ -22,7 +72,9 @@ void BlockVisualsHelper::Init(const ScriptableObjects::PossibleValuesScriptableO
                               const BlockColorsVariable* blockColors) {
     _possibleValues = possibleValues;
     _blockColorsConfigurable = blockColors;
-    _initialized = true;
+    // Given no tables at all it is reset, and the next block drawn outside a board
+    // initialises it again with its own.
+    _initialized = possibleValues != nullptr || blockColors != nullptr;
 }
 
 std::string BlockVisualsHelper::GetBlockDisplayValue(int key) {

@@ -1,8 +1,16 @@
 #pragma once
 
 #include "board/cell/BlockColors.hpp"
+#include "engine/render/DrawList.hpp"
 
+#include <optional>
 #include <string>
+
+namespace engine::ui {
+class Gradient;
+class Image;
+class Label;
+} // namespace engine::ui
 
 namespace Kestrion::Tallyworks::ScriptableObjects {
 class PossibleValuesScriptableObject;
@@ -32,6 +40,30 @@ public:
     static Color32 GetBlockBackgroundColor(int key);
     static Color32 GetBlockTextColor(int key);
     static bool GradientStatus();
+
+    // The parts of a drawn block: its number, its tile, the tile's gradient. Missing
+    // parts are skipped.
+    struct Face {
+        engine::ui::Label* text = nullptr;
+        engine::ui::Image* background = nullptr;
+        engine::ui::Gradient* gradient = nullptr;
+        engine::render::SpritePtr infinitySprite;
+        float gradientPower = 0.25f;
+    };
+    struct Painted {
+        // The block's colour, which its line and bursts take (white for the top value).
+        engine::Color blockColor;
+        // The base colour given to the gradient, when the tables use gradients.
+        std::optional<engine::Color> gradientBase;
+    };
+    // Shows a power on a block's face, the same way wherever a block is drawn: its
+    // number in the text colour, the tile in the background colour (a gradient from it
+    // lightened towards white by the gradient power, when the tables say so), and the
+    // top value as its picture without a number.
+    static Painted Paint(const Face& face, int powerOfTwo);
+
+    // The text that stands for the top value: drawn as a picture, not as a number.
+    static constexpr const char* kInfinityDisplayValue = "infinity";
 
 private:
     enum class Channel { Background, Text };

@@ -1,0 +1,65 @@
+#include "shell/DisplayBlockHelper.hpp"
+
+#include "board/cell/BlockColors_Configurable.hpp"
+#include "engine/Log.hpp"
+#include "engine/SceneObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+#include "framework/variables/TypedVariables.hpp"
+
+namespace Kestrion::Tallyworks::UI {
+
+using Board::Cell::BlockVisualsHelper;
+
+void DisplayBlockHelper::OnEnable() {
+    if (_parts.blockValue == nullptr) {
+        return;
+    }
+    UpdateForBlockValue();
+    _parts.blockValue->Subscribe(engine::Bind(this, &DisplayBlockHelper::UpdateForBlockValue));
+    _following = true;
+}
+
+void DisplayBlockHelper::OnDisable() {
+    if (_following) {
+        _parts.blockValue->Unsubscribe(engine::Bind(this, &DisplayBlockHelper::UpdateForBlockValue));
+        _following = false;
+    }
+}
+
+void DisplayBlockHelper::UpdateForBlockValue() {
+    if (_parts.blockValue == nullptr) {
+        engine::LogMessage(engine::LogSeverity::Error, "BlockValue variable not assigned!");
+        return;
+    }
+    UpdateForValue(_parts.blockValue->Value());
+}
+
+void DisplayBlockHelper::ShowParts(bool shown) const {
+    for (engine::Component* part : {static_cast<engine::Component*>(_parts.backgroundImage),
+                                    static_cast<engine::Component*>(_parts.shadowImage),
+                                    static_cast<engine::Component*>(_parts.text)}) {
+        if (part != nullptr) {
+            part->SetEnabled(shown);
+        }
+    }
+}
+
+void DisplayBlockHelper::UpdateForValue(int powerOfTwo) {
+    if (powerOfTwo <= 0) {
+        ShowParts(false);
+        return;
+    }
+    if (!BlockVisualsHelper::Initialized()) {
+        BlockVisualsHelper::Init(_parts.possibleValues, _parts.blockColorsConfigurable);
+    }
+    ShowParts(true);
+    BlockVisualsHelper::Paint({.text = _parts.text,
+                               .background = _parts.backgroundImage,
+                               .gradient = _parts.backgroundGradient,
+                               .infinitySprite = _parts.infinitySprite,
+                               .gradientPower = _parts.gradientPower},
+                              powerOfTwo);
+}
+
+} // namespace Kestrion::Tallyworks::UI
