@@ -157,9 +157,12 @@ protected:
             }
         }));
         crown = &scene().CreateObject("Crown");
-        header = &scene()
-                      .CreateObject("Header")
-                      .AddComponent<Kestrion::Tallyworks::Board::TopElementsController>();
+        engine::SceneObject& headerObject = scene().CreateObject("Header");
+        headerContent = &headerObject.CreateChild("Score");
+        headerPreview = &headerObject.CreateChild("Merged Block", false);
+        header = &headerObject.AddComponent<Kestrion::Tallyworks::Board::TopElementsController>(
+            Kestrion::Tallyworks::Board::TopElementsController::Parts{
+                .defaultContainer = headerContent, .displayBlockContainer = headerPreview});
         popups = &scene().CreateObject("Popups").AddComponent<FakePopups>(trace);
         startFrom = &scene().CreateObject("StartFrom").AddComponent<FakeStartFrom>();
         tutorial = &scene().CreateObject("Tutorial").AddComponent<FakeTutorial>();
@@ -292,6 +295,8 @@ protected:
 
     engine::SceneObject* crown = nullptr;
     Kestrion::Tallyworks::Board::TopElementsController* header = nullptr;
+    engine::SceneObject* headerContent = nullptr;
+    engine::SceneObject* headerPreview = nullptr;
     FakePopups* popups = nullptr;
     FakeStartFrom* startFrom = nullptr;
     FakeTutorial* tutorial = nullptr;

@@ -202,10 +202,14 @@ TEST_F(BoardControllerFixture, ADroppedChainKeepsItsPublishedLengthUntilTheNextR
     blockEvents.Invoke(EventType::PointerEnter, &At(0, 1), {});
     EXPECT_EQ(mergeChainLength.Value(), 2);
     EXPECT_EQ(header->MergedValue(), 2);
+    EXPECT_TRUE(headerPreview->ActiveSelf());
+    EXPECT_FALSE(headerContent->ActiveSelf()) << "the preview takes the score's place";
 
     blockEvents.Invoke(EventType::PointerEnter, &At(0, 0), {});
     blockEvents.Invoke(EventType::PointerUp, &At(0, 0), {});
     EXPECT_EQ(header->MergedValue(), std::nullopt);
+    EXPECT_FALSE(headerPreview->ActiveSelf());
+    EXPECT_TRUE(headerContent->ActiveSelf());
     EXPECT_EQ(mergeChainLength.Value(), 2);
     EXPECT_EQ(controller->GameState(), GameState::ReadyForInput);
 
