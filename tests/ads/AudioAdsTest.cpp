@@ -110,7 +110,7 @@ TEST_F(AudioAdsTest, TheBusCommandsStartAWindowAndCloseTheAdOnScreen) {
     AddAdsSubsystem();
     Seconds(61);
     audio().SetAdPositioning(AudioAdLocation::TopLeft, {30, 0});
-    const auto enable = [this] {
+    const auto enable = [] {
         Bus().Execute(bus::Ads::AdsCommands::EnableAudioAds,
                       bus::Ads::EnableAudioAdsParameters{.placement = "gameplay", .resetLimit = true});
     };
