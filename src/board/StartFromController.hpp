@@ -1,23 +1,89 @@
 #pragma once
 
+#include "board/StartFromValueList.hpp"
 #include "engine/Callback.hpp"
-#include "engine/Component.hpp"
+#include "shell/ui/UIBehaviour.hpp"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class AdsSystem;
+class BoolVariable;
+class IntVariable;
+class Resource_HardCurrency;
+
+namespace engine {
+class SceneObject;
+}
 
 namespace Kestrion::Tallyworks::Board {
 
-// The offer to start a new game from a higher block.
-// To be completed: this form never offers (there are no options, prices or screen yet);
-// the remote options, the purchase and the screen join with the start-from offer.
-class StartFromController : public engine::Component {
+class StartFromItem;
+class StartFromValue_Configurable;
+
+// The offer to start a new game from a higher block, and its screen. The board controller
+// asks whether the offer applies, opens the screen and waits for OnSelectionMade; the
+// screen lists the remote options, one per option view, charges the chosen one and
+// reports its start power.
+class StartFromController : public UIBehaviour {
 public:
-    // Raised with the chosen start power.
+    struct Settings {
+        // Optional: without it only the developer switch makes an ad count as ready.
+        AdsSystem* adsSystem = nullptr;
+        // The shop, opened over this screen when the diamonds fall short.
+        UIStateBase* storeState = nullptr;
+        // This screen's own state; without it the offer is never made.
+        UIStateBase* startFromState = nullptr;
+        // One per option the screen shows; the remote list must have at least as many.
+        std::vector<StartFromItem*> items;
+        engine::SceneObject* watchAdsButtonRef = nullptr;
+        // One per option view, read by its price label.
+        std::vector<IntVariable*> priceVariables;
+        Resource_HardCurrency* hardCurrency = nullptr;
+        StartFromValue_Configurable* startFromConfig = nullptr;
+        IntVariable* persistentAllTimeMaxUnlockedBlock = nullptr;
+        // Developer switch: a rewarded ad counts as ready.
+        BoolVariable* fakeRewardedAds = nullptr;
+        std::function<void()> onOpened;
+        std::function<void()> onClosed;
+    };
+
+    StartFromController(UIBehaviourSettings settings, Settings startFrom);
+
+    // Raised with the chosen start power, after the screen has closed.
     engine::Event<int> OnSelectionMade;
 
-    virtual bool CanBeActivated() { return false; }
-    virtual void Show() {}
+    // The configuration fits the screen, the screen has its state, and the all-time highest
+    // block reached the required power.
+    virtual bool CanBeActivated();
+    virtual void Show();
+
+    void OnOpened() override;
+    void OnClosed() override;
+
+    void SetSelectedOption(int index);
+    void PurchaseOption();
+    void RedirectToStore();
+
+    // None before the screen opens, when its set-up failed, and once an option was bought.
+    const std::optional<StartFromValue>& SelectedStartFromValue() const { return _selectedStartFromValue; }
 
 protected:
     unsigned Updates() const override { return kNoUpdates; }
+
+private:
+    // The remote list when it has options; null, after logging, otherwise.
+    const StartFromValueList* Config() const;
+    // The remote list when it also fits the option views; null, after logging, otherwise.
+    const StartFromValueList* CheckedConfig() const;
+    void SetUpOptions();
+    void UpdateWatchAdsButton();
+    bool RewardedAdReady() const;
+    int Diamonds() const;
+
+    Settings _startFrom;
+    std::optional<StartFromValue> _selectedStartFromValue;
 };
 
 } // namespace Kestrion::Tallyworks::Board

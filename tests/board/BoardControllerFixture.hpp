@@ -100,6 +100,7 @@ public:
 
 class FakeStartFrom : public Kestrion::Tallyworks::Board::StartFromController {
 public:
+    FakeStartFrom() : StartFromController({}, {}) {}
     bool offered = false;
     int shown = 0;
     bool CanBeActivated() override { return offered; }

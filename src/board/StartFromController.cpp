@@ -1,0 +1,189 @@
+#include "board/StartFromController.hpp"
+
+#include "ads/AdsSystem.hpp"
+#include "board/StartFromItem.hpp"
+#include "board/StartFromValue_Configurable.hpp"
+#include "engine/Log.hpp"
+#include "engine/SceneObject.hpp"
+#include "framework/bus/CommandAndEventGroups.hpp"
+#include "framework/bus/Facade.hpp"
+#include "framework/resources/Resource_HardCurrency.hpp"
+#include "framework/variables/TypedVariables.hpp"
+#include "shell/ui/UIStateBase.hpp"
+#include "shell/ui/UISystem.hpp"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Kestrion::Tallyworks::Board {
+namespace {
+
+using Kestrion::Packages::Subsystem::Facade;
+using Kestrion::Packages::Subsystem::Ads::AdsEvents;
+
+void LogError(std::string_view message) {
+    engine::LogMessage(engine::LogSeverity::Error, std::string(message));
+}
+
+void Fire(const std::function<void()>& callback) {
+    if (callback) {
+        callback();
+    }
+}
+
+} // namespace
+
+StartFromController::StartFromController(UIBehaviourSettings settings, Settings startFrom)
+    : UIBehaviour(std::move(settings)), _startFrom(std::move(startFrom)) {}
+
+const StartFromValueList* StartFromController::Config() const {
+    const auto* config = _startFrom.startFromConfig;
+    if (config == nullptr || !config->Value().has_value() || config->Value()->Items.empty()) {
+        LogError("Invalid start from config!");
+        return nullptr;
+    }
+    return &*config->Value();
+}
+
+const StartFromValueList* StartFromController::CheckedConfig() const {
+    const StartFromValueList* config = Config();
+    if (config == nullptr) {
+        return nullptr;
+    }
+    if (config->Items.size() < _startFrom.items.size()) {
+        LogError("The config should contain at least " + std::to_string(_startFrom.items.size()) +
+                 " elements");
+        return nullptr;
+    }
+    if (_startFrom.items.size() != _startFrom.priceVariables.size()) {
+        LogError("Both lists should have the same number of elements");
+        return nullptr;
+    }
+    return config;
+}
+
+bool StartFromController::CanBeActivated() {
+    const StartFromValueList* config = CheckedConfig();
+    if (config == nullptr) {
+        return false;
+    }
+    // Without its state the screen could never open, and the new game would wait for it forever.
+    if (_startFrom.startFromState == nullptr) {
+        LogError("Start from screen state not assigned!");
+        return false;
+    }
+    return _startFrom.persistentAllTimeMaxUnlockedBlock != nullptr &&
+           _startFrom.persistentAllTimeMaxUnlockedBlock->Value() >= config->RequiredAllTimeMaxBlockUnlocked;
+}
+
+void StartFromController::Show() {
+    if (_startFrom.startFromState != nullptr) {
+        _startFrom.startFromState->Activate();
+    }
+}
+
+void StartFromController::OnOpened() {
+    UIBehaviour::OnOpened();
+    SetUpOptions();
+    UpdateWatchAdsButton();
+    // The ad state was read just now, so only loads from here on matter. A plain subscription
+    // rather than one replaying the last load: a replay would use a one-time subscription up
+    // at once whenever an ad had loaded earlier, and an ad loading while the screen is open
+    // would then never show its button.
+    if (Facade* bus = Facade::Instance()) {
+        bus->AddSubscriber(AdsEvents::RewardedLoad,
+                           engine::Bind(this, &StartFromController::UpdateWatchAdsButton), this);
+    }
+    Fire(_startFrom.onOpened);
+}
+
+void StartFromController::OnClosed() {
+    UIBehaviour::OnClosed();
+    if (Facade* bus = Facade::Instance()) {
+        bus->RemoveSubscribers(AdsEvents::RewardedLoad, this);
+    }
+    Fire(_startFrom.onClosed);
+}
+
+void StartFromController::SetUpOptions() {
+    // An option of an earlier opening must not stay buyable when this one's options fail.
+    _selectedStartFromValue.reset();
+    const StartFromValueList* config = CheckedConfig();
+    if (config == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < _startFrom.items.size(); ++i) {
+        const StartFromValue& option = config->Items[i];
+        if (_startFrom.items[i] != nullptr) {
+            _startFrom.items[i]->Init(this, option.StartPowerOfTwo, option.Price, static_cast<int>(i));
+        }
+        if (_startFrom.priceVariables[i] != nullptr) {
+            _startFrom.priceVariables[i]->SetValue(option.Price);
+        }
+    }
+    SetSelectedOption(0);
+}
+
+void StartFromController::SetSelectedOption(int index) {
+    const StartFromValueList* config = Config();
+    if (config == nullptr) {
+        return;
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= config->Items.size()) {
+        LogError("Invalid start from index");
+        return;
+    }
+    _selectedStartFromValue = config->Items[static_cast<std::size_t>(index)];
+    for (StartFromItem* item : _startFrom.items) {
+        if (item != nullptr) {
+            item->UpdateGraphics(index);
+        }
+    }
+}
+
+void StartFromController::PurchaseOption() {
+    if (!_selectedStartFromValue) {
+        return;
+    }
+    const int price = _selectedStartFromValue->Price;
+    const int diamonds = Diamonds();
+    if (diamonds < price) {
+        RedirectToStore();
+        return;
+    }
+    // Taken, not copied: a second press before the screen has gone must not charge again.
+    const StartFromValue chosen = *std::exchange(_selectedStartFromValue, std::nullopt);
+    if (price > 0) {
+        // A plain write: the start-from purchase sends no resource report.
+        _startFrom.hardCurrency->SetValue(diamonds - price);
+    }
+    if (GetUISystem() != nullptr) {
+        GetUISystem()->OnBack();
+    }
+    OnSelectionMade.Invoke(chosen.StartPowerOfTwo);
+}
+
+void StartFromController::RedirectToStore() {
+    if (_startFrom.storeState != nullptr) {
+        _startFrom.storeState->Activate();
+    }
+}
+
+void StartFromController::UpdateWatchAdsButton() {
+    if (_startFrom.watchAdsButtonRef != nullptr) {
+        _startFrom.watchAdsButtonRef->SetActive(RewardedAdReady());
+    }
+}
+
+bool StartFromController::RewardedAdReady() const {
+    return (_startFrom.fakeRewardedAds != nullptr && _startFrom.fakeRewardedAds->Value()) ||
+           (_startFrom.adsSystem != nullptr && _startFrom.adsSystem->rewardedAds().IsReady());
+}
+
+int StartFromController::Diamonds() const {
+    return _startFrom.hardCurrency != nullptr ? _startFrom.hardCurrency->Balance() : 0;
+}
+
+} // namespace Kestrion::Tallyworks::Board
