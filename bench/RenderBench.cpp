@@ -103,6 +103,40 @@ DrawList GameScreen(int score) {
     return list;
 }
 
+// The board as the game draws it: a rounded backdrop and 7 × 5 rounded blocks, each
+// shaded by a vertical gradient in one of six colours, with its value on top.
+DrawList GradientBoard() {
+    const SpritePtr backdrop = MakeSprite(Sprite::Kind::RoundedRect, 28);
+    const SpritePtr block = MakeSprite(Sprite::Kind::RoundedRect, 22);
+    DrawList list;
+    list.Add(Image({112, 170, 855, 1177}, {0.11f, 0.12f, 0.23f, 1}, backdrop));
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const int kind = (row * 5 + column) % 6;
+            const float hue = static_cast<float>(kind) / 6.0f;
+            const Rect cell{135.0f + 165.0f * static_cast<float>(column),
+                            197.5f + 165.0f * static_cast<float>(row), 150, 150};
+            DrawCommand tile = Image(cell, Color::White(), block);
+            tile.pixelsPerUnit = 1.5f;
+            tile.gradient = engine::render::GradientDirection::Vertical;
+            tile.gradientFrom = {0.9f, 0.3f + 0.5f * hue, 0.8f - 0.5f * hue, 1};
+            tile.gradientTo = {0.95f, 0.5f + 0.4f * hue, 0.9f - 0.4f * hue, 1};
+            list.Add(tile);
+            list.Add(Label(cell, std::to_string(2 << kind), 56));
+        }
+    }
+    return list;
+}
+
+void BM_SoftwareFrameOfGradientBlocks(benchmark::State& state) {
+    engine::render::SoftwareRenderer renderer;
+    const DrawList list = GradientBoard();
+    for (auto _ : state) {
+        renderer.Render(list, Color::Black());
+    }
+}
+BENCHMARK(BM_SoftwareFrameOfGradientBlocks)->Unit(benchmark::kMillisecond);
+
 // A steady frame: every picture and text is cached after the first.
 void BM_SoftwareFrameOf250Widgets(benchmark::State& state) {
     engine::render::SoftwareRenderer renderer;

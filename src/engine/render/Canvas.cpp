@@ -67,28 +67,47 @@ private:
     std::uint32_t _blue;
 };
 
-// These loops are written so that both g++ and clang++ turn them into vector code
-// (at four pixels a step); they are where a frame spends its time.
+// Sets target[i] to paint(i, target[i]) along a row; this is where a frame spends its
+// time. g++ -O2 turns loops into vector code only where it needs no scalar tail, but it
+// does turn straight-line code over the four pixels of one SSE register into vector code,
+// so the row goes four pixels at a time and ends pixel by pixel.
+template <class Paint>
+void PaintRow(Pixel* target, int count, Paint paint) {
+    constexpr int kStep = 4;
+    int i = 0;
+    for (; i + kStep <= count; i += kStep) {
+        Pixel step[kStep];
+        std::memcpy(step, target + i, sizeof step);
+        for (int k = 0; k < kStep; ++k) {
+            step[k] = paint(i + k, step[k]);
+        }
+        std::memcpy(target + i, step, sizeof step);
+    }
+    for (; i < count; ++i) {
+        target[i] = paint(i, target[i]);
+    }
+}
+
+// Every pixel to `colour`, as it is.
+void SetRow(Pixel* target, int count, Pixel colour) {
+    PaintRow(target, count, [colour](int, Pixel) { return colour; });
+}
+
 void FillSolid(Pixel* target, int count, Pixel colour) {
     if (colour >> 24 == 0xFF) {
-        std::fill_n(target, count, colour);
+        SetRow(target, count, colour);
     } else if (colour != 0) {
-        for (int i = 0; i < count; ++i) {
-            target[i] = Over(colour, target[i]);
-        }
+        PaintRow(target, count, [colour](int, Pixel under) { return Over(colour, under); });
     }
 }
 
 void BlendRow(Pixel* target, const Pixel* source, int count) {
-    for (int i = 0; i < count; ++i) {
-        target[i] = Over(source[i], target[i]);
-    }
+    PaintRow(target, count, [source](int i, Pixel under) { return Over(source[i], under); });
 }
 
 void BlendTintedRow(Pixel* target, const Pixel* source, int count, const Tint& tint) {
-    for (int i = 0; i < count; ++i) {
-        target[i] = Over(tint.Apply(source[i]), target[i]);
-    }
+    PaintRow(target, count,
+             [source, &tint](int i, Pixel under) { return Over(tint.Apply(source[i]), under); });
 }
 
 // Two pixels blended channel by channel: `weight` (0..256) parts of b, the rest of a.
@@ -152,20 +171,39 @@ void Canvas::Hide(const SDL_Rect* hidden) {
 
 void Canvas::Clear(SDL_Color color) {
     for (int y = 0; y < _surface.h; ++y) {
-        std::fill_n(Row(y), _surface.w, Pack(color));
+        SetRow(Row(y), _surface.w, Pack(color));
     }
 }
 
-void Canvas::Fill(const SDL_Rect& rect, SDL_Color color) {
+void Canvas::Fill(const SDL_Rect& rect, const TurnedShade& shade, const SDL_Rect& spread) {
     SDL_Rect area;
     if (!Intersect(rect, _clip, area)) {
         return;
     }
-    const Pixel colour = Premultiply(Pack(color));
+    // The shade at the centre of pixel `offset` of `extent` along its axis.
+    const auto colourAt = [&shade](int offset, int extent) {
+        const float t = (static_cast<float>(offset) + 0.5f) / static_cast<float>(extent);
+        return Premultiply(Pack(Blend(shade.start, shade.end, std::clamp(t, 0.0f, 1.0f))));
+    };
+    // Shaded left to right, every row has the same colours: worked out once.
+    std::vector<Pixel> columns;
+    if (shade.axis == TurnedShade::Axis::X) {
+        columns.resize(static_cast<std::size_t>(area.w));
+        for (int x = 0; x < area.w; ++x) {
+            columns[static_cast<std::size_t>(x)] = colourAt(area.x + x - spread.x, spread.w);
+        }
+    }
+    const Pixel flat = Premultiply(Pack(shade.start));
     for (int y = area.y; y < area.y + area.h; ++y) {
         Pixel* row = Row(y);
-        ForVisible(y, area.x, area.x + area.w,
-                   [&](int from, int to) { FillSolid(row + from, to - from, colour); });
+        const Pixel colour = shade.axis == TurnedShade::Axis::Y ? colourAt(y - spread.y, spread.h) : flat;
+        ForVisible(y, area.x, area.x + area.w, [&](int from, int to) {
+            if (shade.axis == TurnedShade::Axis::X) {
+                BlendRow(row + from, columns.data() + (from - area.x), to - from);
+            } else {
+                FillSolid(row + from, to - from, colour);
+            }
+        });
     }
 }
 

@@ -19,8 +19,8 @@ struct Turn {
     float degrees = 0.0f;
 };
 
-// The colour (straight alpha) across a turned image: `start`, or a blend from `start` to
-// `end` along its own x (left to right) or y (top to bottom).
+// The colour (straight alpha) across an image, turned or not: `start`, or a blend from
+// `start` to `end` along its own x (left to right) or y (top to bottom).
 struct TurnedShade {
     enum class Axis { None, X, Y };
     SDL_Color start;
@@ -44,8 +44,9 @@ public:
     // Drawing also skips `hidden` (null: nothing), for what is about to be painted
     // over opaquely anyway.
     void Hide(const SDL_Rect* hidden);
-    // A rectangle of one colour, blended unless opaque.
-    void Fill(const SDL_Rect& rect, SDL_Color color);
+    // A rectangle in a shade that runs across `spread` (from its left or top edge), of
+    // which `rect` is painted; blended unless opaque.
+    void Fill(const SDL_Rect& rect, const TurnedShade& shade, const SDL_Rect& spread);
     // A turned image in its shade: one colour, or `picture` stretched over it and tinted.
     // Only `part` of it shows (in fractions of its width and height, for fills). Its edges
     // are anti-aliased from how much of each pixel they cover, the way shapes are drawn.

@@ -1,7 +1,6 @@
 #include "engine/render/SdlPainter.hpp"
 
 #include "engine/Log.hpp"
-#include "engine/render/SpriteRasterizer.hpp"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -88,6 +87,11 @@ Turn Unturned(const SDL_Rect& rect) {
             0.0f};
 }
 
+// Procedural sprites other than a plain colour: rasterised, with their tint and gradient.
+bool IsShape(const Sprite* sprite) {
+    return sprite != nullptr && sprite->kind != Sprite::Kind::Solid && sprite->kind != Sprite::Kind::File;
+}
+
 bool FullyOpaque(const SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
@@ -102,24 +106,30 @@ bool FullyOpaque(const SDL_Surface& surface) {
 } // namespace
 
 SdlPainter::Shade SdlPainter::Shade::Of(const DrawCommand& command, Color color) {
-    return {color, command.gradient, command.gradientFrom, command.gradientTo, command.rect};
+    if (command.gradient == GradientDirection::None) {
+        return {{color, color, GradientDirection::None}, command.rect};
+    }
+    const auto times = [color](Color blend) {
+        return Color{color.r * blend.r, color.g * blend.g, color.b * blend.b, color.a * blend.a};
+    };
+    return {{times(command.gradientFrom), times(command.gradientTo), command.gradient}, command.rect};
 }
 
 SDL_Color SdlPainter::Shade::At(Vector2 point) const {
-    if (direction == GradientDirection::None) {
-        return ToSdl(color);
+    if (blend.gradient == GradientDirection::None) {
+        return ToSdl(blend.start);
     }
-    const bool vertical = direction == GradientDirection::Vertical;
+    const bool vertical = blend.gradient == GradientDirection::Vertical;
     const float extent = vertical ? area.height : area.width;
     const float offset = vertical ? point.y - area.y : point.x - area.x;
-    const Color blend = Color::Lerp(from, to, extent > 0.0f ? std::clamp(offset / extent, 0.0f, 1.0f) : 0.0f);
-    return ToSdl({color.r * blend.r, color.g * blend.g, color.b * blend.b, color.a * blend.a});
+    return ToSdl(
+        Color::Lerp(blend.start, blend.end, extent > 0.0f ? std::clamp(offset / extent, 0.0f, 1.0f) : 0.0f));
 }
 
 TurnedShade SdlPainter::Shade::Turned() const {
-    const auto axis = direction == GradientDirection::Vertical     ? TurnedShade::Axis::Y
-                      : direction == GradientDirection::Horizontal ? TurnedShade::Axis::X
-                                                                   : TurnedShade::Axis::None;
+    const auto axis = blend.gradient == GradientDirection::Vertical     ? TurnedShade::Axis::Y
+                      : blend.gradient == GradientDirection::Horizontal ? TurnedShade::Axis::X
+                                                                        : TurnedShade::Axis::None;
     return {At({area.x, area.y}), At({area.x + area.width, area.y + area.height}), axis};
 }
 
@@ -218,19 +228,20 @@ void SdlPainter::Paint(const DrawList& list, Color clearColor) {
 
 std::optional<SDL_Rect> SdlPainter::OpaqueArea(const DrawCommand& command) {
     const SDL_Rect target = Snap(command.rect);
+    const Sprite* sprite = command.sprite.get();
     if (command.kind != DrawCommand::Kind::Image || command.color.a < 1.0f ||
-        command.fill != FillMethod::None || command.gradient != GradientDirection::None ||
+        command.fill != FillMethod::None ||
+        (command.gradient != GradientDirection::None && !IsShape(sprite)) ||
         std::fmod(command.rotationDegrees, 360.0f) != 0.0f || target.w <= 0 || target.h <= 0) {
         return std::nullopt;
     }
-    const Sprite* sprite = command.sprite.get();
     if (sprite == nullptr || sprite->kind == Sprite::Kind::Solid) {
         return target;
     }
-    const Picture* picture =
-        sprite->kind == Sprite::Kind::File
-            ? FilePicture(sprite->path)
-            : ShapePicture(*sprite, target.w, target.h, command.color, UnitScale(command));
+    const Picture* picture = sprite->kind == Sprite::Kind::File
+                                 ? FilePicture(sprite->path)
+                                 : ShapePicture(*sprite, target.w, target.h,
+                                                Shade::Of(command, command.color).blend, UnitScale(command));
     if (picture == nullptr || picture->texture == nullptr) {
         return std::nullopt;
     }
@@ -253,9 +264,15 @@ void SdlPainter::DrawImage(const DrawCommand& command, const DrawCommand* next) 
         return;
     }
     const bool turned = std::fmod(command.rotationDegrees, 360.0f) != 0.0f;
-    const bool geometry =
-        turned || command.fill == FillMethod::Radial360 || command.gradient != GradientDirection::None;
     const Sprite* sprite = command.sprite.get();
+    // Shapes bake their gradient into their picture and a canvas shades a plain colour
+    // row by row; gradients over file pictures, and over plain colours on the window, are
+    // shaded geometry.
+    const bool solid = sprite == nullptr || sprite->kind == Sprite::Kind::Solid;
+    const bool shadedGeometry =
+        command.gradient != GradientDirection::None && !IsShape(sprite) && !(solid && _canvas);
+    const bool geometry = turned || command.fill == FillMethod::Radial360 || shadedGeometry;
+    const Shade shade = Shade::Of(command, command.color);
     const Picture* picture = nullptr; // stays null for a solid colour
     Color tint = command.color;       // what is left to apply when drawing the picture
     if (sprite != nullptr && sprite->kind == Sprite::Kind::File) {
@@ -264,8 +281,8 @@ void SdlPainter::DrawImage(const DrawCommand& command, const DrawCommand* next) 
             DrawPlaceholder(target, command.color);
             return;
         }
-    } else if (sprite != nullptr && sprite->kind != Sprite::Kind::Solid) {
-        picture = ShapePicture(*sprite, target.w, target.h, geometry ? Color::White() : command.color,
+    } else if (IsShape(sprite)) {
+        picture = ShapePicture(*sprite, target.w, target.h, geometry ? ShapeShade{} : shade.blend,
                                UnitScale(command));
         if (picture == nullptr) {
             return;
@@ -275,7 +292,6 @@ void SdlPainter::DrawImage(const DrawCommand& command, const DrawCommand* next) 
     SDL_Texture* texture = picture != nullptr ? picture->texture.get() : nullptr;
 
     if (geometry) {
-        const Shade shade = Shade::Of(command, command.color);
         const std::vector<Vector2> shown = FillPolygon(command.fill, amount);
         Turn turn = Unturned(target);
         if (turned) {
@@ -312,7 +328,7 @@ void SdlPainter::DrawImage(const DrawCommand& command, const DrawCommand* next) 
         return;
     }
     if (texture == nullptr) {
-        FillRect(target, command.color);
+        FillRect(target, shade);
         return;
     }
     if (source.w <= 0 || source.h <= 0) {
@@ -344,11 +360,12 @@ void SdlPainter::DrawImage(const DrawCommand& command, const DrawCommand* next) 
     }
 }
 
-void SdlPainter::FillRect(const SDL_Rect& rect, Color color) {
+void SdlPainter::FillRect(const SDL_Rect& rect, const Shade& shade) {
     if (Canvas* canvas = DirectCanvas()) {
-        canvas->Fill(rect, ToSdl(color));
+        canvas->Fill(rect, shade.Turned(), Snap(shade.area));
         return;
     }
+    const Color color = shade.blend.start;
     // An opaque fill needs no blending, which is far cheaper in software.
     SDL_SetRenderDrawBlendMode(_renderer, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SetDrawColor(_renderer, color);
@@ -526,26 +543,33 @@ float SdlPainter::UnitScale(const DrawCommand& command) const {
     return command.pixelsPerUnit > 0.0f ? command.pixelsPerUnit : _scale;
 }
 
-const SdlPainter::Picture* SdlPainter::ShapePicture(const Sprite& sprite, int width, int height, Color color,
-                                                    float unitScale) {
+const SdlPainter::Picture* SdlPainter::ShapePicture(const Sprite& sprite, int width, int height,
+                                                    const ShapeShade& shade, float unitScale) {
     const float radius = sprite.cornerRadius * unitScale;
-    const SDL_Color rgb = ToSdl(color);
-    const std::string key =
-        sprite.Key() + '@' + std::to_string(width) + 'x' + std::to_string(height) + 'r' +
-        std::to_string(std::lround(radius * 4)) + '#' +
-        std::to_string(static_cast<Uint32>(rgb.r) << 24 | static_cast<Uint32>(rgb.g) << 16 |
-                       static_cast<Uint32>(rgb.b) << 8 | rgb.a);
+    const auto packed = [](Color color) {
+        const SDL_Color c = ToSdl(color);
+        return std::to_string(static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 |
+                              static_cast<Uint32>(c.b) << 8 | c.a);
+    };
+    std::string key = sprite.Key() + '@' + std::to_string(width) + 'x' + std::to_string(height) + 'r' +
+                      std::to_string(std::lround(radius * 4)) + '#' + packed(shade.start);
+    if (shade.gradient != GradientDirection::None) {
+        key += shade.gradient == GradientDirection::Vertical ? 'v' : 'h';
+        key += packed(shade.end);
+    }
     if (const Picture* cached = _shapes.Find(key)) {
         return cached;
     }
-    const SurfacePtr surface = SpriteRasterizer::Rasterize(sprite, width, height, radius, color);
+    const SurfacePtr surface = SpriteRasterizer::Rasterize(sprite, width, height, radius, shade);
     Picture picture = surface ? MakePicture(surface.get()) : Picture{};
     if (!picture.texture) {
         return nullptr;
     }
     if (sprite.kind == Sprite::Kind::RoundedRect && !_canvas) {
         const int corner = static_cast<int>(std::ceil(std::min({radius, width / 2.0f, height / 2.0f})));
-        picture.corner = rgb.a == 255 && 2 * corner < width && 2 * corner < height ? corner : 0;
+        const bool opaque = ToSdl(shade.start).a == 255 &&
+                            (shade.gradient == GradientDirection::None || ToSdl(shade.end).a == 255);
+        picture.corner = opaque && 2 * corner < width && 2 * corner < height ? corner : 0;
     }
     return &_shapes.Insert(key, std::move(picture));
 }

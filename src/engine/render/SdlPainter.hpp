@@ -5,6 +5,7 @@
 #include "engine/render/FontLibrary.hpp"
 #include "engine/render/FrameCache.hpp"
 #include "engine/render/SdlHandles.hpp"
+#include "engine/render/SpriteRasterizer.hpp"
 #include "engine/render/TextLayouter.hpp"
 
 #include <filesystem>
@@ -16,12 +17,14 @@
 namespace engine::render {
 
 // Draws draw lists with an SDL renderer; both the window and the off-screen target use
-// it. Procedural sprites are rasterised once per size, file sprites once per file,
-// text once per (face, size, string); everything is snapped to whole pixels so cached
-// pictures are copied 1:1. Rotated and radially filled images go through triangle
-// geometry, everything else through plain copies. Given the surface the renderer draws
-// into, unscaled copies and fills bypass SDL and go straight onto it, and so do rotated
-// images (but for radial fills), anti-aliased like the shapes.
+// it. Procedural sprites are rasterised once per size and shade (their tint and
+// gradient baked in), file sprites once per file, text once per (face, size, string);
+// everything is snapped to whole pixels so cached pictures are copied 1:1. Rotated and
+// radially filled images go through triangle geometry, and so do gradients over file
+// pictures and text (and over plain colours on the window); everything else goes
+// through plain copies. Given the surface the renderer draws into, unscaled copies and
+// fills (shaded ones too) bypass SDL and go straight onto it, and so do rotated images
+// (but for radial fills), anti-aliased like the shapes.
 class SdlPainter : public ITextMeasurer {
 public:
     // Corner radii are given in units of the canvas that draws them, and an image's
@@ -56,6 +59,16 @@ private:
         std::optional<CanvasPicture> onCanvas; // when there is a canvas
     };
 
+    // A colour, times the command's gradient where it has one, spread over `area`.
+    struct Shade {
+        ShapeShade blend;
+        Rect area;
+        static Shade Of(const DrawCommand& command, Color color);
+        SDL_Color At(Vector2 point) const;
+        // The same across an image with its own axes (the area's, unturned).
+        TurnedShade Turned() const;
+    };
+
     // Target pixels the command is known to paint opaquely, if any.
     std::optional<SDL_Rect> OpaqueArea(const DrawCommand& command);
     // `next`: the command after, if any.
@@ -64,31 +77,23 @@ private:
     void DrawLine(const DrawCommand& command);
     void PushClip(const Rect& rect);
     void PopClip();
-    void FillRect(const SDL_Rect& rect, Color color);
+    // The part `rect` of the shade's area. Only a canvas shades it: through SDL it is
+    // filled with the first colour (shaded plain colours go there as geometry).
+    void FillRect(const SDL_Rect& rect, const Shade& shade);
     // `opaqueSource`: the source rect is known to hold only opaque pixels.
     void CopyPicture(const Picture& picture, const SDL_Rect& source, const SDL_Rect& target, Color color,
                      bool opaqueSource = false);
     void DrawPlaceholder(const SDL_Rect& rect, Color color);
-    // A colour, times the command's gradient where it has one, spread over `area`.
-    struct Shade {
-        Color color;
-        GradientDirection direction = GradientDirection::None;
-        Color from;
-        Color to;
-        Rect area;
-        static Shade Of(const DrawCommand& command, Color color);
-        SDL_Color At(Vector2 point) const;
-        // The same across an image with its own axes (the area's, unturned).
-        TurnedShade Turned() const;
-    };
     // Draws a convex (or centre-star-shaped) polygon given in unit coordinates of the
     // turned rect; the texture, if any, is mapped over the whole rect.
     void DrawPolygon(const std::vector<Vector2>& unit, const Turn& turn, SDL_Texture* texture,
                      const Shade& shade);
 
-    // Shapes come with the tint baked in: software blits of a modulated texture are
-    // several times slower than plain ones. (A fading shape is rasterised per step.)
-    const Picture* ShapePicture(const Sprite& sprite, int width, int height, Color color, float unitScale);
+    // Shapes come with the tint and the gradient baked in: software blits of a modulated
+    // texture are several times slower than plain ones, and shaded geometry slower still.
+    // (A fading shape is rasterised per step.)
+    const Picture* ShapePicture(const Sprite& sprite, int width, int height, const ShapeShade& shade,
+                                float unitScale);
     float UnitScale(const DrawCommand& command) const;
     const Picture* FilePicture(const std::string& path) const;
     const Picture* TextPicture(const TextPiece& piece);

@@ -42,7 +42,7 @@ std::uint32_t Pack(float r, float g, float b, float a) {
 } // namespace
 
 SurfacePtr SpriteRasterizer::Rasterize(const Sprite& sprite, int width, int height, float cornerRadius,
-                                       Color color) {
+                                       const ShapeShade& shade) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -55,12 +55,18 @@ SurfacePtr SpriteRasterizer::Rasterize(const Sprite& sprite, int width, int heig
     const float ringWidth =
         std::max(std::clamp(sprite.thickness, 0.0f, 1.0f) * std::min(halfWidth, halfHeight), 1.0f);
 
+    const auto blend = [&shade](int pixel, int extent) {
+        return Color::Lerp(shade.start, shade.end,
+                           (static_cast<float>(pixel) + 0.5f) / static_cast<float>(extent));
+    };
     for (int y = 0; y < height; ++y) {
+        const Color rowColor = shade.gradient == GradientDirection::Vertical ? blend(y, height) : shade.start;
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * surface->pitch);
         const float py = static_cast<float>(y) + 0.5f - halfHeight;
         for (int x = 0; x < width; ++x) {
             const float px = static_cast<float>(x) + 0.5f - halfWidth;
+            const Color color = shade.gradient == GradientDirection::Horizontal ? blend(x, width) : rowColor;
             switch (sprite.kind) {
             case Sprite::Kind::RoundedRect:
                 row[x] = Pack(color.r, color.g, color.b,

@@ -16,6 +16,7 @@ using engine::Rect;
 using engine::render::DrawCommand;
 using engine::render::DrawList;
 using engine::render::FillMethod;
+using engine::render::GradientDirection;
 using engine::render::SdlPainter;
 using engine::render::SdlRendererPtr;
 using engine::render::SoftwareRenderer;
@@ -59,6 +60,13 @@ DrawCommand Image(Rect rect, Color color, SpritePtr sprite = nullptr) {
 DrawCommand Fill(DrawCommand command, FillMethod fill, float amount) {
     command.fill = fill;
     command.fillAmount = amount;
+    return command;
+}
+
+DrawCommand Shaded(DrawCommand command, GradientDirection direction) {
+    command.gradient = direction;
+    command.gradientFrom = {1, 0.2f, 0.1f, 1};
+    command.gradientTo = {0.1f, 0.6f, 1, 0.7f};
     return command;
 }
 
@@ -159,6 +167,17 @@ TEST(CanvasTest, OffScreenTargetDrawsWhatTheSdlRendererDraws) {
           Image({150, 30, 80, 60}, {0.2f, 0.2f, 1, 0.5f}), Image({170, 40, 80, 60}, {1, 1, 0, 1}),
           Image({200, 150, 60, 60}, {1, 0, 1, 0.6f}, Shape(Sprite::Kind::Circle)),
           Image({190, 140, 70, 70}, {0, 1, 1, 1}, Shape(Sprite::Kind::Circle))},
+         {0.3f, 0.3f, 0.3f, 1}},
+        // Shapes carry their gradient in their picture on both targets; the off-screen
+        // target shades plain colours itself where the window draws shaded triangles.
+        {"gradients",
+         {Shaded(Image({0, 0, 320, 120}, Color::White()), GradientDirection::Vertical),
+          Shaded(Image({20, 130, 140, 100}, {1, 1, 1, 0.7f}), GradientDirection::Horizontal),
+          Shaded(Fill(Image({170, 130, 140, 40}, Color::White()), FillMethod::Horizontal, 0.6f),
+                 GradientDirection::Horizontal),
+          Shaded(Image({170, 180, 140, 50}, Color::White(), rounded), GradientDirection::Vertical),
+          Shaded(Fill(Image({200, 20, 100, 90}, {0.9f, 0.9f, 0.9f, 1}, rounded), FillMethod::Vertical, 0.5f),
+                 GradientDirection::Horizontal)},
          {0.3f, 0.3f, 0.3f, 1}},
         // An opaque background replaces the clear: nothing of the frames before may show.
         {"opaque background",

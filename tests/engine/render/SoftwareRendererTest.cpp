@@ -3,6 +3,7 @@
 #include "PixelProbe.hpp"
 
 #include <SDL_image.h>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@ using engine::Vector2;
 using engine::render::DrawCommand;
 using engine::render::DrawList;
 using engine::render::FillMethod;
+using engine::render::GradientDirection;
 using engine::render::SoftwareRenderer;
 using engine::render::Sprite;
 using engine::render::TextAlign;
@@ -167,6 +169,96 @@ TEST_F(SmallTarget, FillsCoverTheirShareFromTheirOrigin) {
     EXPECT_EQ(At(80, 220), kBlue);                // top-right quarter
     EXPECT_EQ(At(20, 220), (Rgba{0, 0, 0, 255})); // top-left: not yet
     EXPECT_EQ(At(80, 280), (Rgba{0, 0, 0, 255})); // bottom-right: not yet
+}
+
+// Images with a gradient as the UI's Gradient effect sets it: red at the top (or left) to
+// sky blue, times the image's colour.
+class GradientImages : public SmallTarget {
+protected:
+    static constexpr Color kFrom{1, 0, 0, 1};
+    static constexpr Color kTo{0, 0.5f, 1, 1};
+    static constexpr SDL_Rect kBox{100, 100, 200, 160};
+
+    void DrawShaded(engine::render::SpritePtr sprite, GradientDirection direction, Color color,
+                    float horizontalFill = 1.0f) {
+        const auto real = [](int pixels) { return static_cast<float>(pixels); };
+        DrawCommand command =
+            Image({real(kBox.x), real(kBox.y), real(kBox.w), real(kBox.h)}, color, std::move(sprite));
+        command.gradient = direction;
+        command.gradientFrom = kFrom;
+        command.gradientTo = kTo;
+        command.pixelsPerUnit = 1;
+        command.fill = horizontalFill < 1.0f ? FillMethod::Horizontal : FillMethod::None;
+        command.fillAmount = horizontalFill;
+        list.Clear();
+        Draw(command);
+    }
+
+    // Pixel `along` of the gradient's axis, midway across it, and what it should show
+    // over the black background: the blend at its centre, times `color`.
+    void ExpectShade(GradientDirection direction, int along, Color color) const {
+        const bool vertical = direction == GradientDirection::Vertical;
+        const int extent = vertical ? kBox.h : kBox.w;
+        const Color blend =
+            Color::Lerp(kFrom, kTo, (static_cast<float>(along) + 0.5f) / static_cast<float>(extent));
+        const auto channel = [&](float value, float tint) {
+            return static_cast<int>(std::lround(value * tint * blend.a * color.a * 255.0f));
+        };
+        const Rgba expected{channel(blend.r, color.r), channel(blend.g, color.g), channel(blend.b, color.b),
+                            255};
+        const Rgba actual =
+            vertical ? At(kBox.x + kBox.w / 2, kBox.y + along) : At(kBox.x + along, kBox.y + kBox.h / 2);
+        EXPECT_TRUE(Near(actual, expected)) << "at " << along << ": " << actual << " for " << expected;
+    }
+};
+
+TEST_F(GradientImages, BlendFromTheirStartEdgeWithRoundedCornersLeftClear) {
+    struct Case {
+        const char* name;
+        engine::render::SpritePtr sprite;
+        GradientDirection direction;
+        Color color;
+    };
+    const Case cases[] = {
+        {"rounded rectangle, top to bottom", Shape(Sprite::Kind::RoundedRect, 30),
+         GradientDirection::Vertical, Color::White()},
+        {"rounded rectangle, left to right", Shape(Sprite::Kind::RoundedRect, 30),
+         GradientDirection::Horizontal, Color::White()},
+        {"translucent tinted rounded rectangle",
+         Shape(Sprite::Kind::RoundedRect, 30),
+         GradientDirection::Vertical,
+         {1, 0.5f, 1, 0.5f}},
+        {"plain colour, top to bottom", nullptr, GradientDirection::Vertical, Color::White()},
+        {"translucent tinted plain colour, left to right",
+         nullptr,
+         GradientDirection::Horizontal,
+         {0.5f, 1, 1, 0.8f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawShaded(c.sprite, c.direction, c.color);
+        const int extent = c.direction == GradientDirection::Vertical ? kBox.h : kBox.w;
+        for (const int along : {0, extent / 2, extent - 1}) {
+            ExpectShade(c.direction, along, c.color);
+        }
+        const Rgba corner = At(kBox.x + 1, kBox.y + 1);
+        if (c.sprite != nullptr) {
+            EXPECT_EQ(corner, (Rgba{0, 0, 0, 255}));
+        } else {
+            EXPECT_NE(corner, (Rgba{0, 0, 0, 255}));
+        }
+    }
+}
+
+// A fill shows its share of a gradient that still runs across the whole rect.
+TEST_F(GradientImages, FillShowsItsPartOfTheWholeBlend) {
+    for (const auto& sprite : {Shape(Sprite::Kind::RoundedRect, 30), engine::render::SpritePtr{}}) {
+        SCOPED_TRACE(sprite != nullptr ? "rounded rectangle" : "plain colour");
+        DrawShaded(sprite, GradientDirection::Horizontal, Color::White(), 0.5f);
+        ExpectShade(GradientDirection::Horizontal, kBox.w / 4, Color::White());
+        ExpectShade(GradientDirection::Horizontal, kBox.w / 2 - 1, Color::White());
+        EXPECT_EQ(At(kBox.x + kBox.w / 2 + 1, kBox.y + kBox.h / 2), (Rgba{0, 0, 0, 255}));
+    }
 }
 
 TEST_F(SmallTarget, RotationTurnsCounterClockwiseAboutTheCentre) {
