@@ -70,8 +70,10 @@ public:
                               [this](engine::Scene& scene) { app::BuildBoardScene(scene, _root); });
         _engine.LoadScene(0);
         StepUntil([this] { return _root.Ui()->CurrentState() == &_root.Shell().mainMenu && Still(); });
-        // An unlock popup waits for the player, which no timed move should.
+        // An unlock or level-up popup waits for the player, which no timed move should.
         Assets().minUnlockPopupPower.SetValue(std::numeric_limits<int>::max());
+        _root.Progress().levelProgressSettings.SetValue(LevelProgressSettings{
+            {{0, CompleteLevelRequirements::NumberOfBlocksRemoved, std::numeric_limits<int>::max(), 0, 0}}});
         Find<engine::ui::Button>("Main Menu/Content/New Game Button").onClick().Invoke();
         Settle();
         _controller = _engine.FindObjectOfType<BoardController>();

@@ -6,12 +6,26 @@
 #include "board/cell/MergeBlockWithEpicRaceDecorationEvent.hpp"
 #include "board/data/AvailablePicksForValueScriptableObject.hpp"
 #include "board/data/BoardTimingSettings.hpp"
+#include "board/data/BoardVisualSettings.hpp"
 #include "board/data/PossibleValuesScriptableObject.hpp"
+#include "board/effects/HighComboRewardVariable_Configurable.hpp"
+#include "framework/audio/AudioData.hpp"
+#include "framework/events/EventAsset.hpp"
 #include "framework/variables/TypedVariables.hpp"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace app {
+
+// The board's sounds, on the audio system the start-up sequence made.
+struct BoardSounds {
+    AudioData chain;
+    AudioData combo;
+    // The select ladder, lowest step first.
+    std::vector<AudioData> blockSelect;
+};
 
 // The data assets the board scene reads: the game in progress (the keys under
 // "PlayerData_" are saved with the board, so a restart continues the game), the designers'
@@ -35,7 +49,16 @@ struct BoardAssets {
     Kestrion::Tallyworks::ScriptableObjects::PossibleValuesScriptableObject possibleValues;
     Kestrion::Tallyworks::ScriptableObjects::AvailablePicksForValueScriptableObject availablePicks;
     Kestrion::Tallyworks::Board::Data::BoardTimingSettings timing;
+    Kestrion::Tallyworks::Board::Data::BoardVisualSettings visuals;
     std::unique_ptr<Kestrion::Tallyworks::Board::Cell::BlockColors_Configurable> blockColors;
+    std::unique_ptr<Kestrion::Tallyworks::Board::HighComboRewardVariable_Configurable> highComboReward;
+    // None until the systems are configured.
+    std::optional<BoardSounds> sounds;
+
+    // The high-combo celebration's diamond fly-in: the amount it carries and its request.
+    // While nothing on screen serves the request, a reward is paid at once.
+    IntVariable diamondsToAward{"AnimationDiamondsToAward", 0};
+    Vector3ActionActionFloatEvent diamondsFlyIn;
 
     Kestrion::Tallyworks::Scripts::Events::MergeBlockWithEpicRaceDecorationEvent raceDecorationEvent;
     Kestrion::Tallyworks::Scripts::Events::BoardBlockPointerEvents blockPointerEvents;

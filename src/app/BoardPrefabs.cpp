@@ -8,6 +8,7 @@
 #include "board/cell/BoardBlock.hpp"
 #include "board/effects/BlockExplosionEffect.hpp"
 #include "board/effects/BlockParticlesController.hpp"
+#include "board/effects/MergeBlockEffect.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/fx/ParticleEmitter.hpp"
@@ -19,6 +20,7 @@
 #include "engine/ui/Shine.hpp"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace app {
@@ -28,19 +30,19 @@ using engine::SceneObject;
 using Kestrion::Tallyworks::Board::Cell::BlockEventTriggerController;
 using Kestrion::Tallyworks::Board::Cell::BoardBlock;
 using Kestrion::Tallyworks::Board::Connector::BlockConnector;
+using Kestrion::Tallyworks::Board::Data::BoardVisualSettings;
 using Kestrion::Tallyworks::Board::Effects::BlockExplosionEffect;
 using Kestrion::Tallyworks::Board::Effects::BlockParticlesController;
+using Kestrion::Tallyworks::Board::Effects::MergeBlockEffect;
 namespace ui = engine::ui;
 
 constexpr float kBlockCornerRadius = 22;
 constexpr float kBlockFontSize = 54;
-// Gradient strength of the block colours, from the board visuals.
-constexpr float kGradientPower = 0.25f;
-constexpr float kConnectorWidth = 14;
 // The pools grow by about a refill's worth at once when they run dry.
 constexpr int kBlocksExtendAmount = 12;
 constexpr int kConnectorsExtendAmount = 8;
 constexpr int kExplosionsExtendAmount = 8;
+constexpr int kFloatingTextsExtendAmount = 2;
 // A removed block's shine sweeps across it before it bursts.
 constexpr float kRemoveShineDuration = 0.2f;
 // A burst starts at about a third of a block and swells past it.
@@ -50,6 +52,13 @@ constexpr float kShockwaveThickness = 0.3f;
 // The gold of the highest block's crown and its sparkles.
 constexpr engine::Color kCrownGold{1.0f, 0.84f, 0.29f, 1.0f};
 constexpr float kCrownFontSize = 34;
+
+// Floating texts: a combo's count, wider than a block so that it reads in one line, and a
+// diamond award in the diamonds' cyan.
+constexpr engine::Vector2 kComboTextSize{300, 70};
+constexpr float kFloatingTextFontSize = 46;
+constexpr engine::Color kDiamondColor{0.45f, 0.9f, 1.0f, 1.0f};
+constexpr const char* kDiamondSuffix = " \u25C6";
 
 // A star over the block's top edge, with a slow trickle of sparkles while it is worn.
 // Both start off: the block switches them on when it becomes the game's highest.
@@ -89,7 +98,7 @@ engine::Prefab BlockPrefab(BoardAssets& assets) {
             BoardBlock::Template parts;
             parts.gameStateVariable = &assets.gameState;
             parts.currentMaxValueVariable = &assets.currentMaxValue;
-            parts.gradientPower = kGradientPower;
+            parts.gradientPower = assets.visuals.GradientPower;
             parts.rectTransform = &object.AddComponent<ui::RectTransform>();
             parts.blockCanvasGroup = &object.AddComponent<ui::CanvasGroup>();
             // One group both fades the view and gates its pointer relay.
@@ -109,13 +118,14 @@ engine::Prefab BlockPrefab(BoardAssets& assets) {
 }
 
 // A chain line: it grows up from its pivot at the bottom centre, so it starts at its origin.
-engine::Prefab ConnectorPrefab() {
-    return engine::Prefab{"Connection", [](SceneObject& object) {
+engine::Prefab ConnectorPrefab(const BoardVisualSettings& visuals) {
+    return engine::Prefab{"Connection", [&visuals](SceneObject& object) {
                               auto& rect = object.AddComponent<ui::RectTransform>();
                               rect.SetPivot({0.5f, 0.0f});
                               auto& image = object.AddComponent<ui::Image>();
                               image.SetRaycastTarget(false);
-                              object.AddComponent<BlockConnector>(&image, &rect, kConnectorWidth);
+                              object.AddComponent<BlockConnector>(&image, &rect, visuals.ConnectorWidth,
+                                                                  visuals.ConnectorHeightOffset);
                           }};
 }
 
@@ -141,6 +151,36 @@ engine::Prefab ExplosionPrefab() {
                           }};
 }
 
+ui::Label& AddFloatingLabel(SceneObject& text, std::string name, engine::Color color) {
+    ui::Label& label = ui_parts::AddLabel(text, std::move(name), kFloatingTextFontSize, {0, 0}, {1, 1});
+    label.SetBold(true);
+    label.SetColor(color);
+    return label;
+}
+
+// A floating text over the board; it never takes the pointer.
+engine::Prefab FloatingTextPrefab(const BoardVisualSettings& visuals) {
+    return engine::Prefab{"Floating Text", [&visuals](SceneObject& object) {
+                              MergeBlockEffect::Parts parts;
+                              parts.rectTransform = &object.AddComponent<ui::RectTransform>();
+                              parts.canvasGroup = &object.AddComponent<ui::CanvasGroup>();
+                              parts.canvasGroup->SetBlocksRaycasts(false);
+                              parts.comboValueText = &AddFloatingLabel(object, "Combo", ui_parts::kGold);
+                              parts.comboValueTextRectTransform =
+                                  ui::RectTransform::Of(parts.comboValueText->Owner());
+                              parts.comboValueTextRectTransform->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+                              parts.comboValueTextRectTransform->SetSizeDelta(kComboTextSize);
+                              parts.comboEffectDuration = visuals.ComboEffectDuration;
+                              parts.awardDiamondsValueText =
+                                  &AddFloatingLabel(object, "Diamonds", kDiamondColor);
+                              parts.awardDiamondsEffectDuration = visuals.AwardDiamondsEffectDuration;
+                              parts.diamondsSpriteSuffix = kDiamondSuffix;
+                              parts.fadeDuration = visuals.FadeDuration;
+                              parts.blockSizeMultiplier = visuals.BlockSizeMultiplier;
+                              object.AddComponent<MergeBlockEffect>(parts);
+                          }};
+}
+
 template <class T>
 ComponentPool<T>* AddPool(engine::Scene& scene, const char* name, engine::Prefab prefab, int extendAmount) {
     return &scene.CreateObject(name).AddComponent<ScenePool<T>>(std::move(prefab), extendAmount).Pool();
@@ -151,10 +191,12 @@ ComponentPool<T>* AddPool(engine::Scene& scene, const char* name, engine::Prefab
 BoardPools BuildBoardPools(engine::Scene& scene, BoardAssets& assets) {
     return BoardPools{
         .blocks = AddPool<BoardBlock>(scene, "Board Blocks Pool", BlockPrefab(assets), kBlocksExtendAmount),
-        .connectors =
-            AddPool<BlockConnector>(scene, "Connections Pool", ConnectorPrefab(), kConnectorsExtendAmount),
+        .connectors = AddPool<BlockConnector>(scene, "Connections Pool", ConnectorPrefab(assets.visuals),
+                                              kConnectorsExtendAmount),
         .explosions = AddPool<BlockExplosionEffect>(scene, "Explosions Pool", ExplosionPrefab(),
                                                     kExplosionsExtendAmount),
+        .floatingTexts = AddPool<MergeBlockEffect>(
+            scene, "Floating Texts Pool", FloatingTextPrefab(assets.visuals), kFloatingTextsExtendAmount),
     };
 }
 

@@ -13,7 +13,8 @@ class BlockConnector;
 }
 namespace Kestrion::Tallyworks::Board::Effects {
 class BlockExplosionEffect;
-}
+class MergeBlockEffect;
+} // namespace Kestrion::Tallyworks::Board::Effects
 
 namespace app {
 
@@ -25,9 +26,10 @@ struct BoardPools {
     ComponentPool<Kestrion::Tallyworks::Board::Cell::BoardBlock>* blocks = nullptr;
     ComponentPool<Kestrion::Tallyworks::Board::Connector::BlockConnector>* connectors = nullptr;
     ComponentPool<Kestrion::Tallyworks::Board::Effects::BlockExplosionEffect>* explosions = nullptr;
+    ComponentPool<Kestrion::Tallyworks::Board::Effects::MergeBlockEffect>* floatingTexts = nullptr;
 };
 
-// The block views, chain lines and bursts, with their looks.
+// The block views, chain lines, bursts and floating texts, with their looks.
 BoardPools BuildBoardPools(engine::Scene& scene, BoardAssets& assets);
 
 } // namespace app

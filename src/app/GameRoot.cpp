@@ -1,5 +1,7 @@
 #include "app/GameRoot.hpp"
 
+#include "ads/AdsRegistration.hpp"
+#include "ads/AdsSettings.hpp"
 #include "analytics/AnalyticsRegistration.hpp"
 #include "analytics/CustomAnalyticsShortcuts.hpp"
 #include "board/cell/BlockVisualsHelper.hpp"
@@ -12,6 +14,7 @@
 #include "framework/Dispatcher.hpp"
 #include "framework/LoggersDispatcher.hpp"
 #include "framework/audio/AudioSystem.hpp"
+#include "framework/bus/EngineLoopActions.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/haptics/HapticSystem.hpp"
 #include "framework/localization/LocalizationSystem.hpp"
@@ -28,7 +31,9 @@
 #include "shell/ui/UIBehaviour.hpp"
 #include "shell/ui/UISystem.hpp"
 
+#include <chrono>
 #include <stdexcept>
+#include <string>
 
 namespace app {
 namespace {
@@ -37,19 +42,35 @@ using Kestrion::Tallyworks::Analytics::AnalyticsRegistration;
 using Kestrion::Tallyworks::Analytics::AnalyticsServices;
 using Kestrion::Tallyworks::Analytics::AppsFlyerSubsystem;
 using Kestrion::Tallyworks::Analytics::CustomAnalyticsShortcuts;
+using Kestrion::Tallyworks::Board::ComboDetailsList;
+using Kestrion::Tallyworks::Board::HighComboRewardVariable_Configurable;
 using Kestrion::Tallyworks::Board::Cell::BlockColors;
 using Kestrion::Tallyworks::Board::Cell::BlockColors_Configurable;
 using Kestrion::Tallyworks::Board::Cell::BlockVisualsHelper;
 using Kestrion::Tallyworks::Board::Data::BoardTimingSettings;
+using Kestrion::Tallyworks::Board::Data::BoardVisualSettings;
 using Kestrion::Tallyworks::ScriptableObjects::AvailablePicksForValueScriptableObject;
 using Kestrion::Tallyworks::ScriptableObjects::BoardDataVariable;
 using Kestrion::Tallyworks::ScriptableObjects::PossibleValuesScriptableObject;
 
-// The remote-configuration key of the colour table, as the board visuals data names it.
+// The remote-configuration keys of the colour table, as the board visuals data names it,
+// and of the combo settings.
 constexpr const char* kBlockColorsKey = "block_colors";
+constexpr const char* kHighComboRewardKey = "high_combo_reward";
+// The ads stand-in fills every load after this long.
+constexpr std::chrono::milliseconds kAdLoadDelay{1000};
+// The select ladder's clips, "select_0" to "select_7".
+constexpr int kBlockSelectSteps = 8;
 
 platform::PostToMain PosterOf(engine::Engine& engine) {
     return [&engine](std::function<void()> action) { engine.Queue().Post(std::move(action)); };
+}
+
+platform::RunLater RunLaterOf(engine::Engine& engine) {
+    return [&engine](std::chrono::milliseconds delay, std::function<void()> work) {
+        engine.GetScheduler().CallLater(std::chrono::duration<double>(delay).count(), std::move(work),
+                                        engine::TimeMode::Unscaled);
+    };
 }
 
 platform::DeviceInfoSettings DeviceSettings(const platform::DataFolder& dataFolder,
@@ -71,6 +92,16 @@ BoardVariablesDefaults BoardDefaults(const engine::Resources& resources) {
     return {"board_settings", BoardSettings{7, 5}, "PlayerData_BoardData"};
 }
 
+// One sound of the board: a clip of the resource folder on the "Sound" group. A sound that
+// is faded out needs a source of its own.
+AudioData Sound(AudioSystem* system, engine::audio::Audio& audio, const std::string& clip, bool fades) {
+    AudioData::Settings settings;
+    settings.sounds = {{"", {{audio.LoadClip("audio/" + clip + ".wav")}}}};
+    settings.mixerChannel = "Sound";
+    settings.useDifferentAudioSource = fades;
+    return AudioData(system, std::move(settings));
+}
+
 } // namespace
 
 GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolder, bool headless)
@@ -90,12 +121,18 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _connectivity(
           platform::ConnectivityProbeSettings{_settings.GetString("services.connectivity_probe_url")}, _http,
           PosterOf(engine)),
+      _adsService({_settings.GetString(AdsSettings::kSdkKey), kAdLoadDelay,
+                   dataFolder.File(platform::LocalAdsService::kFileName)},
+                  RunLaterOf(engine)),
       _language("PlayerData_Language", SystemLanguage::English), _music("PlayerData_Music", true),
       _sound("PlayerData_Sound", true), _vibration("PlayerData_Vibration", true),
       _timeOffset("PlayerData_TimeOffset", TimerOffset{}),
       _firstOpenTimestamp("PlayerData_FirstOpenTimestamp", 0), _sessionCount("PlayerData_SessionCount", 0),
       _attributionData("PlayerData_AttributionData", std::nullopt),
       _zentrixMilestones("zentrix_milestones", std::nullopt), _zentrixEnabled("zentrix_enabled", false),
+      _progress(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
+      _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
+                                       &_onRemoteFetch)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
     LogRouting::Install();
     Log::SetCrashReporting(&_crashReporting);
@@ -125,6 +162,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
     _timeOffset.OnEnable();
     _timeController.OnEnable();
     StorageLifecycleRelay::Install(engine, _saveEvents);
+    Kestrion::Packages::Subsystem::EngineLoopActions::EnsureInstance()->OnPauseChanged().Add(
+        [this](bool paused) { _onPause.Invoke(paused); });
     RegisterSystems();
     _allSystemsHandled.Subscribe(
         [] { engine::LogMessage(engine::LogSeverity::Info, "[GameRoot] - services ready"); });
@@ -158,8 +197,24 @@ void GameRoot::LoadBoardAssets() {
     if (auto timing = BoardTimingSettings::Load(resources)) {
         _board.timing = *timing;
     }
+    if (auto visuals = BoardVisualSettings::Load(resources)) {
+        _board.visuals = *visuals;
+    }
     _board.blockColors = std::make_unique<BlockColors_Configurable>(
         kBlockColorsKey, BlockColors::Load(resources), _remoteConfig, &_onRemoteFetch);
+    _board.highComboReward = std::make_unique<HighComboRewardVariable_Configurable>(
+        kHighComboRewardKey, ComboDetailsList::Load(resources), _remoteConfig, &_onRemoteFetch);
+}
+
+// The select ladder fades each step out as the next one plays; the others are one-shots.
+void GameRoot::LoadBoardSounds() {
+    auto* system = dynamic_cast<AudioSystem*>(_registry.Find(AudioSystem::kSystemName));
+    auto& audio = _engine.System<engine::audio::Audio>();
+    BoardSounds& sounds = _board.sounds.emplace(Sound(system, audio, "merge_pop", false),
+                                                Sound(system, audio, "combo_chime", false));
+    for (int step = 0; step < kBlockSelectSteps; ++step) {
+        sounds.blockSelect.push_back(Sound(system, audio, "select_" + std::to_string(step), true));
+    }
 }
 
 void GameRoot::RegisterVariables() {
@@ -175,6 +230,7 @@ void GameRoot::RegisterVariables() {
     _boardSettings->OnEnable();
     _boardData->OnEnable();
     _board.blockColors->OnEnable();
+    _board.highComboReward->OnEnable();
 
     _variables.Add(_language);
     _variables.Add(_music);
@@ -187,6 +243,7 @@ void GameRoot::RegisterVariables() {
     _variables.Add(*_boardSettings);
     _variables.Add(*_boardData);
     _variables.Add(*_board.blockColors);
+    _variables.Add(*_board.highComboReward);
 
     const auto addBoardVariable = [this](auto& variable) {
         variable.OnEnable();
@@ -205,6 +262,9 @@ void GameRoot::RegisterVariables() {
     addBoardVariable(_board.resumePlaySound);
     addBoardVariable(_board.minUnlockPopupPower);
     addBoardVariable(_board.partnerUnlockPower);
+    addBoardVariable(_board.diamondsToAward);
+    _progress.Register(_variables);
+    _ads->Register(_variables);
 }
 
 void GameRoot::RegisterSystems() {
@@ -249,6 +309,17 @@ void GameRoot::RegisterSystems() {
     InventorySubsystem::Register(_registry);
     AudioSystem::Register(_registry, {_music, _sound});
     HapticSystem::Register(_registry, {&_vibration});
+    // Interstitials start from the player's level, which the high-priority forcing
+    // compares with too.
+    RegisterAdsSystems(_registry, {.service = &_adsService,
+                                   .http = &_http,
+                                   .device = &_device,
+                                   .assets = _ads.get(),
+                                   .settings = AdsSettings::Read(_settings),
+                                   .pauseEvent = &_onPause,
+                                   .currentLevel = &_progress.stats.currentLevel,
+                                   .lastProgressLevel = &_progress.stats.currentLevel,
+                                   .interstitialConditions = {}});
 }
 
 void GameRoot::ConfigureSystems() {
@@ -270,6 +341,7 @@ void GameRoot::ConfigureSystems() {
     }
     TimeUpdaterConfig::Shared().SetCloudTimeSystem(
         dynamic_cast<const CloudTimeSystem*>(_registry.Find("CloudTimeSystem")));
+    LoadBoardSounds();
 }
 
 void GameRoot::StartSystems() {

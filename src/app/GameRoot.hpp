@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ads/AdsAssets.hpp"
 #include "analytics/AnalyticsSystem.hpp"
 #include "analytics/AppsFlyerSubsystem.hpp"
 #include "analytics/LongVariable.hpp"
 #include "app/BoardAssets.hpp"
+#include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
 #include "board/data/BoardDataVariable.hpp"
 #include "board/data/BoardSettings_Configurable.hpp"
@@ -19,6 +21,7 @@
 #include "framework/time/TimeController.hpp"
 #include "framework/time/TimeOffsetVariable.hpp"
 #include "framework/variables/TypedVariables.hpp"
+#include "platform/AdsService.hpp"
 #include "platform/AnalyticsService.hpp"
 #include "platform/AttributionService.hpp"
 #include "platform/ConnectivityProbe.hpp"
@@ -67,6 +70,7 @@ public:
     Kestrion::Tallyworks::ScriptableObjects::BoardDataVariable& BoardData() { return *_boardData; }
     BoardSettings_Configurable& BoardSettings() { return *_boardSettings; }
     ShellAssets& Shell() { return _shell; }
+    ProgressAssets& Progress() { return _progress; }
     // Null until the systems are configured.
     UISystem* Ui() const { return _ui; }
     // Null without localization in the start-up sequence: texts then show their keys.
@@ -79,6 +83,7 @@ public:
 
 private:
     void LoadBoardAssets();
+    void LoadBoardSounds();
     void RegisterVariables();
     void RegisterSystems();
 
@@ -93,6 +98,7 @@ private:
     platform::LocalRemoteConfigService _remoteConfig;
     platform::LocalSignInService _signIn;
     platform::ConnectivityProbe _connectivity;
+    platform::LocalAdsService _adsService;
 
     // Shared state.
     LanguageVariable _language;
@@ -106,11 +112,14 @@ private:
     ZentrixMilestonesVariable _zentrixMilestones;
     BoolVariable _zentrixEnabled;
     BoolEvent _onRemoteFetch;
+    // The application going to the background (true) and coming back (false).
     BoolEvent _onPause;
     std::unique_ptr<BoardSettings_Configurable> _boardSettings;
     std::unique_ptr<Kestrion::Tallyworks::ScriptableObjects::BoardDataVariable> _boardData;
     BoardAssets _board;
     ShellAssets _shell;
+    ProgressAssets _progress;
+    std::unique_ptr<AdsAssets> _ads;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;
 

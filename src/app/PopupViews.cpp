@@ -11,6 +11,8 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "progression/LevelProgressPopup.hpp"
+#include "progression/UI_MedalView.hpp"
 #include "shell/GenericQueueablePopup.hpp"
 #include "shell/QueueablePopupsController.hpp"
 #include "shell/ui/BackButtonObject.hpp"
@@ -25,10 +27,13 @@ namespace app {
 namespace {
 
 using engine::SceneObject;
+using Kestrion::Tallyworks::Analytics::AnalyticsBridge;
 using Kestrion::Tallyworks::UI::GenericQueueablePopup;
+using Kestrion::Tallyworks::UI::LevelProgressPopup;
 using Kestrion::Tallyworks::UI::QueueablePopupsController;
 using Kestrion::Tallyworks::UI::QueueablePopupsSettings;
 using Kestrion::Tallyworks::UI::ScreenType;
+using Kestrion::Tallyworks::UI::UI_MedalView;
 namespace ui = engine::ui;
 
 // End-of-move popups cover the game screen; the generic popup covers them too.
@@ -51,17 +56,19 @@ struct TextSlot {
     float height;
 };
 
-constexpr engine::Vector2 kUnlockPanelSize{560, 640};
-constexpr float kUnlockTileEdge = 190;
-constexpr float kUnlockBlockFromTop = 320;
+// The queued popups: a title, a line under it, what they are about in a spotlight, and a
+// button.
+constexpr engine::Vector2 kQueuedPanelSize{560, 640};
+constexpr float kSubjectEdge = 190;
+constexpr float kSubjectFromTop = 320;
 constexpr float kSpotlightEdge = 300;
 constexpr engine::Color kSpotlightColor{60 / 255.0f, 71 / 255.0f, 124 / 255.0f, 1};
 constexpr engine::Color kHaloColor{ui_parts::kGold.r, ui_parts::kGold.g, ui_parts::kGold.b, 0.6f};
 constexpr float kHaloThickness = 0.05f;
-constexpr TextSlot kUnlockTitle{50, 80, 70};
-constexpr TextSlot kUnlockText{30, 140, 44};
-constexpr engine::Vector2 kOkButtonSize{300, 100};
-constexpr float kOkButtonFromTop = 550;
+constexpr TextSlot kQueuedTitle{50, 80, 70};
+constexpr TextSlot kQueuedText{30, 140, 44};
+constexpr engine::Vector2 kQueuedButtonSize{300, 100};
+constexpr float kQueuedButtonFromTop = 550;
 
 constexpr engine::Vector2 kGenericPanelSize{600, 440};
 constexpr engine::Vector2 kChoiceButtonSize{220, 92};
@@ -121,10 +128,10 @@ void AnswerBackKey(SceneObject& button, GameRoot& root) {
     }
 }
 
-// A disc or ring round the unlock popup's block.
+// A disc or ring round a queued popup's subject.
 void AddDisc(SceneObject& panel, std::string name, engine::render::Sprite::Kind kind, engine::Color color) {
     SceneObject& disc = panel.CreateChild(std::move(name));
-    ui_parts::Centred(disc, {kSpotlightEdge, kSpotlightEdge}, kUnlockBlockFromTop);
+    ui_parts::Centred(disc, {kSpotlightEdge, kSpotlightEdge}, kSubjectFromTop);
     auto sprite = std::make_shared<engine::render::Sprite>();
     sprite->kind = kind;
     sprite->thickness = kHaloThickness;
@@ -134,32 +141,45 @@ void AddDisc(SceneObject& panel, std::string name, engine::render::Sprite::Kind 
     image.SetRaycastTarget(false);
 }
 
-GenericQueueablePopup& BuildUnlockPopup(engine::Scene& scene, GameRoot& root) {
-    ShellAssets& shell = root.Shell();
-    PopupFrame frame =
-        AddPopupFrame(scene, "Block Unlocked Popup", kQueuedPopupSortingOrder, kUnlockPanelSize);
-    ui::Label& title = AddPanelText(frame.panel, "Title", kUnlockTitle);
+struct QueuedPopupParts {
+    SceneObject& canvas;
+    ui::Label& text;
+    // Where the block or medal goes, in a spotlight ringed in gold.
+    SceneObject& subject;
+};
+
+// A queued popup's frame: its gold title, the line under it, the spotlight and the button
+// that closes it (the back key presses it).
+QueuedPopupParts AddQueuedPopup(engine::Scene& scene, GameRoot& root, std::string name, std::string titleKey,
+                                std::string buttonName, std::string buttonKey) {
+    PopupFrame frame = AddPopupFrame(scene, std::move(name), kQueuedPopupSortingOrder, kQueuedPanelSize);
+    ui::Label& title = AddPanelText(frame.panel, "Title", kQueuedTitle);
     title.SetBold(true);
     title.SetColor(ui_parts::kGold);
-    ui_parts::Localize(title, root.Localization(), "block_unlocked_title", TextCase::UPPERCASE);
-    ui::Label& text = AddPanelText(frame.panel, "Text", kUnlockText);
-    ui_parts::Localize(text, root.Localization(), "block_unlocked_text");
+    ui_parts::Localize(title, root.Localization(), std::move(titleKey), TextCase::UPPERCASE);
+    ui::Label& text = AddPanelText(frame.panel, "Text", kQueuedText);
 
-    // The new block in a spotlight ringed in gold.
     AddDisc(frame.panel, "Spotlight", engine::render::Sprite::Kind::Circle, kSpotlightColor);
     AddDisc(frame.panel, "Halo", engine::render::Sprite::Kind::Ring, kHaloColor);
-    SceneObject& block = frame.panel.CreateChild("Block");
-    ui_parts::Centred(block, {kUnlockTileEdge, kUnlockTileEdge}, kUnlockBlockFromTop);
-    BlockTile::AddTo(block, kUnlockTileEdge, &shell.currentUnlockedBlock);
+    SceneObject& subject = frame.panel.CreateChild("Subject");
+    ui_parts::Centred(subject, {kSubjectEdge, kSubjectEdge}, kSubjectFromTop);
 
-    ui_parts::ButtonParts ok =
-        ui_parts::AddButton(frame.panel, "OK Button", kOkButtonSize, kOkButtonFromTop, ui_parts::kGreen);
-    ui_parts::Localize(ok.caption, root.Localization(), "sys_generic_ok", TextCase::UPPERCASE);
+    ui_parts::ButtonParts button = ui_parts::AddButton(frame.panel, std::move(buttonName), kQueuedButtonSize,
+                                                       kQueuedButtonFromTop, ui_parts::kGreen);
+    ui_parts::Localize(button.caption, root.Localization(), std::move(buttonKey), TextCase::UPPERCASE);
     UISystem* system = root.Ui();
-    ok.button.onClick().Add([system] { system->OnBack(); });
-    AnswerBackKey(ok.object, root);
+    button.button.onClick().Add([system] { system->OnBack(); });
+    AnswerBackKey(button.object, root);
+    return {frame.canvas, text, subject};
+}
 
-    return frame.canvas.AddComponent<GenericQueueablePopup>(PopupSettings(root, shell.blockUnlockedPopup));
+GenericQueueablePopup& BuildUnlockPopup(engine::Scene& scene, GameRoot& root) {
+    ShellAssets& shell = root.Shell();
+    QueuedPopupParts popup = AddQueuedPopup(scene, root, "Block Unlocked Popup", "block_unlocked_title",
+                                            "OK Button", "sys_generic_ok");
+    ui_parts::Localize(popup.text, root.Localization(), "block_unlocked_text");
+    BlockTile::AddTo(popup.subject, kSubjectEdge, &shell.currentUnlockedBlock);
+    return popup.canvas.AddComponent<GenericQueueablePopup>(PopupSettings(root, shell.blockUnlockedPopup));
 }
 
 // One answer of a generic popup; the popup gives it its text and action.
@@ -172,7 +192,26 @@ engine::Prefab ChoiceButton() {
 
 } // namespace
 
-QueueablePopupsController& BuildPopupQueue(engine::Scene& scene, GameRoot& root) {
+LevelProgressPopup& BuildLevelUpPopup(engine::Scene& scene, GameRoot& root, UI_MedalView& medal) {
+    ProgressAssets& progress = root.Progress();
+    QueuedPopupParts parts =
+        AddQueuedPopup(scene, root, "Level Up Popup", "level_up_title", "Continue Button", "continue");
+    auto& popup = parts.canvas.AddComponent<LevelProgressPopup>(
+        PopupSettings(root, root.Shell().levelUpPopup),
+        LevelProgressPopup::Parts{.localizationSystem = root.Localization(),
+                                  .currentLevelVariable = &progress.stats.currentLevel,
+                                  .currentMedalParent = &parts.subject,
+                                  .subtitle = &parts.text,
+                                  .currentMedal = &medal,
+                                  // Nothing waits for the level-up interstitial: the ad rules
+                                  // that would raise its end are not built yet.
+                                  .interstitialDependentObjects = {}});
+    popup.onOpen().Add(engine::Bind(&progress.analyticsBridge, &AnalyticsBridge::LogLevelUp));
+    return popup;
+}
+
+QueueablePopupsController& BuildPopupQueue(engine::Scene& scene, GameRoot& root,
+                                           LevelProgressPopup& levelUp) {
     ShellAssets& shell = root.Shell();
     GenericQueueablePopup& unlock = BuildUnlockPopup(scene, root);
     QueueablePopupsSettings settings;
@@ -182,7 +221,8 @@ QueueablePopupsController& BuildPopupQueue(engine::Scene& scene, GameRoot& root)
     settings.currentUnlockedBlock = &shell.currentUnlockedBlock;
     // No rewarded ad yet: both unlock variants are the one popup.
     settings.screens = {{ScreenType::BlockUnlockedNoAd, &shell.blockUnlockedPopup, &unlock},
-                        {ScreenType::BlockUnlockedAdAvailable, &shell.blockUnlockedPopup, &unlock}};
+                        {ScreenType::BlockUnlockedAdAvailable, &shell.blockUnlockedPopup, &unlock},
+                        {ScreenType::LevelUp, &shell.levelUpPopup, &levelUp}};
     settings.showScreenDelay = kShowScreenDelay;
     return scene.CreateObject("Popups Controller")
         .AddComponent<QueueablePopupsController>(std::move(settings));

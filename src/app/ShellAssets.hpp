@@ -21,6 +21,7 @@ struct ShellAssets {
     UIState game{"Game", nullptr};
     UIStatePopup emptyPopup{"EmptyPopup", nullptr};
     UIStatePopup blockUnlockedPopup{"BlockUnlockedPopup", nullptr};
+    UIStatePopup levelUpPopup{"LevelUpPopup", nullptr};
     // The quit question and the are-you-sure before a new game.
     UIStatePopup genericPopup{"GenericPopup", nullptr};
 
@@ -30,8 +31,8 @@ struct ShellAssets {
     IntVariable screensInQueue{"ScreensInQueue", 0};
     IntVariable currentUnlockedBlock{"CurrentUnlockedBlock", 0};
 
-    std::array<UIStateBase*, 5> States() {
-        return {&mainMenu, &game, &emptyPopup, &blockUnlockedPopup, &genericPopup};
+    std::array<UIStateBase*, 6> States() {
+        return {&mainMenu, &game, &emptyPopup, &blockUnlockedPopup, &levelUpPopup, &genericPopup};
     }
 };
 

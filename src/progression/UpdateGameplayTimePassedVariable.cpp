@@ -78,9 +78,12 @@ void UpdateGameplayTimePassedVariable::OnApplicationPause(bool paused) {
     }
 }
 
-void UpdateGameplayTimePassedVariable::OnStateChanged(UIStateBase* state, bool /*isPopup*/) {
-    _currentUIState = state;
-    CheckState(state);
+// A listener before this one may change the state again while the change is announced;
+// the announcement of the newer state then reaches this one first, so the announced state
+// can be stale: the UI system's current one never is.
+void UpdateGameplayTimePassedVariable::OnStateChanged(UIStateBase* /*state*/, bool /*isPopup*/) {
+    _currentUIState = _settings.uiSystem->CurrentState();
+    CheckState(_currentUIState);
 }
 
 void UpdateGameplayTimePassedVariable::OnDisplayingAdChanged() {

@@ -1,13 +1,22 @@
+#include "ads/AdsSystem.hpp"
 #include "app/GameRoot.hpp"
 #include "app/LoadingScene.hpp"
 #include "board/BoardController.hpp"
 #include "board/GameState.hpp"
+#include "board/cell/EventType.hpp"
+#include "board/effects/GratificationAnimationController.hpp"
+#include "board/effects/MergeBlockEffect.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/SilentAudioBackend.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "framework/serializers/ValueSerializers.hpp"
+#include "framework/services/CloudTimeSystem.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/PreferenceStores.hpp"
 #include "platform/Settings.hpp"
@@ -17,22 +26,34 @@
 #include "shell/QueueablePopupsController.hpp"
 #include "shell/ui/UIBehaviour_GenericPopup.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "support/LogCapture.hpp"
 #include "support/TempFolder.hpp"
 
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using Kestrion::Tallyworks::Board::BoardController;
 using Kestrion::Tallyworks::Board::GameState;
+using Kestrion::Tallyworks::Board::GratificationAnimationController;
+using Kestrion::Tallyworks::Board::Cell::EventType;
 using Kestrion::Tallyworks::UI::MainMenuScreen;
 using Kestrion::Tallyworks::UI::QueueablePopupsController;
+using ::testing::Each;
+using ::testing::Field;
+using ::testing::Lt;
+// Row then column, top row and left column first.
+using Cell = std::pair<int, int>;
+using Powers = std::vector<std::vector<int>>;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -112,6 +133,66 @@ protected:
         StepFor(1.0);
     }
 
+    // Continues a saved board of these powers, as if a restart had kept it.
+    void ContinueWith(const Powers& powers) {
+        Kestrion::Tallyworks::ScriptableObjects::BoardStatus status;
+        auto& grid = status.Data.emplace();
+        for (std::size_t row = 0; row < powers.size(); ++row) {
+            auto& cells = grid.emplace_back();
+            for (std::size_t column = 0; column < powers[row].size(); ++column) {
+                cells.push_back(
+                    {powers[row][column], static_cast<int>(row), static_cast<int>(column), false});
+            }
+        }
+        root->BoardData().SetValue(status);
+        root->Board().currentMaxValue.SetValue(kHighestOfBoard);
+        Board().ContinueExistingGame();
+        StepUntil([&] { return State() == GameState::ReadyForInput; });
+    }
+    // Drags a chain over the cells as the blocks' pointer relays report it, a frame
+    // between blocks, and lets go on the last.
+    void Chain(const std::vector<Cell>& cells) {
+        auto& events = root->Board().blockPointerEvents;
+        const auto block = [this](Cell cell) {
+            return Board().BoardData().CellAt(cell.first, cell.second)->Block;
+        };
+        events.Invoke(EventType::PointerDown, block(cells.front()), {});
+        engine.Step(kFrame);
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            events.Invoke(EventType::PointerEnter, block(cells[i]), {});
+            engine.Step(kFrame);
+        }
+        events.Invoke(EventType::PointerUp, block(cells.back()), {});
+    }
+    std::string Text(const std::string& path) {
+        return Object(path).GetComponent<engine::ui::Label>()->text();
+    }
+    // Every clip the game has started, in order.
+    std::vector<std::string> ClipsPlayed() {
+        const auto& silent = static_cast<const engine::audio::SilentAudioBackend&>(
+            engine.System<engine::audio::Audio>().Backend());
+        std::vector<std::string> clips;
+        for (const auto& voice : silent.Voices()) {
+            clips.push_back(voice.clip);
+        }
+        return clips;
+    }
+    std::vector<std::string> AnalyticsEvents() {
+        std::vector<std::string> names;
+        for (const auto& event : dynamic_cast<platform::LocalAnalyticsService&>(root->Analytics()).Events()) {
+            names.push_back(event.name);
+        }
+        return names;
+    }
+
+    // Eight 2s snaking over the two top rows; the two 4s of the bottom row keep a move on
+    // the board whatever a refill brings.
+    static constexpr int kHighestOfBoard = 6;
+    static inline const Powers kSnake{{1, 1, 1, 1, 5}, {1, 1, 1, 1, 6}, {3, 4, 3, 4, 3}, {5, 6, 5, 6, 5},
+                                      {3, 4, 3, 4, 3}, {5, 6, 5, 6, 5}, {2, 2, 3, 4, 3}};
+    static inline const std::vector<Cell> kSnakeChain{{0, 0}, {0, 1}, {0, 2}, {0, 3},
+                                                      {1, 3}, {1, 2}, {1, 1}, {1, 0}};
+
     testsupport::TempFolder folder{"tallyworks-app"};
     engine::ManualClock clock;
     engine::Engine engine;
@@ -175,7 +256,7 @@ TEST_F(AppFlowTest, ANewHighestBlockShowsTheUnlockPopupAndTheBoardTakesInputAfte
     EXPECT_EQ(State(), GameState::ShowingPopups);
     StepFor(0.3);
     EXPECT_EQ(
-        Object("Block Unlocked Popup/Content/Panel/Block/Value").GetComponent<engine::ui::Label>()->text(),
+        Object("Block Unlocked Popup/Content/Panel/Subject/Value").GetComponent<engine::ui::Label>()->text(),
         "512");
     EXPECT_EQ(Object("Block Unlocked Popup/Content/Panel/Title").GetComponent<engine::ui::Label>()->text(),
               "NEW BLOCK!");
@@ -261,6 +342,176 @@ TEST_F(AppFlowTest, TheBackKeyOnTheMenuAsksToQuit) {
         ->onClick()
         .Invoke();
     EXPECT_TRUE(engine.QuitRequested());
+}
+
+// A long chain: the select ladder climbs a step with every block, the merge pops, the combo
+// text shows where the chain ended, and the celebration cheers, pays its diamonds and goes
+// by itself. None of it logs a warning or an error.
+TEST_F(AppFlowTest, ALongChainClimbsTheLadderShowsItsComboAndCelebratesWithDiamonds) {
+    LogCapture log;
+    StartNewGame();
+    ContinueWith(kSnake);
+    const std::size_t before = ClipsPlayed().size();
+    Chain(kSnakeChain);
+    engine.Step(kFrame);
+    const std::vector<std::string> all = ClipsPlayed();
+    const std::vector<std::string> clips(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    ASSERT_EQ(clips.size(), 9u);
+    const std::string firstStep = clips[0].substr(0, clips[0].size() - 4);
+    const int start = firstStep.back() - '0';
+    EXPECT_LE(start, 3) << "a chain starts in the lower half of the ladder";
+    for (int step = 0; step < 8; ++step) {
+        EXPECT_EQ(clips[static_cast<std::size_t>(step)],
+                  "audio/select_" + std::to_string((start + step) % 8) + ".wav");
+    }
+    EXPECT_EQ(clips[8], "audio/merge_pop.wav");
+
+    StepFor(0.55);
+    const auto& texts = Board().PoolsController().InstantiatedMergeEffects();
+    ASSERT_EQ(texts.size(), 1u);
+    const engine::SceneObject* combo = texts[0]->Owner().Find("Combo");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->ActiveInHierarchy());
+    EXPECT_EQ(combo->GetComponent<engine::ui::Label>()->text(), "Combo x8");
+    EXPECT_EQ(ClipsPlayed().back(), "audio/combo_chime.wav");
+
+    StepFor(0.5);
+    ASSERT_TRUE(Shown("Game Canvas/Celebration"));
+    const std::string cheer = Text("Game Canvas/Celebration/Container/Text");
+    EXPECT_TRUE(cheer == "GREAT!" || cheer == "AWESOME!") << cheer;
+    const int reward = engine.FindObjectOfType<GratificationAnimationController>()->RewardedAmount();
+    EXPECT_GE(reward, 1);
+    EXPECT_LE(reward, 3);
+    StepUntil([&] { return !Shown("Game Canvas/Celebration"); }, 3.0);
+    EXPECT_EQ(root->Progress().diamonds.Balance(), reward);
+    EXPECT_EQ(State(), GameState::ReadyForInput);
+    EXPECT_THAT(log.TakeLines(), Each(Field(&LoggedLine::severity, Lt(engine::LogSeverity::Warning))));
+}
+
+// The move that completes a level fills the bar, and once it has settled the level-up
+// popup names the new level under the bar's medal; closing it gives the bar the new level
+// and an empty fill, and the medal back.
+TEST_F(AppFlowTest, TheMoveThatCompletesALevelOpensTheLevelUpPopupAndClosingItMovesTheBarOn) {
+    StartNewGame();
+    ContinueWith(kSnake);
+    Kestrion::Tallyworks::Utils::StatsVariables& stats = root->Progress().stats;
+    // The first level takes 30 blocks.
+    stats.currentXpBlocksRemoved.SetValue(28);
+    StepFor(0.5);
+    EXPECT_EQ(Text("Game Canvas/Level Progress/Level"), "Level 1");
+
+    Chain({{0, 0}, {0, 1}});
+    StepUntil([&] { return Current() == &root->Shell().levelUpPopup; });
+    StepFor(0.3);
+    EXPECT_EQ(stats.currentLevel.Value(), 1);
+    EXPECT_EQ(Text("Level Up Popup/Content/Panel/Title"), "LEVEL UP!");
+    EXPECT_EQ(Text("Level Up Popup/Content/Panel/Text"), "You reached level 2!");
+    EXPECT_TRUE(Shown("Level Up Popup/Content/Panel/Subject/Medal")) << "the bar's medal, borrowed";
+    EXPECT_EQ(Text("Game Canvas/Level Progress/Level"), "Level 1") << "until the popup closes";
+    const std::vector<std::string> events = AnalyticsEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "level_up"), 1);
+
+    Click("Level Up Popup/Content/Panel/Continue Button");
+    StepUntil([&] { return State() == GameState::ReadyForInput; });
+    StepFor(0.5);
+    EXPECT_EQ(Text("Game Canvas/Level Progress/Level"), "Level 2");
+    EXPECT_NE(engine.ActiveScene().Find("Game Canvas/Level Progress/Medal Slot/Medal"), nullptr);
+    EXPECT_EQ(root->Progress().currentLevelProgress.Value(), 0.0f);
+    EXPECT_EQ(Object("Game Canvas/Level Progress/Fill Background/Fill")
+                  .GetComponent<engine::ui::RectTransform>()
+                  ->sizeDelta()
+                  .x,
+              0.0f);
+}
+
+// Play time runs while the game screen shows, also once a row of popups has closed over
+// it, and stops on the main menu and under a popup; a new game starts its own count.
+TEST_F(AppFlowTest, PlayTimeCountsOnTheGameScreenOnlyAndANewGameStartsItsOwn) {
+    StartNewGame();
+    app::ProgressAssets& progress = root->Progress();
+    const int atStart = progress.currentGameTimePassed.Value();
+    StepFor(3.0);
+    EXPECT_GE(progress.currentGameTimePassed.Value(), atStart + 2);
+
+    engine.Pointer().PushBackKey();
+    StepFor(0.5);
+    ASSERT_EQ(Current(), &root->Shell().mainMenu);
+    const int onLeaving = progress.currentGameTimePassed.Value();
+    StepFor(3.0);
+    EXPECT_EQ(progress.currentGameTimePassed.Value(), onLeaving);
+
+    Click("Main Menu/Content/Continue/Continue Button");
+    StepUntil([&] { return State() == GameState::ReadyForInput; });
+    Board().SetCurrentMaxValue(9);
+    StepUntil([&] { return Current() == &root->Shell().blockUnlockedPopup; });
+    const int underPopup = progress.currentGameTimePassed.Value();
+    StepFor(2.0);
+    EXPECT_EQ(progress.currentGameTimePassed.Value(), underPopup);
+    engine.Pointer().PushBackKey();
+    StepUntil([&] { return Current() == &root->Shell().emptyPopup; });
+    StepFor(3.0);
+    EXPECT_GE(progress.currentGameTimePassed.Value(), underPopup + 2);
+
+    Board().StartNewGame();
+    EXPECT_EQ(progress.currentGameTimePassed.Value(), 0);
+    EXPECT_EQ(progress.rateMeTimePassed.Value(), 0);
+    EXPECT_GT(progress.gameplayTimePassed.Value(), 0) << "the run's time goes on";
+    EXPECT_GT(progress.stats.currentXPLevelTimePassed.Value(), 0) << "so does the level's";
+}
+
+// The player's progress is read at start, and what a move changes is saved at once.
+TEST_F(AppFlowTest, SavedProgressIsReadAtStartAndAMovesChangesAreSaved) {
+    const CustomSerializer_ObscuredInt obscured;
+    {
+        const auto stores = platform::PreferenceStores::Open(data, platform::Settings());
+        stores.protectedStore->SetString("usePlayerPrefs", "true");
+        stores.protectedStore->SetString("PlayerData_CurrentLevel", "2");
+        stores.protectedStore->SetString("PlayerData_AllTimeMergesCount", "41");
+        stores.protectedStore->SetString("PlayerData_Diamonds",
+                                         obscured.Serialize(platform::ObscuredInt(40)));
+        stores.protectedStore->Flush();
+    }
+    StartNewGame();
+    EXPECT_EQ(Text("Game Canvas/Level Progress/Level"), "Level 3");
+    EXPECT_EQ(root->Progress().diamonds.Balance(), 40);
+    ContinueWith(kSnake);
+    Chain({{0, 0}, {0, 1}});
+    StepUntil([&] { return State() == GameState::ReadyForInput; });
+    StepFor(0.2);
+    const float progress = root->Progress().currentLevelProgress.Value();
+    EXPECT_GT(progress, 0.0f);
+    root.reset();
+
+    const auto stores = platform::PreferenceStores::Open(data, platform::Settings());
+    const auto saved = [&stores](const char* key) {
+        return stores.protectedStore->GetString(key).value_or("");
+    };
+    EXPECT_EQ(saved("PlayerData_AllTimeMergesCount"), "42");
+    EXPECT_EQ(saved("PlayerData_CurrentXpBlocksRemoved"), "2");
+    EXPECT_EQ(saved("PlayerData_CurrentLevel"), "2");
+    EXPECT_EQ(saved("PlayerData_Diamonds"), obscured.Serialize(platform::ObscuredInt(40)));
+    FloatVariable savedProgress{"PlayerData_CurrentLevelProgress", 0.0f};
+    savedProgress.Serialized_Load(saved("PlayerData_CurrentLevelProgress"));
+    EXPECT_FLOAT_EQ(savedProgress.Value(), progress);
+}
+
+// The engine's pause and resume reach the services: the ads remember when the app went
+// away, and the session clock leaves the time in the background out.
+TEST_F(AppFlowTest, PauseAndResumeReachTheServices) {
+    StartUpToTheMenu();
+    const auto* ads = dynamic_cast<const AdsSystem*>(root->Registry().Find(AdsSystem::kSystemName));
+    const auto* session = dynamic_cast<const CloudTimeSystem*>(root->Registry().Find("CloudTimeSystem"));
+    ASSERT_NE(ads, nullptr);
+    ASSERT_NE(session, nullptr);
+    EXPECT_LT(ads->pausedAt(), 0.0f);
+    const int before = session->SecondsSinceStart();
+
+    engine.SetApplicationPaused(true);
+    EXPECT_GE(ads->pausedAt(), 0.0f);
+    StepFor(10.0);
+    engine.SetApplicationPaused(false);
+    StepFor(1.0);
+    EXPECT_NEAR(session->SecondsSinceStart(), before + 1, 1);
 }
 
 // A sequence without the UI system could never show a screen: the game refuses it at

@@ -62,14 +62,14 @@ protected:
 };
 
 // Cell centres on a 1080 x 1920 screen showing the 720-unit game canvas (1.5 pixels a
-// unit): the 7 x 5 board of 110-unit cells hangs 100 units below the top, under the
-// header and two separators, its top-left cell centred at (210, 232).
+// unit): the 7 x 5 board of 110-unit cells hangs 140 units below the top, under the
+// header, the level bar and two separators, its top-left cell centred at (210, 292).
 constexpr int kCellPixels = 165;
 int CellX(int column) {
     return 210 + kCellPixels * column;
 }
 int CellY(int row) {
-    return 232 + kCellPixels * row;
+    return 292 + kCellPixels * row;
 }
 // Beside the number, where only the tile's colour shows.
 constexpr int kBesideNumber = 62;

@@ -81,6 +81,33 @@ TEST_F(GameplayTimeTest, CountsWholeStepsInListedStatesOnly) {
     EXPECT_EQ(Times(), All(40)) << "a move between listed states keeps the step running";
 }
 
+// A listener heard before the counter may change the state again while a change is being
+// announced (a popup that closes opens the empty popup): the counter hears the newer state
+// first and the older one after it, and must follow the newer.
+TEST_F(GameplayTimeTest, AStateChangedWhileTheLastOneIsAnnouncedIsTheOneThatCounts) {
+    struct Case {
+        UIStateBase* announced;
+        UIStateBase* changedTo;
+        bool counts;
+    };
+    for (const Case& c : {Case{&game, &settings, false}, Case{&settings, &game, true}}) {
+        mainMenu.Activate();
+        const engine::Callback<void(UIStateBase*, bool)> redirect = [&c](UIStateBase* state, bool) {
+            if (state == c.announced) {
+                c.changedTo->Activate();
+            }
+        };
+        ui.onStateChanged().Add(redirect);
+        UpdateGameplayTimePassedVariable& made = MakeCounter();
+        c.announced->Activate();
+        ui.onStateChanged().Remove(redirect);
+        EXPECT_EQ(ui.CurrentState(), c.changedTo);
+        EXPECT_EQ(made.IsCounting(), c.counts) << c.announced->Name();
+        made.Owner().Destroy();
+        Step();
+    }
+}
+
 TEST_F(GameplayTimeTest, AnAdStopsTheCountAndDropsTheStepBegun) {
     MakeCounter();
     game.Activate();
