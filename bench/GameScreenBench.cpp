@@ -89,7 +89,9 @@ public:
     }
     std::size_t DrawCommands() const { return _drawList.Commands().size(); }
     std::int64_t Frames() const { return _engine.FrameCount(); }
-    engine::ui::Label& ScoreLabel() { return Find<engine::ui::Label>("Game Canvas/Top Elements/Score"); }
+    engine::ui::Label& ScoreLabel() {
+        return Find<engine::ui::Label>("Game Canvas/Top Elements/Scores/Score");
+    }
     app::BoardAssets& Assets() { return _root.Board(); }
     BoardController& Controller() { return *_controller; }
     GameState State() { return static_cast<GameState>(Assets().gameState.Value()); }

@@ -1,5 +1,6 @@
 #include "app/BoardPrefabs.hpp"
 
+#include "app/BlockTile.hpp"
 #include "app/BoardAssets.hpp"
 #include "app/ScenePool.hpp"
 #include "app/UiParts.hpp"
@@ -37,7 +38,8 @@ using Kestrion::Tallyworks::Board::Effects::MergeBlockEffect;
 namespace ui = engine::ui;
 
 constexpr float kBlockCornerRadius = 22;
-constexpr float kBlockFontSize = 54;
+// The cell of the 5-column board; other boards' numbers shrink to fit their cells.
+constexpr float kBlockEdge = 110;
 // The pools grow by about a refill's worth at once when they run dry.
 constexpr int kBlocksExtendAmount = 12;
 constexpr int kConnectorsExtendAmount = 8;
@@ -109,8 +111,7 @@ engine::Prefab BlockPrefab(BoardAssets& assets) {
             parts.uiShiny = &object.AddComponent<ui::Shine>();
             parts.uiShiny->SetDuration(kRemoveShineDuration);
             parts.uiShiny->SetLoop(false);
-            parts.valueText = &ui_parts::AddLabel(object, "Value", kBlockFontSize, {0, 0}, {1, 1});
-            parts.valueText->SetBold(true);
+            parts.valueText = &BlockTile::AddNumber(object, kBlockEdge);
             AddCrown(object, parts);
             auto& block = object.AddComponent<BoardBlock>(parts);
             object.AddComponent<BlockEventTriggerController>(block, assets.blockPointerEvents);

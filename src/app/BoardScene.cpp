@@ -1,5 +1,6 @@
 #include "app/BoardScene.hpp"
 
+#include "app/BlockTile.hpp"
 #include "app/BoardPrefabs.hpp"
 #include "app/CelebrationView.hpp"
 #include "app/GameRoot.hpp"
@@ -27,6 +28,7 @@
 #include "progression/LevelProgressPopup.hpp"
 #include "progression/UI_MedalView.hpp"
 #include "progression/UpdateGameplayTimePassedVariable.hpp"
+#include "shell/DisplayBlockHelper.hpp"
 #include "shell/GameStartLogic.hpp"
 #include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UIBehaviour.hpp"
@@ -56,6 +58,8 @@ constexpr float kBoardCornerRadius = 28;
 constexpr float kHomeButtonEdge = 52;
 constexpr float kHomeButtonInset = 14;
 constexpr float kHomeGlyphSize = 32;
+// The merged-block preview fills the header but for this margin.
+constexpr float kPreviewInset = 4;
 
 // The level bar under the header: the medal, "Level n" and the fill, across about the
 // board's width.
@@ -118,14 +122,25 @@ Header BuildHeader(SceneObject& canvas, GameRoot& root) {
     auto& rect = ui_parts::TopAnchored(header);
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetSizeDelta({0, height});
-    ui::Label& score = ui_parts::AddLabel(header, "Score", 44, {0, 0}, {0.5f, 1});
+    SceneObject& scores = header.CreateChild("Scores");
+    ui_parts::Stretched(scores);
+    ui::Label& score = ui_parts::AddLabel(scores, "Score", 44, {0, 0}, {0.5f, 1});
     score.SetBold(true);
     header.AddComponent<VariableLabel>(score, assets.currentScore, "");
-    ui::Label& best = ui_parts::AddLabel(header, "Best Score", 30, {0.5f, 0}, {1, 1});
+    ui::Label& best = ui_parts::AddLabel(scores, "Best Score", 30, {0.5f, 0}, {1, 1});
     best.SetColor(ui_parts::kGold);
     header.AddComponent<VariableLabel>(best, assets.bestScore, BestCaption(root));
+    // While a chain is drawn, the block it would merge into takes the scores' place.
+    SceneObject& preview = header.CreateChild("Merged Block", false);
+    auto& previewRect = preview.AddComponent<ui::RectTransform>();
+    const float previewEdge = height - 2 * kPreviewInset;
+    previewRect.SetSizeDelta({previewEdge, previewEdge});
+    auto& previewBlock = BlockTile::AddTo(preview, previewEdge, nullptr);
     AddHomeButton(header, height, root);
-    return {header.AddComponent<TopElementsController>(), rect};
+    return {
+        header.AddComponent<TopElementsController>(TopElementsController::Parts{
+            .defaultContainer = &scores, .displayBlockContainer = &preview, .displayBlock = &previewBlock}),
+        rect};
 }
 
 // The level bar's parts; its controller joins once the popup queue it feeds exists.
