@@ -210,8 +210,10 @@ void GameRoot::LoadBoardAssets() {
 void GameRoot::LoadBoardSounds() {
     auto* system = dynamic_cast<AudioSystem*>(_registry.Find(AudioSystem::kSystemName));
     auto& audio = _engine.System<engine::audio::Audio>();
-    BoardSounds& sounds = _board.sounds.emplace(Sound(system, audio, "merge_pop", false),
-                                                Sound(system, audio, "combo_chime", false));
+    BoardSounds& sounds =
+        _board.sounds.emplace(BoardSounds{.chain = Sound(system, audio, "merge_pop", false),
+                                          .combo = Sound(system, audio, "combo_chime", false),
+                                          .blockSelect = {}});
     for (int step = 0; step < kBlockSelectSteps; ++step) {
         sounds.blockSelect.push_back(Sound(system, audio, "select_" + std::to_string(step), true));
     }

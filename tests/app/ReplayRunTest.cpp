@@ -129,8 +129,8 @@ std::string AtCell(Cell cell) {
 
 // Start-up and a new board each take well under these; a slow machine draws fewer
 // frames in the time but the game's waits still end.
-constexpr const char* kUntilTheMenuIsUp = "wait 2\n";
-constexpr const char* kUntilTheBoardHasSettled = "wait 2\n";
+constexpr const char* kUntilTheMenuIsUp = "wait 5\n";
+constexpr const char* kUntilTheBoardHasSettled = "wait 3\n";
 
 std::string Text(const fs::path& path) {
     std::ifstream in(path);

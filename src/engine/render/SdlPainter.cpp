@@ -109,8 +109,8 @@ SdlPainter::Shade SdlPainter::Shade::Of(const DrawCommand& command, Color color)
     if (command.gradient == GradientDirection::None) {
         return {{color, color, GradientDirection::None}, command.rect};
     }
-    const auto times = [color](Color blend) {
-        return Color{color.r * blend.r, color.g * blend.g, color.b * blend.b, color.a * blend.a};
+    const auto times = [color](Color factor) {
+        return Color{color.r * factor.r, color.g * factor.g, color.b * factor.b, color.a * factor.a};
     };
     return {{times(command.gradientFrom), times(command.gradientTo), command.gradient}, command.rect};
 }
