@@ -1,5 +1,5 @@
-#include "../tests/support/TempFolder.hpp"
 #include "app/BoardScene.hpp"
+#include "app/Branding.hpp"
 #include "app/GameRoot.hpp"
 #include "board/BoardController.hpp"
 #include "board/GameState.hpp"
@@ -15,6 +15,7 @@
 #include "engine/ui/UIRenderer.hpp"
 #include "platform/DataFolder.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "support/TempFolder.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -39,7 +40,6 @@ using Kestrion::Tallyworks::Board::Data::BoardData;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The binary's background behind the canvases.
-constexpr engine::Color kClearColor{24 / 255.0f, 28 / 255.0f, 40 / 255.0f, 1.0f};
 
 platform::DataFolder OpenDataFolder(const std::filesystem::path& path) {
     std::optional<platform::DataFolder> folder = platform::DataFolder::Open(path);
@@ -85,7 +85,7 @@ public:
     void StepFrames(int count) { _engine.StepFrames(count, kFrameSeconds); }
     void Draw() {
         _ui.Build(_drawList);
-        _renderer.Render(_drawList, kClearColor);
+        _renderer.Render(_drawList, app::branding::kScreenColor);
     }
     std::size_t DrawCommands() const { return _drawList.Commands().size(); }
     std::int64_t Frames() const { return _engine.FrameCount(); }

@@ -1,4 +1,3 @@
-#include "../tests/support/TempFolder.hpp"
 #include "app/GameRoot.hpp"
 #include "app/LoadingScene.hpp"
 #include "engine/Engine.hpp"
@@ -7,6 +6,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "platform/DataFolder.hpp"
 #include "shell/MainMenuScreen.hpp"
+#include "support/TempFolder.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -13,9 +13,7 @@
 namespace app::branding {
 namespace {
 
-// The bottom is the colour behind the game screen.
 constexpr engine::Color kBackdropTop{40 / 255.0f, 47 / 255.0f, 84 / 255.0f, 1};
-constexpr engine::Color kBackdropBottom{24 / 255.0f, 28 / 255.0f, 40 / 255.0f, 1};
 
 constexpr float kTileEdge = 96;
 constexpr float kTileGap = 18;
@@ -33,7 +31,7 @@ void AddBackdrop(engine::SceneObject& canvas) {
     engine::SceneObject& backdrop = canvas.CreateChild("Backdrop");
     ui_parts::Stretched(backdrop);
     backdrop.AddComponent<engine::ui::Image>().SetSprite(
-        ui_parts::VerticalGradient(kBackdropTop, kBackdropBottom));
+        ui_parts::VerticalGradient(kBackdropTop, kScreenColor));
 }
 
 void AddLogo(engine::SceneObject& canvas) {

@@ -1,3 +1,4 @@
+#include "app/Branding.hpp"
 #include "app/CommandLine.hpp"
 #include "app/GameRoot.hpp"
 #include "app/LoadingScene.hpp"
@@ -23,8 +24,6 @@ std::atomic<bool> stopSignal{false};
 extern "C" void OnStopSignal(int) {
     stopSignal = true;
 }
-
-constexpr engine::Color kClearColor{24 / 255.0f, 28 / 255.0f, 40 / 255.0f, 1.0f};
 
 } // namespace
 
@@ -110,7 +109,7 @@ int main(int argc, char** argv) {
             return;
         }
         ui.Build(drawList);
-        renderer->Render(drawList, kClearColor);
+        renderer->Render(drawList, app::branding::kScreenColor);
         for (const std::string& path : pendingScreenshots) {
             screenshotsFailed = !renderer->SaveScreenshot(path) || screenshotsFailed;
         }

@@ -17,13 +17,12 @@ void DisplayBlockHelper::OnEnable() {
     }
     UpdateForBlockValue();
     _parts.blockValue->Subscribe(engine::Bind(this, &DisplayBlockHelper::UpdateForBlockValue));
-    _following = true;
 }
 
+// The engine pairs every disable with an enable, so a block value means a subscription.
 void DisplayBlockHelper::OnDisable() {
-    if (_following) {
+    if (_parts.blockValue != nullptr) {
         _parts.blockValue->Unsubscribe(engine::Bind(this, &DisplayBlockHelper::UpdateForBlockValue));
-        _following = false;
     }
 }
 

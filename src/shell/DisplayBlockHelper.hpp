@@ -48,7 +48,6 @@ private:
     void ShowParts(bool shown) const;
 
     Parts _parts;
-    bool _following = false;
 };
 
 } // namespace Kestrion::Tallyworks::UI
