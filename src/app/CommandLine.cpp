@@ -16,6 +16,9 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
+// Wider and taller than displays come; it bounds the memory of a headless picture.
+constexpr int kLargestWindow = 8192;
+
 } // namespace
 
 std::string UsageText() {
@@ -26,6 +29,7 @@ std::string UsageText() {
            "  --seed N          seed the random source (repeatable runs)\n"
            "  --screenshot FILE write a PNG of the last frame at exit\n"
            "  --replay FILE     play a script of input actions (headless: quit at its end)\n"
+           "  --window-size WxH open the window at this size (headless: draw as in such a window)\n"
            "  --help            show this text\n"
            "  --version         show the version\n";
 }
@@ -72,6 +76,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return {std::nullopt, argument + " needs a file"};
             }
             (argument == "--screenshot" ? options.screenshot : options.replay) = *text;
+        } else if (argument == "--window-size") {
+            const auto text = value();
+            const std::size_t by = text ? text->find('x') : std::string::npos;
+            const auto width = by != std::string::npos ? ParseNumber<int>(text->substr(0, by)) : std::nullopt;
+            const auto height =
+                by != std::string::npos ? ParseNumber<int>(text->substr(by + 1)) : std::nullopt;
+            if (!width || !height || *width < 1 || *height < 1 || *width > kLargestWindow ||
+                *height > kLargestWindow) {
+                return {std::nullopt, "--window-size needs a width and a height in pixels, as 540x960"};
+            }
+            options.windowSize = std::pair{*width, *height};
         } else {
             return {std::nullopt, "unknown option: " + argument};
         }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -15,6 +16,8 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> screenshot; // PNG of the last frame, written at exit
     std::optional<std::filesystem::path> replay;     // script of input actions to play
+    // The window's size (headless: the size of the window the frames stand in for).
+    std::optional<std::pair<int, int>> windowSize;
     bool help = false;
     bool version = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Window.hpp"
+#include "engine/WindowFit.hpp"
 #include "engine/input/ReplayScript.hpp"
 #include "engine/render/SoftwareRenderer.hpp"
 #include "engine/render/WindowRenderer.hpp"
@@ -70,10 +71,17 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::render::IRenderer> renderer;
     if (options.headless) {
-        renderer = std::make_unique<engine::render::SoftwareRenderer>();
-        engine::Screen::Set(renderer->Width(), renderer->Height());
+        auto software = std::make_unique<engine::render::SoftwareRenderer>();
+        if (options.windowSize) {
+            const auto fit = engine::WindowFit::For(options.windowSize->first, options.windowSize->second);
+            software->PlaceInWindow(fit);
+            fit.Publish(engine::Screen::dpi());
+        } else {
+            engine::Screen::Set(software->Width(), software->Height());
+        }
+        renderer = std::move(software);
     } else {
-        window = engine::Window::Open("Tallyworks", 540, 960);
+        window = engine::Window::Open("Tallyworks", options.windowSize);
         if (!window) {
             std::cerr << "tallyworks: no window could be opened; use --headless to run without one\n";
             return 1;

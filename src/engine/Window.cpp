@@ -5,16 +5,31 @@
 #include "engine/Screen.hpp"
 
 #include <SDL.h>
+#include <algorithm>
 
 namespace engine {
 
-std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
+std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<std::pair<int, int>> size) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         LogMessage(LogSeverity::Error, std::string("cannot start video: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Rect usable{0, 0, 540, 960};
+    SDL_Rect display = usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || SDL_GetDisplayBounds(0, &display) != 0) {
+        LogMessage(LogSeverity::Warning,
+                   std::string("the display does not tell its size: ") + SDL_GetError());
+    }
+    PixelRect placed = WindowFit::OpeningSize(usable.w, usable.h);
+    if (size) {
+        placed.width = std::clamp(size->first, 1, display.w);
+        placed.height = std::clamp(size->second, 1, display.h);
+        placed.x = std::max(0, (usable.w - placed.width) / 2);
+        placed.y = std::max(0, (usable.h - placed.height) / 2);
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), usable.x + placed.x, usable.y + placed.y, placed.width, placed.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         LogMessage(LogSeverity::Error, std::string("cannot open a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -57,20 +72,29 @@ float Window::PixelsPerPoint() const {
     return pointWidth > 0 ? static_cast<float>(PixelSize().first) / static_cast<float>(pointWidth) : 1.0f;
 }
 
-void Window::PublishScreen() const {
+void Window::PublishScreen() {
     const auto [width, height] = PixelSize();
     float dpi = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &dpi, nullptr, nullptr) != 0 || dpi <= 0.0f) {
         dpi = 96.0f; // what desktop systems assume when the display does not say
     }
-    Screen::Set(width, height, dpi * PixelsPerPoint());
+    _fit = WindowFit::For(width, height);
+    _fit.Publish(dpi * PixelsPerPoint());
+}
+
+void Window::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        LogMessage(LogSeverity::Warning, std::string("cannot switch full screen: ") + SDL_GetError());
+    }
 }
 
 void Window::PumpEvents(Engine& engine) {
     using Kind = input::PointerEvent::Kind;
     const float scale = PixelsPerPoint();
     const auto push = [&](Kind kind, int x, int y) {
-        engine.Pointer().Push({kind, {static_cast<float>(x) * scale, static_cast<float>(y) * scale}});
+        engine.Pointer().Push(
+            {kind, _fit.ToScreen({static_cast<float>(x) * scale, static_cast<float>(y) * scale})});
     };
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -89,9 +113,13 @@ void Window::PumpEvents(Engine& engine) {
             push(Kind::Move, event.motion.x, event.motion.y);
             break;
         case SDL_KEYDOWN:
-            if (event.key.repeat == 0 &&
-                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+            if (event.key.repeat != 0) {
+                break;
+            }
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
                 engine.Pointer().PushBackKey();
+            } else if (event.key.keysym.sym == SDLK_F11) {
+                ToggleFullScreen();
             }
             break;
         case SDL_TEXTINPUT:
@@ -120,6 +148,7 @@ void Window::PumpEvents(Engine& engine) {
                 engine.SetApplicationPaused(false);
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                 PublishScreen();
                 break;
             default:

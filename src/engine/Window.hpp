@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/WindowFit.hpp"
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,16 +15,21 @@ namespace engine {
 
 class Engine;
 
-// The desktop window: a resizable portrait window. Its events become the engine's: the
-// left mouse button and motion act as the finger (in pixels of the drawable area),
-// Escape and the system back key are the back key, closing asks the engine to quit,
-// focus changes are focus events and minimising pauses the application until it is
-// restored. Every size change is published through Screen.
+// The desktop window: resizable, maximisable and full-screen at F11 (on the desktop's
+// own resolution, and back). It draws at the display's pixel density. The game sees
+// only the play area the window fit gives (see WindowFit): every size or display change
+// publishes it through Screen, and the left mouse button and motion act as the finger
+// at its pixels. Escape and the system back key are the back key, closing asks the
+// engine to quit, focus changes are focus events and minimising pauses the application
+// until it is restored.
 class Window {
 public:
     using TextInputHandler = std::function<void(const std::string&)>;
 
-    static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
+    // Without a size (in the desktop's units) the window opens as large as
+    // WindowFit::OpeningSize allows on the display; a size never exceeds the display.
+    static std::unique_ptr<Window> Open(const std::string& title,
+                                        std::optional<std::pair<int, int>> size = std::nullopt);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
@@ -33,16 +41,20 @@ public:
 
     // The drawable area in pixels (larger than the window size on high-density screens).
     std::pair<int, int> PixelSize() const;
+    // The play area within the drawable area, as last published.
+    const WindowFit& Fit() const { return _fit; }
     SDL_Renderer* NativeRenderer() const { return _renderer; }
 
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer) : _window(window), _renderer(renderer) {}
-    void PublishScreen() const;
+    void PublishScreen();
+    void ToggleFullScreen();
     float PixelsPerPoint() const;
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
     TextInputHandler _textInput;
+    WindowFit _fit;
 };
 
 } // namespace engine

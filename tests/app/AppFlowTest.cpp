@@ -3,12 +3,14 @@
 #include "app/LoadingScene.hpp"
 #include "board/BoardController.hpp"
 #include "board/GameState.hpp"
+#include "board/cell/BoardBlock.hpp"
 #include "board/cell/EventType.hpp"
 #include "board/effects/GratificationAnimationController.hpp"
 #include "board/effects/MergeBlockEffect.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
+#include "engine/WindowFit.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/SilentAudioBackend.hpp"
 #include "engine/ui/Button.hpp"
@@ -386,6 +388,59 @@ TEST_F(AppFlowTest, ALongChainClimbsTheLadderShowsItsComboAndCelebratesWithDiamo
     EXPECT_EQ(root->Progress().diamonds.Balance(), reward);
     EXPECT_EQ(State(), GameState::ReadyForInput);
     EXPECT_THAT(log.TakeLines(), Each(Field(&LoggedLine::severity, Lt(engine::LogSeverity::Warning))));
+}
+
+// A desktop player makes the window wide while holding a chain: the play area shrinks
+// and moves to the middle, the whole board stays on it, and the chain, held through the
+// change, goes on over the board's new place and merges where the pointer lets go.
+TEST_F(AppFlowTest, AWindowResizedMidChainKeepsTheBoardAndTheHeldChain) {
+    using Kind = engine::input::PointerEvent::Kind;
+    engine::WindowFit window = engine::WindowFit::For(720, 1600);
+    window.Publish(96.0f);
+    StartNewGame();
+    ContinueWith(kSnake);
+    StepFor(1.0); // until the blocks have dropped into their cells
+    // A cell's centre in pixels of the window, as a mouse would find it there.
+    const auto atCell = [&](Cell cell) {
+        const auto* rect = Board()
+                               .BoardData()
+                               .CellAt(cell.first, cell.second)
+                               ->Block->Owner()
+                               .GetComponent<engine::ui::RectTransform>();
+        const float scale = rect->ScaleFactor();
+        const engine::Vector2 units = rect->position();
+        return window.ToWindow(
+            {units.x * scale, static_cast<float>(engine::Screen::height()) - units.y * scale});
+    };
+    const auto pointer = [&](Kind kind, Cell cell) {
+        engine.Pointer().Push({kind, window.ToScreen(atCell(cell))});
+        engine.Step(kFrame);
+    };
+    pointer(Kind::Down, kSnakeChain[0]);
+    pointer(Kind::Move, kSnakeChain[1]);
+
+    window = engine::WindowFit::For(1000, 600);
+    window.Publish(96.0f);
+    engine.Step(kFrame);
+    EXPECT_EQ(root->Board().mergeChainLength.Value(), 2);
+    const engine::PixelRect area = window.playArea;
+    ASSERT_GT(area.x, 0);
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const engine::Vector2 centre = atCell({row, column});
+            EXPECT_GT(centre.x, static_cast<float>(area.x)) << row << ", " << column;
+            EXPECT_LT(centre.x, static_cast<float>(area.x + area.width)) << row << ", " << column;
+            EXPECT_GT(centre.y, 0.0f) << row << ", " << column;
+            EXPECT_LT(centre.y, static_cast<float>(area.height)) << row << ", " << column;
+        }
+    }
+    pointer(Kind::Move, kSnakeChain[2]);
+    pointer(Kind::Move, kSnakeChain[3]);
+    EXPECT_EQ(root->Board().mergeChainLength.Value(), 4);
+    pointer(Kind::Up, kSnakeChain[3]);
+    StepUntil([&] { return State() == GameState::ReadyForInput; });
+    // Four 2s make an 8 in the cell the chain ended on.
+    EXPECT_EQ(SavedGrid()[0][3].PowerOfTwo, 3);
 }
 
 // The move that completes a level fills the bar, and once it has settled the level-up

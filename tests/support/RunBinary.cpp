@@ -16,7 +16,9 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
                          int terminateAfterMs) {
     ProcessResult result;
     int pipeFds[2];
-    if (pipe(pipeFds) != 0) {
+    // Close-on-exec: a program started meanwhile from another thread must not keep our
+    // pipe open, or the read below would wait for that program to end too.
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
         return result;
     }
     posix_spawn_file_actions_t actions;

@@ -14,9 +14,13 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+} // namespace
+
 SDL_Color ToSdl(Color color) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
+
+namespace {
 
 SDL_Rect Snap(const Rect& rect) {
     const auto left = static_cast<int>(std::lround(rect.x));

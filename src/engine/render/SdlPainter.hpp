@@ -16,6 +16,8 @@
 
 namespace engine::render {
 
+SDL_Color ToSdl(Color color);
+
 // Draws draw lists with an SDL renderer; both the window and the off-screen target use
 // it. Procedural sprites are rasterised once per size and shade (their tint and
 // gradient baked in), file sprites once per file, text once per (face, size, string);

@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRenderer.hpp"
 
 #include "engine/Log.hpp"
+#include "engine/render/WindowPicture.hpp"
 
 #include <SDL_image.h>
 #include <stdexcept>
@@ -14,6 +15,7 @@ SoftwareRenderer::SoftwareRenderer(int width, int height, std::filesystem::path 
 }
 
 void SoftwareRenderer::Resize(int width, int height) {
+    _window.reset();
     // The painter's textures belong to the old renderer, so they go first.
     _painter.reset();
     _renderer.reset();
@@ -29,18 +31,29 @@ void SoftwareRenderer::Resize(int width, int height) {
     _painter->SetReferenceScale(_referenceScale.value_or(SdlPainter::ReferenceScaleFor(width)));
 }
 
+void SoftwareRenderer::PlaceInWindow(const WindowFit& fit) {
+    Resize(fit.playArea.width, fit.playArea.height);
+    _window = fit;
+}
+
 void SoftwareRenderer::SetReferenceScale(float scale) {
     _referenceScale = scale;
     _painter->SetReferenceScale(scale);
 }
 
 void SoftwareRenderer::Render(const DrawList& list, Color clearColor) {
+    _clearColor = clearColor;
     _painter->Paint(list, clearColor);
     SDL_RenderFlush(_renderer.get());
 }
 
 bool SoftwareRenderer::SaveScreenshot(const std::string& path) const {
-    if (IMG_SavePNG(_surface.get(), path.c_str()) != 0) {
+    const SurfacePtr picture = _window ? WindowPicture(*_surface, *_window, _clearColor) : nullptr;
+    if (_window && !picture) {
+        LogMessage(LogSeverity::Error, "cannot write screenshot " + path + ": " + SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(picture ? picture.get() : _surface.get(), path.c_str()) != 0) {
         LogMessage(LogSeverity::Error, "cannot write screenshot " + path + ": " + IMG_GetError());
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Resources.hpp"
+#include "engine/WindowFit.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/SdlPainter.hpp"
 
@@ -25,6 +26,9 @@ public:
     int Height() const override { return _surface->h; }
     // A new size starts from a blank picture and empty caches.
     void Resize(int width, int height);
+    // Stands in for a desktop window of the fit's size: frames take its play area's
+    // size and screenshots show the whole window, the clear colour beside the frame.
+    void PlaceInWindow(const WindowFit& fit);
     // Overrides the screen pixels per reference pixel used for corner radii (by
     // default the width over 1080).
     void SetReferenceScale(float scale);
@@ -33,7 +37,7 @@ public:
     bool SaveScreenshot(const std::string& path) const override;
     Vector2 Measure(const std::vector<TextRun>& runs, float maxWidth, bool wrap) const override;
 
-    // The last frame, ARGB8888.
+    // The last frame (the play area alone), ARGB8888.
     const SDL_Surface& Surface() const { return *_surface; }
 
 private:
@@ -42,6 +46,8 @@ private:
     SurfacePtr _surface;
     SdlRendererPtr _renderer;
     std::unique_ptr<SdlPainter> _painter;
+    std::optional<WindowFit> _window;
+    Color _clearColor;
 };
 
 } // namespace engine::render

@@ -2,6 +2,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/Window.hpp"
+#include "engine/render/WindowPicture.hpp"
 
 #include <SDL_image.h>
 #include <string>
@@ -12,11 +13,11 @@ WindowRenderer::WindowRenderer(Window& window, std::filesystem::path resourceRoo
     : _window(window), _painter(window.NativeRenderer(), std::move(resourceRoot)) {}
 
 int WindowRenderer::Width() const {
-    return _window.PixelSize().first;
+    return _window.Fit().playArea.width;
 }
 
 int WindowRenderer::Height() const {
-    return _window.PixelSize().second;
+    return _window.Fit().playArea.height;
 }
 
 void WindowRenderer::SetReferenceScale(float scale) {
@@ -26,7 +27,9 @@ void WindowRenderer::SetReferenceScale(float scale) {
 
 void WindowRenderer::Render(const DrawList& list, Color clearColor) {
     SDL_Renderer* renderer = _window.NativeRenderer();
-    const auto [width, height] = _window.PixelSize();
+    const WindowFit& fit = _window.Fit();
+    const int width = fit.playArea.width;
+    const int height = fit.playArea.height;
     if (!_frame || width != _frameWidth || height != _frameHeight) {
         _frame.reset(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
@@ -36,10 +39,16 @@ void WindowRenderer::Render(const DrawList& list, Color clearColor) {
             _painter.SetReferenceScale(SdlPainter::ReferenceScaleFor(width));
         }
     }
+    _frameFit = fit;
+    _clearColor = clearColor;
     SDL_SetRenderTarget(renderer, _frame.get());
     _painter.Paint(list, clearColor);
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderCopy(renderer, _frame.get(), nullptr, nullptr);
+    const SDL_Color around = ToSdl(clearColor);
+    SDL_SetRenderDrawColor(renderer, around.r, around.g, around.b, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect place{fit.playArea.x, fit.playArea.y, width, height};
+    SDL_RenderCopy(renderer, _frame.get(), nullptr, &place);
     SDL_RenderPresent(renderer);
 }
 
@@ -55,7 +64,8 @@ bool WindowRenderer::SaveScreenshot(const std::string& path) const {
     const bool read = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                                       surface->pixels, surface->pitch) == 0;
     SDL_SetRenderTarget(renderer, nullptr);
-    if (!read || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    const SurfacePtr picture = read ? WindowPicture(*surface, _frameFit, _clearColor) : nullptr;
+    if (!picture || IMG_SavePNG(picture.get(), path.c_str()) != 0) {
         LogMessage(LogSeverity::Error, "cannot write screenshot " + path + ": " + SDL_GetError());
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Resources.hpp"
+#include "engine/WindowFit.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/SdlPainter.hpp"
 
@@ -13,10 +14,11 @@ class Window;
 
 namespace engine::render {
 
-// Draws into the desktop window at its full pixel size (the UI lays itself out for
-// that size, which Window publishes through Screen). Frames go through an off-screen
-// texture first so that the last one can still be read back for a screenshot after it
-// has been presented.
+// Draws into the desktop window at its pixel density. A frame covers the window's play
+// area (the size the UI lays itself out for, which Window publishes through Screen) and
+// the rest of the window shows the frame's clear colour. Frames go through an
+// off-screen texture first so that the last one can still be read back for a
+// screenshot (of the whole window) after it has been presented.
 class WindowRenderer final : public IRenderer {
 public:
     explicit WindowRenderer(Window& window, std::filesystem::path resourceRoot = Resources::DefaultRoot());
@@ -36,6 +38,8 @@ private:
     TexturePtr _frame;
     int _frameWidth = 0;
     int _frameHeight = 0;
+    WindowFit _frameFit;
+    Color _clearColor;
 };
 
 } // namespace engine::render

@@ -83,6 +83,12 @@ void EventSystem::SetEnabled(bool enabled) {
 
 std::vector<RaycastResult> EventSystem::Raycast(Vector2 screenPoint) {
     std::vector<RaycastResult> hits;
+    // Beside the play area of a wide window (or past any screen's edge) is nothing to
+    // touch, even where a graphic reaches beyond the canvas.
+    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (!screen.Contains(screenPoint)) {
+        return hits;
+    }
     CanvasWalker::Collect(_engine, _layers);
     for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer) {
         if (!layer->raycastable) {
