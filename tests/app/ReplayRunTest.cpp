@@ -232,6 +232,34 @@ TEST_F(ReplayRunTest, BadScriptLineStopsBeforeTheGameStarts) {
     EXPECT_FALSE(fs::exists(data));
 }
 
+// A landscape window: the menu shows whole in the middle, bars of the screen colour
+// beside it, and its new game button (where a replay's reference point puts it on the
+// play area) deals a board.
+TEST_F(ReplayRunTest, AWideWindowShowsThePlayAreaBetweenBarsAndPlays) {
+    const fs::path data = dir / "data";
+    const fs::path menuShot = dir / "wide-menu.png";
+    const auto run = testsupport::RunProcess(
+        kBinary,
+        {"--headless", "--seed", "7", "--window-size", "1000x600", "--data-dir", data.string(), "--replay",
+         Script(std::string(kUntilTheMenuIsUp) + "screenshot " + menuShot.string() + "\npress " +
+                At(kMainButtonX, kMainButtonY) + "\nrelease\n" + kUntilTheBoardHasSettled)
+             .string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Picture menu = LoadPng(menuShot);
+    ASSERT_TRUE(menu) << IMG_GetError();
+    ASSERT_EQ(menu->w, 1000);
+    ASSERT_EQ(menu->h, 600);
+    // The play area: 337 x 600 pixels from x = 331.
+    const auto inPlayArea = [](int x, int y) { return std::pair{331 + x * 337 / 1080, y * 600 / 1920}; };
+    const auto [buttonX, buttonY] = inPlayArea(kMainButtonX, kMainButtonY);
+    EXPECT_TRUE(Near(PixelAt(*menu, buttonX, buttonY), kNewGameColor, 8)) << PixelAt(*menu, buttonX, buttonY);
+    for (const int x : {0, 330, 668, 999}) {
+        EXPECT_TRUE(Near(PixelAt(*menu, x, 300), kEmptyFrame)) << x << ": " << PixelAt(*menu, x, 300);
+    }
+    EXPECT_FALSE(Near(PixelAt(*menu, 500, 10), kEmptyFrame, 4)) << "the menu's backdrop";
+    EXPECT_EQ(SavedBoard(data).size(), 7u) << run.output;
+}
+
 TEST_F(ReplayRunTest, ScreenshotOfAHeadlessRunHasTheTargetSize) {
     const fs::path shot = dir / "frames.png";
     const auto result =

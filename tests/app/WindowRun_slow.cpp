@@ -29,6 +29,7 @@ using rendertest::Rgba;
 
 const std::string kBinary = TALLYWORKS_BINARY;
 const Rgba kScreenColor{24, 28, 40, 255};
+const Rgba kNewGameColor{46, 204, 113, 255};
 
 std::optional<std::string> FindProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -205,7 +206,7 @@ TEST_F(WindowRunTest, OpensAPortraitWindowThatFitsTheDisplay) {
 // A landscape window shows the menu whole in the middle, the screen colour beside it.
 TEST_F(WindowRunTest, ALandscapeWindowShowsThePlayAreaBetweenBars) {
     const fs::path shot = _dir / "wide.png";
-    // Past the loading screen's backdrop fade, whose first frames are dark.
+    // Until the menu is up.
     const auto window = RunWindowed({"--window-size", "1000x600"}, 420, shot);
     ASSERT_TRUE(window) << "no window appeared";
     EXPECT_EQ(window->width, 1000);
@@ -214,10 +215,13 @@ TEST_F(WindowRunTest, ALandscapeWindowShowsThePlayAreaBetweenBars) {
     ASSERT_TRUE(picture) << IMG_GetError();
     ASSERT_EQ(picture->w, 1000);
     ASSERT_EQ(picture->h, 600);
-    // The 337-pixel play area starts at x = 331.
-    for (const int x : {5, 320, 680, 995}) {
+    // The 337-pixel play area starts at x = 331; the new game button's face is at
+    // (240, 1230) of the 1080 x 1920 reference.
+    for (const int x : {0, 330, 668, 999}) {
         EXPECT_TRUE(Near(PixelAt(*picture, x, 300), kScreenColor)) << x << ": " << PixelAt(*picture, x, 300);
     }
+    EXPECT_TRUE(Near(PixelAt(*picture, 331 + 240 * 337 / 1080, 1230 * 600 / 1920), kNewGameColor, 8))
+        << PixelAt(*picture, 331 + 240 * 337 / 1080, 1230 * 600 / 1920);
 }
 
 } // namespace
