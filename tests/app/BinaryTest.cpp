@@ -50,10 +50,16 @@ TEST(BinaryTest, BadArgumentsGiveAMessageAndNonZeroStatus) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"--frames"}, "--frames needs"},           {{"--frames", "ten"}, "--frames needs"},
-        {{"--seed", "-1"}, "--seed needs"},         {{"--data-dir"}, "--data-dir needs"},
-        {{"--colour"}, "unknown option: --colour"}, {{"--screenshot"}, "--screenshot needs a file"},
+        {{"--frames"}, "--frames needs"},
+        {{"--frames", "ten"}, "--frames needs"},
+        {{"--seed", "-1"}, "--seed needs"},
+        {{"--data-dir"}, "--data-dir needs"},
+        {{"--colour"}, "unknown option: --colour"},
+        {{"--screenshot"}, "--screenshot needs a file"},
         {{"--replay"}, "--replay needs a file"},
+        {{"--window-size", "wide"}, "--window-size needs"},
+        {{"--window-size", "0x600"}, "--window-size needs"},
+        {{"--window-size", "800x"}, "--window-size needs"},
     };
     for (const auto& c : cases) {
         const auto result = testsupport::RunProcess(kBinary, c.args);
