@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -131,16 +132,21 @@ protected:
         if (!fs::exists(socket)) {
             GTEST_SKIP() << "the virtual display did not start";
         }
-        const char* previous = std::getenv("DISPLAY");
-        _previousDisplay = previous != nullptr ? std::optional<std::string>(previous) : std::nullopt;
-        setenv("DISPLAY", _display.c_str(), 1);
+        Override("DISPLAY", _display);
+        // The desktop's own libraries (the session bus, the graphics driver) keep
+        // allocations to the end of a windowed run; leaks of the game's code are still
+        // checked in every headless run of the binary.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        Override("ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") + ":detect_leaks=0");
     }
 
     void TearDown() override {
-        if (_previousDisplay) {
-            setenv("DISPLAY", _previousDisplay->c_str(), 1);
-        } else {
-            unsetenv("DISPLAY");
+        for (const auto& [name, value] : _overridden) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
         }
         _server.reset();
         if (!_dir.empty()) {
@@ -179,10 +185,18 @@ protected:
     fs::path _dir;
 
 private:
+    // Sets a variable for the programs the test starts, until the test is over.
+    void Override(const std::string& name, const std::string& value) {
+        const char* previous = std::getenv(name.c_str());
+        _overridden.emplace_back(name,
+                                 previous != nullptr ? std::optional<std::string>(previous) : std::nullopt);
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+
     std::string _xwininfo;
     std::string _display;
     std::optional<Background> _server;
-    std::optional<std::string> _previousDisplay;
+    std::vector<std::pair<std::string, std::optional<std::string>>> _overridden;
 };
 
 // The largest 9:16 window within 90% of the display: on a 1366 x 768 laptop screen the
