@@ -5,6 +5,7 @@
 #include "engine/Screen.hpp"
 
 #include <SDL.h>
+#include <cmath>
 
 namespace engine {
 
@@ -66,6 +67,11 @@ void Window::PublishScreen() const {
     Screen::Set(width, height, dpi * PixelsPerPoint());
 }
 
+void Window::WaitForEvent(double seconds) {
+    // SDL waits in whole milliseconds; rounding up never wakes before the deadline.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
+}
+
 void Window::PumpEvents(Engine& engine) {
     using Kind = input::PointerEvent::Kind;
     const float scale = PixelsPerPoint();
@@ -121,6 +127,11 @@ void Window::PumpEvents(Engine& engine) {
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 PublishScreen();
+                _redraw = true;
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+                _redraw = true;
                 break;
             default:
                 break;

@@ -35,6 +35,7 @@ public:
 
     // The last frame, ARGB8888.
     const SDL_Surface& Surface() const { return *_surface; }
+    const SdlPainter& Painter() const { return *_painter; }
 
 private:
     std::filesystem::path _resourceRoot;
