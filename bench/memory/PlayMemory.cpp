@@ -15,6 +15,7 @@
 #include "support/TempFolder.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -140,13 +141,18 @@ int Play() {
     });
 
     long peakOwnKb = 0;
+    std::string timeline; // own memory every 10 s of game time
     const double cpuStart = CpuSeconds();
     std::int64_t frames = 0;
     while (!replay.Finished()) {
         replay.Update(engine);
         engine.Step(kFrameSeconds);
         if (++frames % 60 == 0) {
-            peakOwnKb = std::max(peakOwnKb, ReadMemory().ownKb);
+            const long ownKb = ReadMemory().ownKb;
+            peakOwnKb = std::max(peakOwnKb, ownKb);
+            if (frames % 600 == 0) {
+                timeline += " " + std::to_string(std::lround(Mb(ownKb)));
+            }
         }
     }
     const double cpuPerFrame = (CpuSeconds() - cpuStart) / static_cast<double>(frames);
@@ -159,6 +165,12 @@ int Play() {
                 Mb(end.peakKb), Mb(end.residentKb));
     std::printf("own:      peak %.1f MB, final %.1f MB   (anonymous; private dirty %.1f MB)\n", Mb(peakOwnKb),
                 Mb(end.ownKb), Mb(PrivateDirtyKb()));
+    std::printf("own MB every 10 s:%s\n", timeline.c_str());
+    std::printf("picture caches at the end: shapes %.1f MB, texts %.1f MB (budgets %.0f and %.0f MB)\n",
+                Mb(static_cast<long>(renderer.Painter().ShapeBytes() / 1024)),
+                Mb(static_cast<long>(renderer.Painter().TextBytes() / 1024)),
+                Mb(static_cast<long>(engine::render::SdlPainter::kShapeBudget / 1024)),
+                Mb(static_cast<long>(engine::render::SdlPainter::kTextBudget / 1024)));
     std::printf("cpu per frame: %.2f ms, %.1f%% of a 16.7 ms frame\n", cpuPerFrame * 1e3,
                 100.0 * cpuPerFrame / kFrameSeconds);
     return 0;

@@ -21,6 +21,12 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    // The software renderer unless SDL_RENDER_DRIVER names another (opengl, where a GPU
+    // is worth it): frames are small and drawn only when they change, and a GL driver
+    // without a GPU (llvmpipe) alone holds more memory than the whole game.
+    // Its window surface is the system's own buffer, not a GL texture either.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     // Frames are drawn into a texture first (see WindowRenderer), so target textures are a must.
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);

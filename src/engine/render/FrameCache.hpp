@@ -22,7 +22,7 @@ namespace engine::render {
 template <class Value>
 class FrameCache {
 public:
-    static constexpr std::uint64_t kDefaultIdleFrames = 600;
+    static constexpr std::uint64_t kDefaultIdleFrames = 120;
 
     explicit FrameCache(std::size_t budgetBytes, std::uint64_t idleFrames = kDefaultIdleFrames)
         : _budget(budgetBytes), _idleFrames(idleFrames) {}

@@ -240,6 +240,12 @@ std::optional<SDL_Rect> SdlPainter::OpaqueArea(const DrawCommand& command) {
     if (sprite == nullptr || sprite->kind == Sprite::Kind::Solid) {
         return target;
     }
+    if (IsCanvasGradient(command)) {
+        return sprite->top.a >= 1.0f && sprite->bottom.a >= 1.0f ? std::optional(target) : std::nullopt;
+    }
+    if (const std::optional<int> corner = PanelCorner(command, target)) {
+        return SDL_Rect{target.x, target.y + *corner, target.w, target.h - 2 * *corner};
+    }
     const SDL_Point size = ShapeSize(command, target);
     const Picture* picture = sprite->kind == Sprite::Kind::File
                                  ? FilePicture(sprite->path)
@@ -275,10 +281,15 @@ void SdlPainter::DrawImage(const DrawCommand& command, const DrawCommand* next) 
     const bool shadedGeometry =
         command.gradient != GradientDirection::None && !IsShape(sprite) && !(solid && _canvas);
     const bool geometry = turned || command.fill == FillMethod::Radial360 || shadedGeometry;
-    const Shade shade = Shade::Of(command, command.color);
+    Shade shade = Shade::Of(command, command.color);
     const Picture* picture = nullptr; // stays null for a solid colour
     Color tint = command.color;       // what is left to apply when drawing the picture
-    if (sprite != nullptr && sprite->kind == Sprite::Kind::File) {
+    if (IsCanvasGradient(command)) {
+        shade = GradientShade(command);
+    } else if (const std::optional<int> corner = PanelCorner(command, target)) {
+        DrawPanel(command, target, *corner, shade);
+        return;
+    } else if (sprite != nullptr && sprite->kind == Sprite::Kind::File) {
         picture = FilePicture(sprite->path);
         if (picture->texture == nullptr) {
             DrawPlaceholder(target, command.color);
@@ -543,6 +554,63 @@ SdlPainter::Picture SdlPainter::MakePicture(SDL_Surface* surface) const {
         picture.onCanvas.emplace(*surface);
     }
     return picture;
+}
+
+bool SdlPainter::IsCanvasGradient(const DrawCommand& command) const {
+    const Sprite* sprite = command.sprite.get();
+    return _canvas && sprite != nullptr && sprite->kind == Sprite::Kind::VerticalGradient &&
+           command.gradient == GradientDirection::None && command.fill != FillMethod::Radial360 &&
+           std::fmod(command.rotationDegrees, 360.0f) == 0.0f;
+}
+
+std::optional<int> SdlPainter::PanelCorner(const DrawCommand& command, const SDL_Rect& target) const {
+    const Sprite* sprite = command.sprite.get();
+    if (!_canvas || sprite == nullptr || sprite->kind != Sprite::Kind::RoundedRect ||
+        command.gradient != GradientDirection::None || command.fill != FillMethod::None ||
+        std::fmod(command.rotationDegrees, 360.0f) != 0.0f) {
+        return std::nullopt;
+    }
+    const SDL_Point size = ShapeSize(command, target);
+    const float radius = sprite->cornerRadius * UnitScale(command);
+    const int corner = static_cast<int>(std::ceil(std::min({radius, target.w / 2.0f, target.h / 2.0f})));
+    // Small shapes are cheaper as one picture; a scaled one is stretched whole.
+    if (size.x != target.w || size.y != target.h || corner <= 0 || target.w * target.h < kPanelArea ||
+        2 * corner >= target.w || 2 * corner >= target.h) {
+        return std::nullopt;
+    }
+    return corner;
+}
+
+void SdlPainter::DrawPanel(const DrawCommand& command, const SDL_Rect& target, int corner,
+                           const Shade& shade) {
+    // The corners are the quarters of a rounded square twice their size: the same
+    // outline, anti-aliased alike, for a small fraction of the pixels.
+    const Picture* corners =
+        ShapePicture(*command.sprite, 2 * corner, 2 * corner, shade.blend, UnitScale(command));
+    if (corners == nullptr) {
+        return;
+    }
+    const int c = corner;
+    const int w = target.w;
+    const int h = target.h;
+    for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        CopyPicture(*corners, {x * c, y * c, c, c}, {target.x + x * (w - c), target.y + y * (h - c), c, c},
+                    Color::White());
+    }
+    for (const SDL_Rect& band :
+         {SDL_Rect{target.x + c, target.y, w - 2 * c, c}, SDL_Rect{target.x, target.y + c, w, h - 2 * c},
+          SDL_Rect{target.x + c, target.y + h - c, w - 2 * c, c}}) {
+        FillRect(band, shade);
+    }
+}
+
+SdlPainter::Shade SdlPainter::GradientShade(const DrawCommand& command) {
+    const auto times = [&command](Color factor) {
+        const Color c = command.color;
+        return Color{c.r * factor.r, c.g * factor.g, c.b * factor.b, c.a * factor.a};
+    };
+    return {{times(command.sprite->top), times(command.sprite->bottom), GradientDirection::Vertical},
+            command.rect};
 }
 
 float SdlPainter::UnitScale(const DrawCommand& command) const {

@@ -36,8 +36,8 @@ public:
     // Picture memory, in bytes of pixels (every copy counted: the texture, the canvas's
     // own, a CPU copy a streaming texture keeps). Pictures drawn in the current frame
     // stay even over budget; the least recently drawn go first.
-    static constexpr std::size_t kShapeBudget = 12u << 20;
-    static constexpr std::size_t kTextBudget = 3u << 20;
+    static constexpr std::size_t kShapeBudget = 8u << 20;
+    static constexpr std::size_t kTextBudget = 2u << 20;
     // Scaled shapes and texts are made at whole sixteenths of their size at rest.
     static constexpr float kScaleSteps = 16.0f;
     static float ReferenceScaleFor(int width);
@@ -107,6 +107,17 @@ private:
     const Picture* ShapePicture(const Sprite& sprite, int width, int height, const ShapeShade& shade,
                                 float unitScale);
     float UnitScale(const DrawCommand& command) const;
+    // An upright vertical-gradient sprite on a canvas is a shaded fill, row by row, not
+    // a picture: a full-screen backdrop would otherwise be a picture of the screen's size.
+    bool IsCanvasGradient(const DrawCommand& command) const;
+    static Shade GradientShade(const DrawCommand& command);
+    // A large, upright, plainly coloured rounded rectangle on a canvas is drawn as its
+    // four corners (from a picture of a rounded square) and three plain fills between
+    // them: a panel as large as the board would otherwise be a picture that size. The
+    // size of its corner squares when that applies.
+    static constexpr int kPanelArea = 256 * 256;
+    std::optional<int> PanelCorner(const DrawCommand& command, const SDL_Rect& target) const;
+    void DrawPanel(const DrawCommand& command, const SDL_Rect& target, int corner, const Shade& shade);
     // The next sixteenth at or above `scale`; none at rest.
     static std::optional<float> QuantisedScale(float scale);
     // The size a shape's picture is made at for `target`: the target's own at rest, a
