@@ -1,8 +1,9 @@
 // Plays a fixed two-minute game headless, the way the binary plays a replay (the
 // off-screen target drawing every frame), on a manual clock so that it takes seconds,
 // and prints the process's peak and final resident and own (anonymous) memory beside
-// the design's targets. `--write-script FILE` writes the script instead, for a run of
-// the real binary in a window (../shared/tools/side-by-side.sh).
+// the design's targets, and what still animates at the end. `--screenshot FILE` saves
+// the last frame too; `--write-script FILE` writes the script instead, for a run of the
+// real binary in a window (../shared/tools/side-by-side.sh).
 #include "app/Branding.hpp"
 #include "app/GameRoot.hpp"
 #include "app/LoadingScene.hpp"
@@ -10,6 +11,7 @@
 #include "engine/Screen.hpp"
 #include "engine/input/ReplayScript.hpp"
 #include "engine/render/SoftwareRenderer.hpp"
+#include "engine/tween/Tweens.hpp"
 #include "engine/ui/UIRenderer.hpp"
 #include "platform/DataFolder.hpp"
 #include "support/TempFolder.hpp"
@@ -111,7 +113,7 @@ double Mb(long kb) {
     return static_cast<double>(kb) / 1024.0;
 }
 
-int Play() {
+int Play(const char* screenshot) {
     testsupport::TempFolder folder{"tallyworks-memory"};
     const auto data = platform::DataFolder::Open(folder.Path());
     if (!data) {
@@ -173,6 +175,22 @@ int Play() {
                 Mb(static_cast<long>(engine::render::SdlPainter::kTextBudget / 1024)));
     std::printf("cpu per frame: %.2f ms, %.1f%% of a 16.7 ms frame\n", cpuPerFrame * 1e3,
                 100.0 * cpuPerFrame / kFrameSeconds);
+    // What would keep the real-clock loop at the frame rate on the board left idle.
+    int changed = 0;
+    int tweening = 0;
+    engine::render::DrawList previous = drawList;
+    for (int frame = 0; frame < 600; ++frame) {
+        engine.Step(kFrameSeconds);
+        changed += drawList == previous ? 0 : 1;
+        tweening += engine::tween::Tweens::TotalPlayingTweens() > 0 ? 1 : 0;
+        previous = drawList;
+    }
+    std::printf(
+        "10 s without input after the play: the picture changed in %d of 600 frames, tweens played in %d\n",
+        changed, tweening);
+    if (screenshot != nullptr && !renderer.SaveScreenshot(screenshot)) {
+        return 1;
+    }
     return 0;
 }
 
@@ -183,9 +201,12 @@ int main(int argc, char** argv) {
         std::ofstream(argv[2]) << PlayScript();
         return 0;
     }
+    if (argc == 3 && std::string_view(argv[1]) == "--screenshot") {
+        return Play(argv[2]);
+    }
     if (argc != 1) {
-        std::cerr << "usage: tallyworks_memory [--write-script FILE]\n";
+        std::cerr << "usage: tallyworks_memory [--write-script FILE | --screenshot FILE]\n";
         return 2;
     }
-    return Play();
+    return Play(nullptr);
 }
