@@ -72,26 +72,35 @@ TEST_F(IdleLoop, InputWakesTheLoopAtOnceAndItsFrameAsksForTheNextAtTheFrameRate)
     EXPECT_FALSE(after.wakeOnInput);
 }
 
+// Notes the times its routine and its delayed call ran, where they outlive it (the
+// loop's quit tears the scene down).
 class Waiter : public engine::Component {
 public:
+    struct Times {
+        double routine = -1.0;
+        double call = -1.0;
+    };
+    explicit Waiter(Times& times) : _times(times) {}
     void Start() override {
         StartRoutine(WaitAWhile());
         engine::Engine::Current()->GetScheduler().CallLater(
-            1.1, [this] { calledAt = engine::Engine::Current()->RealtimeSinceStartup(); });
+            1.1, [&times = _times] { times.call = engine::Engine::Current()->RealtimeSinceStartup(); });
     }
+
+private:
     engine::Routine WaitAWhile() {
         co_await engine::WaitForSeconds{0.6};
-        ranAt = engine::Engine::Current()->RealtimeSinceStartup();
+        _times.routine = engine::Engine::Current()->RealtimeSinceStartup();
     }
-    double ranAt = -1.0;
-    double calledAt = -1.0;
+    Times& _times;
 };
 
 TEST_F(IdleLoop, WakesForTheNextRoutineAndDelayedCallAtTheirTime) {
-    Waiter& waiter = scene().CreateObject("waiter").AddComponent<Waiter>();
+    Waiter::Times times;
+    scene().CreateObject("waiter").AddComponent<Waiter>(times);
     RunUntil(1.5);
-    EXPECT_NEAR(waiter.ranAt, 0.6, 1e-6);
-    EXPECT_NEAR(waiter.calledAt, 1.1, 1e-6);
+    EXPECT_NEAR(times.routine, 0.6, 1e-6);
+    EXPECT_NEAR(times.call, 1.1, 1e-6);
     for (const Wait& wait : waits) {
         EXPECT_LE(wait.seconds, Engine::kIdleFrameSeconds + 1e-12);
     }
@@ -99,10 +108,11 @@ TEST_F(IdleLoop, WakesForTheNextRoutineAndDelayedCallAtTheirTime) {
 
 TEST_F(IdleLoop, ScaledWaitsFollowTheTimeScale) {
     engine.SetTimeScale(0.5);
-    Waiter& waiter = scene().CreateObject("waiter").AddComponent<Waiter>();
+    Waiter::Times times;
+    scene().CreateObject("waiter").AddComponent<Waiter>(times);
     RunUntil(2.5);
-    EXPECT_NEAR(waiter.ranAt, 1.2, 1e-6);
-    EXPECT_NEAR(waiter.calledAt, 2.2, 1e-6);
+    EXPECT_NEAR(times.routine, 1.2, 1e-6);
+    EXPECT_NEAR(times.call, 2.2, 1e-6);
 }
 
 TEST_F(IdleLoop, PlayingTweenKeepsTheFrameRateUntilItEnds) {
