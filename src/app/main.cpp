@@ -15,8 +15,10 @@
 #include "platform/DataFolder.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -107,17 +109,28 @@ int main(int argc, char** argv) {
     app::RegisterScenes(engine, game);
     engine.LoadScene(app::kLoadingSceneBuildIndex);
 
-    // Headless frames are only drawn when a picture of them is wanted.
-    const bool drawEveryFrame = window || options.screenshot || replay;
+    // Headless frames are only drawn when a picture of them is wanted. A frame whose
+    // picture is the one already shown is neither drawn nor presented; one whose
+    // picture changed asks for the next frame at the frame rate, since what changed it
+    // (an Update that animates, say) likely goes on.
+    const bool drawFrames = window || options.screenshot || replay;
     bool screenshotsFailed = false;
     std::vector<std::string> pendingScreenshots;
     engine::render::DrawList drawList;
+    engine::render::DrawList shownList;
+    bool drawnOnce = false;
     engine.Hooks(engine::FramePhase::Render).Add([&] {
-        if (!drawEveryFrame) {
+        if (!drawFrames) {
             return;
         }
         ui.Build(drawList);
-        renderer->Render(drawList, app::branding::kScreenColor);
+        const bool lost = window && window->TakeRedraw();
+        if (!drawnOnce || lost || drawList != shownList) {
+            renderer->Render(drawList, app::branding::kScreenColor);
+            std::swap(drawList, shownList);
+            drawnOnce = true;
+            engine.RequestNextFrame();
+        }
         for (const std::string& path : pendingScreenshots) {
             screenshotsFailed = !renderer->SaveScreenshot(path) || screenshotsFailed;
         }
@@ -127,20 +140,41 @@ int main(int argc, char** argv) {
         replay->SetScreenshotHandler([&](const std::string& path) { pendingScreenshots.push_back(path); });
     }
 
-    engine.Run([&] {
-        if (window) {
-            window->PumpEvents(engine);
-        }
-        if (replay) {
-            replay->Update(engine);
-            if (options.headless && replay->Finished()) {
+    // The window's wait ends at the next event; headless runs have no input but a
+    // replay's, which plays at the frame rate.
+    engine::Engine::FrameWait wait;
+    if (window) {
+        wait = [](double seconds, bool wakeOnInput) {
+            if (wakeOnInput) {
+                engine::Window::WaitForEvent(seconds);
+            } else {
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            }
+        };
+    }
+    engine.Run(
+        [&] {
+            if (window) {
+                window->PumpEvents(engine);
+            }
+            if (replay) {
+                replay->Update(engine);
+                if (options.headless && replay->Finished()) {
+                    engine.RequestQuit();
+                }
+                if (!replay->Finished()) {
+                    engine.RequestNextFrame();
+                }
+            }
+            // A run of a given number of frames wants them at the frame rate, not idle.
+            if (options.frames) {
+                engine.RequestNextFrame();
+            }
+            if (stopSignal || (options.frames && engine.FrameCount() >= *options.frames)) {
                 engine.RequestQuit();
             }
-        }
-        if (stopSignal || (options.frames && engine.FrameCount() >= *options.frames)) {
-            engine.RequestQuit();
-        }
-    });
+        },
+        wait);
     if (options.screenshot) {
         screenshotsFailed = !renderer->SaveScreenshot(options.screenshot->string()) || screenshotsFailed;
     }

@@ -84,6 +84,7 @@ void Engine::RunFrame() {
 
 void Engine::RunFrameSteps() {
     AdvanceTime();
+    _nextFrameWanted = _nextFrameWanted || _pointer.HasPending();
     _hooks[static_cast<std::size_t>(FramePhase::Input)].Invoke();
     _queue.Drain();
     RunStarts();
@@ -112,9 +113,12 @@ void Engine::StepFrames(int count, double seconds) {
     }
 }
 
-void Engine::Run(const std::function<void()>& beforeFrame) {
-    using Clock = std::chrono::steady_clock;
-    auto next = Clock::now();
+void Engine::Run(const std::function<void()>& beforeFrame, const FrameWait& wait) {
+    const FrameWait sleep = [](double seconds, bool) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    };
+    const FrameWait& pass = wait ? wait : sleep;
+    double next = _clock->Now();
     while (!_hasQuit) {
         if (beforeFrame) {
             beforeFrame();
@@ -122,17 +126,38 @@ void Engine::Run(const std::function<void()>& beforeFrame) {
         if (_hasQuit) {
             break;
         }
-        if (!_paused || _quitRequested) {
+        const bool running = !_paused || _quitRequested;
+        if (running) {
             RunFrame();
         }
-        const int fps = _targetFrameRate > 0 ? _targetFrameRate : 60;
-        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        const auto now = Clock::now();
-        if (next < now) {
-            next = now; // fell behind (a slow frame or a pause): don't try to catch up
+        if (_hasQuit) {
+            break;
         }
-        std::this_thread::sleep_until(next);
+        const double now = _clock->Now();
+        const double idle = running ? IdleSeconds() : kIdleFrameSeconds;
+        _nextFrameWanted = false;
+        if (idle > 0.0) {
+            pass(idle, true);
+            next = _clock->Now();
+            continue;
+        }
+        // Animating: frames at the frame rate, input waits for its frame. A slow frame
+        // does not make the next ones hurry to catch up.
+        const int fps = _targetFrameRate > 0 ? _targetFrameRate : 60;
+        next = std::max(next + 1.0 / fps, now);
+        if (next > now) {
+            pass(next - now, false);
+        }
     }
+}
+
+double Engine::IdleSeconds() const {
+    if (_nextFrameWanted || !_queue.Empty() || !_startQueue.empty() || !_sceneLoads.empty() ||
+        _pendingScene || _quitRequested) {
+        return 0.0;
+    }
+    const double wake = _scheduler.SecondsToNextWake(_time, RealtimeSinceStartup(), _timeScale);
+    return std::min(wake, kIdleFrameSeconds);
 }
 
 void Engine::RunStarts() {

@@ -129,9 +129,28 @@ public:
     // Test driver: advances the manual clock by `seconds`, then runs one frame.
     void Step(double seconds);
     void StepFrames(int count, double seconds);
-    // Runs frames at the target frame rate until a quit is requested; `beforeFrame`
-    // may feed platform events. Returns after the quit has been handled.
-    void Run(const std::function<void()>& beforeFrame = {});
+
+    // How Run spends the time between frames: at most `seconds`, returning early when
+    // input arrives if `wakeOnInput` (the window waits on its event queue).
+    using FrameWait = std::function<void(double seconds, bool wakeOnInput)>;
+    // The longest the loop sleeps between idle frames: components that change things in
+    // Update on their own (a countdown) still get a few frames a second, and no sleep
+    // loses scaled time to the cap on a frame's delta.
+    static constexpr double kIdleFrameSeconds = 0.25;
+    // Runs frames until a quit is requested; `beforeFrame` may feed platform events.
+    // While anything animates (see RequestNextFrame), frames come at the target frame
+    // rate; otherwise the loop waits, woken by input, until the next routine or delayed
+    // call is due or kIdleFrameSeconds have passed. `wait` sleeps by default. Returns
+    // after the quit has been handled.
+    void Run(const std::function<void()>& beforeFrame = {}, const FrameWait& wait = {});
+    // Says that the next frame must come at the frame rate: something changed the picture
+    // in this frame or moves on in the next (a tween, a new picture drawn); asked before
+    // a frame, it holds for that frame. Input, work
+    // in the main-thread queue, routines waiting by frames or on a condition, starts and
+    // scene loads ask for it by themselves.
+    void RequestNextFrame() { _nextFrameWanted = true; }
+    // Real seconds Run may wait after this frame before the next: 0 for the frame rate.
+    double IdleSeconds() const;
 
     void RequestQuit() { _quitRequested = true; }
     // Quits now, outside a frame: quit callbacks, then every scene torn down. Called from
@@ -208,6 +227,7 @@ private:
     std::vector<DestroyRequest> _destroyQueue;
 
     bool _inFrame = false;
+    bool _nextFrameWanted = false;
     bool _quitRequested = false;
     bool _hasQuit = false;
     bool _paused = false;

@@ -76,6 +76,18 @@ bool Routine::Ready() {
     return Ready(_handle);
 }
 
+const RoutineWait* Routine::CurrentWait() const {
+    Handle handle = _handle;
+    while (handle && !handle.done()) {
+        const auto& promise = handle.promise();
+        if (promise.wait.kind != RoutineWait::Kind::Child || !promise.child) {
+            return &promise.wait;
+        }
+        handle = promise.child;
+    }
+    return nullptr;
+}
+
 bool Routine::Resume(Handle handle) {
     if (!handle || handle.done()) {
         return false;

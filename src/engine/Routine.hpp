@@ -62,6 +62,8 @@ public:
     bool Resume();
     // True when what it waits for holds now (a child routine is stepped by this call).
     bool Ready();
+    // What it (or the child it runs, innermost first) waits for now; null once done.
+    const RoutineWait* CurrentWait() const;
 
     // Awaiting a routine runs it as a child: it starts at once and the parent goes on
     // after the child ends.

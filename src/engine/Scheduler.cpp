@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -178,6 +179,39 @@ void Scheduler::Tick() {
     }
     --_busy;
     Compact();
+}
+
+double Scheduler::SecondsToNextWake(double scaledNow, double realNow, double timeScale) const {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    const auto until = [&](TimeMode mode, double time) {
+        if (mode == TimeMode::Unscaled) {
+            return time - realNow;
+        }
+        return timeScale > 0.0 ? (time - scaledNow) / timeScale : kNever;
+    };
+    double soonest = kNever;
+    for (const auto& entry : _routines) {
+        const RoutineWait* wait = entry->stopped ? nullptr : entry->routine.CurrentWait();
+        if (wait == nullptr) {
+            continue;
+        }
+        switch (wait->kind) {
+        case RoutineWait::Kind::ScaledSeconds:
+            soonest = std::min(soonest, until(TimeMode::Scaled, wait->until));
+            break;
+        case RoutineWait::Kind::RealSeconds:
+            soonest = std::min(soonest, until(TimeMode::Unscaled, wait->until));
+            break;
+        default:
+            return 0.0;
+        }
+    }
+    for (const Pending& call : _calls) {
+        if (!call.state->done && !call.state->cancelled) {
+            soonest = std::min(soonest, until(call.mode, call.until));
+        }
+    }
+    return std::max(0.0, soonest);
 }
 
 void Scheduler::Compact() {

@@ -56,6 +56,11 @@ public:
 
     void Tick();
 
+    // Real seconds from now until the first routine or delayed call can be due, given
+    // the engine's scaled and real time and its time scale: 0 when one waits by frames
+    // or on a condition (those are checked every frame), infinity when nothing waits.
+    double SecondsToNextWake(double scaledNow, double realNow, double timeScale) const;
+
 private:
     struct Entry {
         std::uint64_t id = 0;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -35,6 +36,12 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<std
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    // The software renderer unless SDL_RENDER_DRIVER names another (opengl, where a GPU
+    // is worth it): frames are small and drawn only when they change, and a GL driver
+    // without a GPU (llvmpipe) alone holds more memory than the whole game.
+    // Its window surface is the system's own buffer, not a GL texture either.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     // Frames are drawn into a texture first (see WindowRenderer), so target textures are a must.
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -87,6 +94,11 @@ void Window::ToggleFullScreen() {
     if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         LogMessage(LogSeverity::Warning, std::string("cannot switch full screen: ") + SDL_GetError());
     }
+}
+
+void Window::WaitForEvent(double seconds) {
+    // SDL waits in whole milliseconds; rounding up never wakes before the deadline.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
 }
 
 void Window::PumpEvents(Engine& engine) {
@@ -150,6 +162,11 @@ void Window::PumpEvents(Engine& engine) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                 PublishScreen();
+                _redraw = true;
+                break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+                _redraw = true;
                 break;
             default:
                 break;

@@ -36,6 +36,12 @@ public:
 
     // Feeds the platform's events of this frame to the engine.
     void PumpEvents(Engine& engine);
+    // Waits up to `seconds` for a platform event, which stays queued for PumpEvents:
+    // the engine loop's wait while nothing animates.
+    static void WaitForEvent(double seconds);
+    // True once after the window's pixels were lost or resized (shown, exposed, a new
+    // size): the last frame must be presented again even if the picture is unchanged.
+    bool TakeRedraw() { return std::exchange(_redraw, false); }
     // Typed text (UTF-8) goes here, for the UI's input fields.
     void SetTextInputHandler(TextInputHandler handler) { _textInput = std::move(handler); }
 
@@ -55,6 +61,7 @@ private:
     SDL_Renderer* _renderer;
     TextInputHandler _textInput;
     WindowFit _fit;
+    bool _redraw = true;
 };
 
 } // namespace engine

@@ -19,6 +19,8 @@ public:
     void Push(PointerEvent event) { _pending.push_back(event); }
     void PushBackKey() { ++_backPresses; }
 
+    bool HasPending() const { return !_pending.empty() || _backPresses > 0; }
+
     // Takes what arrived since the last call.
     std::vector<PointerEvent> TakeEvents() {
         std::vector<PointerEvent> events;

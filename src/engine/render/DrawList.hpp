@@ -38,6 +38,8 @@ struct TextRun {
     float size = 32.0f; // font size in pixels of the space it is measured or drawn in
     bool bold = false;
     std::string sprite; // an inline picture instead of text when not empty
+
+    friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
 // Everything is in screen pixels of the render target, y down, origin top-left:
@@ -57,6 +59,9 @@ struct DrawCommand {
     // Image: target pixels per unit of the sprite's lengths (its corner radius); 0 takes
     // the target's reference scale.
     float pixelsPerUnit = 0.0f;
+    // Image, Text: the element's own transform scale, 1 at rest. Pictures of a scaled
+    // element (a scale or punch tween, mostly) come in a few sizes only.
+    Vector2 scale{1.0f, 1.0f};
     std::vector<TextRun> runs; // Text
     TextAlign align = TextAlign::Center;
     bool wrap = false;
@@ -66,6 +71,9 @@ struct DrawCommand {
     GradientDirection gradient = GradientDirection::None; // Image, Text
     Color gradientFrom = Color::White();                  // top or left
     Color gradientTo = Color::White();                    // bottom or right
+
+    // Sprites compare by identity: a graphic keeps its sprite from frame to frame.
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 class DrawList {
@@ -73,6 +81,8 @@ public:
     void Clear() { _commands.clear(); }
     void Add(DrawCommand command) { _commands.push_back(std::move(command)); }
     const std::vector<DrawCommand>& Commands() const { return _commands; }
+    // The same commands: the same picture, so a loop may skip drawing it again.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 
 private:
     std::vector<DrawCommand> _commands;

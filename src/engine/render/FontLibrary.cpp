@@ -2,6 +2,7 @@
 
 #include "engine/Log.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -51,8 +52,16 @@ TTF_Font* FontLibrary::Get(bool bold, int pixelSize) {
     if (!_ttfStarted || !face.file || pixelSize <= 0) {
         return nullptr;
     }
+    ++_uses;
     if (const auto found = face.sizes.find(pixelSize); found != face.sizes.end()) {
-        return found->second.get();
+        found->second.lastUsed = _uses;
+        return found->second.font.get();
+    }
+    if (face.sizes.size() >= kOpenSizes) {
+        face.sizes.erase(
+            std::min_element(face.sizes.begin(), face.sizes.end(), [](const auto& p, const auto& q) {
+                return p.second.lastUsed < q.second.lastUsed;
+            }));
     }
     FontPtr font(TTF_OpenFont(face.file->c_str(), pixelSize));
     if (!font && !face.warned) {
@@ -60,7 +69,7 @@ TTF_Font* FontLibrary::Get(bool bold, int pixelSize) {
         LogMessage(LogSeverity::Error, "cannot open font " + face.file->string() + ": " + TTF_GetError());
     }
     TTF_Font* raw = font.get();
-    face.sizes.emplace(pixelSize, std::move(font));
+    face.sizes.emplace(pixelSize, OpenSize{std::move(font), _uses});
     return raw;
 }
 

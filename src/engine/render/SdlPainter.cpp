@@ -153,6 +153,9 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, std::filesystem::path resourceRoo
     if (canvas != nullptr) {
         _canvas.emplace(*canvas);
     }
+    SDL_RendererInfo info{};
+    _softwareTextures =
+        SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SdlPainter::SetReferenceScale(float scale) {
@@ -227,7 +230,6 @@ void SdlPainter::Paint(const DrawList& list, Color clearColor) {
     }
     _shapes.EndFrame();
     _texts.EndFrame();
-    _layouter.EndFrame();
 }
 
 std::optional<SDL_Rect> SdlPainter::OpaqueArea(const DrawCommand& command) {
@@ -242,9 +244,16 @@ std::optional<SDL_Rect> SdlPainter::OpaqueArea(const DrawCommand& command) {
     if (sprite == nullptr || sprite->kind == Sprite::Kind::Solid) {
         return target;
     }
+    if (IsCanvasGradient(command)) {
+        return sprite->top.a >= 1.0f && sprite->bottom.a >= 1.0f ? std::optional(target) : std::nullopt;
+    }
+    if (const std::optional<int> corner = PanelCorner(command, target)) {
+        return SDL_Rect{target.x, target.y + *corner, target.w, target.h - 2 * *corner};
+    }
+    const SDL_Point size = ShapeSize(command, target);
     const Picture* picture = sprite->kind == Sprite::Kind::File
                                  ? FilePicture(sprite->path)
-                                 : ShapePicture(*sprite, target.w, target.h,
+                                 : ShapePicture(*sprite, size.x, size.y,
                                                 Shade::Of(command, command.color).blend, UnitScale(command));
     if (picture == nullptr || picture->texture == nullptr) {
         return std::nullopt;
@@ -276,18 +285,24 @@ void SdlPainter::DrawImage(const DrawCommand& command, const DrawCommand* next) 
     const bool shadedGeometry =
         command.gradient != GradientDirection::None && !IsShape(sprite) && !(solid && _canvas);
     const bool geometry = turned || command.fill == FillMethod::Radial360 || shadedGeometry;
-    const Shade shade = Shade::Of(command, command.color);
+    Shade shade = Shade::Of(command, command.color);
     const Picture* picture = nullptr; // stays null for a solid colour
     Color tint = command.color;       // what is left to apply when drawing the picture
-    if (sprite != nullptr && sprite->kind == Sprite::Kind::File) {
+    if (IsCanvasGradient(command)) {
+        shade = GradientShade(command);
+    } else if (const std::optional<int> corner = PanelCorner(command, target)) {
+        DrawPanel(command, target, *corner, shade);
+        return;
+    } else if (sprite != nullptr && sprite->kind == Sprite::Kind::File) {
         picture = FilePicture(sprite->path);
         if (picture->texture == nullptr) {
             DrawPlaceholder(target, command.color);
             return;
         }
     } else if (IsShape(sprite)) {
-        picture = ShapePicture(*sprite, target.w, target.h, geometry ? ShapeShade{} : shade.blend,
-                               UnitScale(command));
+        const SDL_Point size = geometry ? SDL_Point{target.w, target.h} : ShapeSize(command, target);
+        picture =
+            ShapePicture(*sprite, size.x, size.y, geometry ? ShapeShade{} : shade.blend, UnitScale(command));
         if (picture == nullptr) {
             return;
         }
@@ -339,7 +354,8 @@ void SdlPainter::DrawImage(const DrawCommand& command, const DrawCommand* next) 
         return;
     }
     const int c = picture->corner;
-    if (command.fill != FillMethod::None || c == 0) {
+    const bool stretched = picture->width != target.w || picture->height != target.h;
+    if (command.fill != FillMethod::None || c == 0 || stretched) {
         // A block's shadow is mostly under the block itself, which comes next: on a
         // canvas, what the next image paints over opaquely is not drawn at all.
         const auto hidden = _canvas && next != nullptr ? OpaqueArea(*next) : std::nullopt;
@@ -428,7 +444,7 @@ void SdlPainter::DrawText(const DrawCommand& command) {
     if (command.runs.empty() || command.color.a <= 0.0f) {
         return;
     }
-    const TextLayout& layout = _layouter.Layout(command.runs, command.rect.width, command.wrap);
+    const TextLayout& layout = _layouter.Layout(QuantisedRuns(command), command.rect.width, command.wrap);
     const auto align = static_cast<int>(command.align);
     const float row = static_cast<float>(align / 3) / 2.0f; // 0 top, 0.5 middle, 1 bottom
     const float column = static_cast<float>(align % 3) / 2.0f;
@@ -515,9 +531,9 @@ void SdlPainter::DrawPlaceholder(const SDL_Rect& rect, Color color) {
 }
 
 SdlPainter::Picture SdlPainter::MakePicture(SDL_Surface* surface) const {
-    // Streaming, not static: the software renderer run-length encodes static textures
-    // and encodes them again whenever their tint changes, which costs a pass over the
-    // whole picture for every draw.
+    // Streaming, not static, on the software renderer: it run-length encodes static
+    // textures and encodes them again whenever their tint changes, which costs a pass
+    // over the whole picture for every draw.
     SurfacePtr converted;
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
@@ -527,8 +543,9 @@ SdlPainter::Picture SdlPainter::MakePicture(SDL_Surface* surface) const {
         surface = converted.get();
     }
     Picture picture;
-    picture.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                            surface->w, surface->h));
+    picture.texture.reset(SDL_CreateTexture(
+        _renderer, SDL_PIXELFORMAT_ARGB8888,
+        _softwareTextures ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
     if (!picture.texture ||
         SDL_UpdateTexture(picture.texture.get(), nullptr, surface->pixels, surface->pitch) != 0) {
         return {};
@@ -543,8 +560,103 @@ SdlPainter::Picture SdlPainter::MakePicture(SDL_Surface* surface) const {
     return picture;
 }
 
+bool SdlPainter::IsCanvasGradient(const DrawCommand& command) const {
+    const Sprite* sprite = command.sprite.get();
+    return _canvas && sprite != nullptr && sprite->kind == Sprite::Kind::VerticalGradient &&
+           command.gradient == GradientDirection::None && command.fill != FillMethod::Radial360 &&
+           std::fmod(command.rotationDegrees, 360.0f) == 0.0f;
+}
+
+std::optional<int> SdlPainter::PanelCorner(const DrawCommand& command, const SDL_Rect& target) const {
+    const Sprite* sprite = command.sprite.get();
+    if (!_canvas || sprite == nullptr || sprite->kind != Sprite::Kind::RoundedRect ||
+        command.gradient != GradientDirection::None || command.fill != FillMethod::None ||
+        std::fmod(command.rotationDegrees, 360.0f) != 0.0f) {
+        return std::nullopt;
+    }
+    const SDL_Point size = ShapeSize(command, target);
+    const float radius = sprite->cornerRadius * UnitScale(command);
+    const int corner = static_cast<int>(std::ceil(std::min({radius, target.w / 2.0f, target.h / 2.0f})));
+    // Small shapes are cheaper as one picture; a scaled one is stretched whole.
+    if (size.x != target.w || size.y != target.h || corner <= 0 || target.w * target.h < kPanelArea ||
+        2 * corner >= target.w || 2 * corner >= target.h) {
+        return std::nullopt;
+    }
+    return corner;
+}
+
+void SdlPainter::DrawPanel(const DrawCommand& command, const SDL_Rect& target, int corner,
+                           const Shade& shade) {
+    // The corners are the quarters of a rounded square twice their size: the same
+    // outline, anti-aliased alike, for a small fraction of the pixels.
+    const Picture* corners =
+        ShapePicture(*command.sprite, 2 * corner, 2 * corner, shade.blend, UnitScale(command));
+    if (corners == nullptr) {
+        return;
+    }
+    const int c = corner;
+    const int w = target.w;
+    const int h = target.h;
+    for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        CopyPicture(*corners, {x * c, y * c, c, c}, {target.x + x * (w - c), target.y + y * (h - c), c, c},
+                    Color::White());
+    }
+    for (const SDL_Rect& band :
+         {SDL_Rect{target.x + c, target.y, w - 2 * c, c}, SDL_Rect{target.x, target.y + c, w, h - 2 * c},
+          SDL_Rect{target.x + c, target.y + h - c, w - 2 * c, c}}) {
+        FillRect(band, shade);
+    }
+}
+
+SdlPainter::Shade SdlPainter::GradientShade(const DrawCommand& command) {
+    const auto times = [&command](Color factor) {
+        const Color c = command.color;
+        return Color{c.r * factor.r, c.g * factor.g, c.b * factor.b, c.a * factor.a};
+    };
+    return {{times(command.sprite->top), times(command.sprite->bottom), GradientDirection::Vertical},
+            command.rect};
+}
+
 float SdlPainter::UnitScale(const DrawCommand& command) const {
     return command.pixelsPerUnit > 0.0f ? command.pixelsPerUnit : _scale;
+}
+
+std::optional<float> SdlPainter::QuantisedScale(float scale) {
+    if (!(scale > 0.0f) || std::abs(scale - 1.0f) < 1e-3f) {
+        return std::nullopt;
+    }
+    return std::ceil(scale * kScaleSteps - 1e-3f) / kScaleSteps;
+}
+
+SDL_Point SdlPainter::ShapeSize(const DrawCommand& command, const SDL_Rect& target) {
+    // From the length at rest in whole pixels, so that every size in a step rounds alike.
+    const auto quantised = [](int snapped, float length, float scale) {
+        const std::optional<float> step = QuantisedScale(scale);
+        if (!step) {
+            return snapped;
+        }
+        const auto rest = static_cast<float>(std::lround(length / scale));
+        return std::max(1, static_cast<int>(std::lround(rest * *step)));
+    };
+    return {quantised(target.w, command.rect.width, command.scale.x),
+            quantised(target.h, command.rect.height, command.scale.y)};
+}
+
+const std::vector<TextRun>& SdlPainter::QuantisedRuns(const DrawCommand& command) {
+    const std::optional<float> step = QuantisedScale(command.scale.y);
+    if (!step) {
+        return command.runs;
+    }
+    _scaledRuns = command.runs;
+    for (TextRun& run : _scaledRuns) {
+        run.size = std::round(run.size / command.scale.y) * *step;
+    }
+    return _scaledRuns;
+}
+
+std::size_t SdlPainter::BytesOf(const Picture& picture) const {
+    const std::size_t copies = 1 + (picture.onCanvas ? 1 : 0);
+    return static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4 * copies;
 }
 
 const SdlPainter::Picture* SdlPainter::ShapePicture(const Sprite& sprite, int width, int height,
@@ -575,7 +687,8 @@ const SdlPainter::Picture* SdlPainter::ShapePicture(const Sprite& sprite, int wi
                             (shade.gradient == GradientDirection::None || ToSdl(shade.end).a == 255);
         picture.corner = opaque && 2 * corner < width && 2 * corner < height ? corner : 0;
     }
-    return &_shapes.Insert(key, std::move(picture));
+    const std::size_t bytes = BytesOf(picture);
+    return &_shapes.Insert(key, std::move(picture), bytes);
 }
 
 const SdlPainter::Picture* SdlPainter::FilePicture(const std::string& path) const {
@@ -611,7 +724,8 @@ const SdlPainter::Picture* SdlPainter::TextPicture(const TextPiece& piece) {
             picture = MakePicture(surface.get());
         }
     }
-    const Picture& stored = _texts.Insert(key, std::move(picture));
+    const std::size_t bytes = BytesOf(picture);
+    const Picture& stored = _texts.Insert(key, std::move(picture), bytes);
     return stored.texture ? &stored : nullptr;
 }
 

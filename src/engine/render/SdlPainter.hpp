@@ -35,6 +35,13 @@ public:
     // the way a root canvas scales unless told otherwise. (Text sizes arrive in screen
     // pixels already.)
     static constexpr float kReferenceWidth = 1080.0f;
+    // Picture memory, in bytes of pixels (every copy counted: the texture, the canvas's
+    // own, a CPU copy a streaming texture keeps). Pictures drawn in the current frame
+    // stay even over budget; the least recently drawn go first.
+    static constexpr std::size_t kShapeBudget = 8u << 20;
+    static constexpr std::size_t kTextBudget = 2u << 20;
+    // Scaled shapes and texts are made at whole sixteenths of their size at rest.
+    static constexpr float kScaleSteps = 16.0f;
     static float ReferenceScaleFor(int width);
 
     // `canvas`: the ARGB8888 surface `renderer` draws into, when it is a software renderer.
@@ -47,6 +54,11 @@ public:
     void Paint(const DrawList& list, Color clearColor);
 
     Vector2 Measure(const std::vector<TextRun>& runs, float maxWidth, bool wrap) const override;
+
+    // What the caches hold now, for benchmarks and tests.
+    std::size_t ShapeBytes() const { return _shapes.Bytes(); }
+    std::size_t ShapeCount() const { return _shapes.Size(); }
+    std::size_t TextBytes() const { return _texts.Bytes(); }
 
 private:
     struct Picture {
@@ -97,6 +109,26 @@ private:
     const Picture* ShapePicture(const Sprite& sprite, int width, int height, const ShapeShade& shade,
                                 float unitScale);
     float UnitScale(const DrawCommand& command) const;
+    // An upright vertical-gradient sprite on a canvas is a shaded fill, row by row, not
+    // a picture: a full-screen backdrop would otherwise be a picture of the screen's size.
+    bool IsCanvasGradient(const DrawCommand& command) const;
+    static Shade GradientShade(const DrawCommand& command);
+    // A large, upright, plainly coloured rounded rectangle on a canvas is drawn as its
+    // four corners (from a picture of a rounded square) and three plain fills between
+    // them: a panel as large as the board would otherwise be a picture that size. The
+    // size of its corner squares when that applies.
+    static constexpr int kPanelArea = 256 * 256;
+    std::optional<int> PanelCorner(const DrawCommand& command, const SDL_Rect& target) const;
+    void DrawPanel(const DrawCommand& command, const SDL_Rect& target, int corner, const Shade& shade);
+    // The next sixteenth at or above `scale`; none at rest.
+    static std::optional<float> QuantisedScale(float scale);
+    // The size a shape's picture is made at for `target`: the target's own at rest, a
+    // quantised one under a scale (the picture is then stretched onto the target).
+    static SDL_Point ShapeSize(const DrawCommand& command, const SDL_Rect& target);
+    // A scaled label's runs at quantised sizes (its text is drawn at that size, unstretched).
+    const std::vector<TextRun>& QuantisedRuns(const DrawCommand& command);
+    // Bytes of pixels the picture holds, over all its copies.
+    std::size_t BytesOf(const Picture& picture) const;
     const Picture* FilePicture(const std::string& path) const;
     const Picture* TextPicture(const TextPiece& piece);
     // Null texture when the surface cannot be converted or uploaded.
@@ -111,10 +143,14 @@ private:
     mutable FontLibrary _fonts;
     mutable TextLayouter _layouter;
     mutable std::unordered_map<std::string, Picture> _files; // failures kept as empty pictures
-    FrameCache<Picture> _shapes{512};
-    FrameCache<Picture> _texts{2048};
+    // A software renderer copies streaming textures into surfaces of its own; others
+    // would keep a CPU copy beside the texture, so they get static ones.
+    bool _softwareTextures = false;
+    FrameCache<Picture> _shapes{kShapeBudget};
+    FrameCache<Picture> _texts{kTextBudget};
     std::vector<SDL_Rect> _clips;
     std::vector<SDL_Vertex> _vertices;
+    std::vector<TextRun> _scaledRuns;
 };
 
 } // namespace engine::render

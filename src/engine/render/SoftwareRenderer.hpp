@@ -39,6 +39,7 @@ public:
 
     // The last frame (the play area alone), ARGB8888.
     const SDL_Surface& Surface() const { return *_surface; }
+    const SdlPainter& Painter() const { return *_painter; }
 
 private:
     std::filesystem::path _resourceRoot;

@@ -118,6 +118,7 @@ std::string TextLayouter::CacheKey(const std::vector<TextRun>& runs, float maxWi
 }
 
 const TextLayout& TextLayouter::Layout(const std::vector<TextRun>& runs, float maxWidth, bool wrap) {
+    _cache.EndFrame();
     const std::string key = CacheKey(runs, maxWidth, wrap);
     if (const TextLayout* cached = _cache.Find(key)) {
         return *cached;
@@ -186,7 +187,19 @@ const TextLayout& TextLayouter::Layout(const std::vector<TextRun>& runs, float m
         }
     }
     builder.Finish();
-    return _cache.Insert(key, std::move(layout));
+    const std::size_t bytes = BytesOf(layout) + key.size();
+    return _cache.Insert(key, std::move(layout), bytes);
+}
+
+std::size_t TextLayouter::BytesOf(const TextLayout& layout) {
+    std::size_t bytes = sizeof(TextLayout);
+    for (const TextLine& line : layout.lines) {
+        bytes += sizeof(TextLine);
+        for (const TextPiece& piece : line.pieces) {
+            bytes += sizeof(TextPiece) + piece.text.size();
+        }
+    }
+    return bytes;
 }
 
 } // namespace engine::render

@@ -4,7 +4,9 @@
 #include "engine/render/FontLibrary.hpp"
 #include "engine/render/FrameCache.hpp"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,9 +49,8 @@ public:
 
     static int PixelSize(const TextRun& run);
 
-    // `maxWidth` only matters when wrapping.
+    // `maxWidth` only matters when wrapping. The layout stays valid until the next call.
     const TextLayout& Layout(const std::vector<TextRun>& runs, float maxWidth, bool wrap);
-    void EndFrame() { _cache.EndFrame(); }
 
 private:
     struct Metrics {
@@ -65,7 +66,13 @@ private:
 
     FontLibrary& _fonts;
     PictureAspect _pictureAspect;
-    FrameCache<TextLayout> _cache{1024};
+    static std::size_t BytesOf(const TextLayout& layout);
+
+    // Layouts are small: this holds a few thousand. Each call is a "frame" of the cache
+    // (measuring goes on between drawn frames, and headless runs may never draw), so
+    // only the budget evicts, never idleness.
+    static constexpr std::size_t kBudget = 1u << 20;
+    FrameCache<TextLayout> _cache{kBudget, std::numeric_limits<std::uint64_t>::max()};
 };
 
 } // namespace engine::render

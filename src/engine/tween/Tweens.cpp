@@ -35,6 +35,7 @@ std::shared_ptr<Core> Tweens::Make(Args&&... args) {
     auto core =
         std::make_shared<Core>(_engine.FrameCount(), Easing{_defaultEase}, std::forward<Args>(args)...);
     _tweens.push_back(core);
+    _engine.RequestNextFrame(); // it moves from the next frame on
     return core;
 }
 
@@ -119,7 +120,11 @@ void Tweens::Update() {
             sweep = true;
             continue;
         }
-        if (tween->CreatedFrame() >= frame || !tween->IsPlaying()) {
+        if (!tween->IsPlaying()) {
+            continue;
+        }
+        _engine.RequestNextFrame(); // a playing tween moves on in the next frame too
+        if (tween->CreatedFrame() >= frame) {
             continue;
         }
         tween->Advance((tween->IndependentUpdate() ? unscaled : scaled) * tween->TimeScale());

@@ -9,6 +9,7 @@ void GraphicContext::PlaceOnScreen(const engine::Rect& local, render::DrawComman
     const float height = local.height * m.ScaleY() * scaleFactor;
     command.rect = {centre.x - width / 2, centre.y - height / 2, width, height};
     command.rotationDegrees = m.RotationDegrees();
+    command.scale = {m.ScaleX(), m.ScaleY()};
 }
 
 } // namespace engine::ui

@@ -343,3 +343,68 @@ TEST_F(SmallTarget, MissingInlinePictureIsAPlaceholderBoxInTheLine) {
 }
 
 } // namespace
+
+namespace {
+
+// Pictures made on demand stay within the painter's budgets and are not made anew for
+// every size a tween passes through.
+class PictureCaches : public ::testing::Test {
+protected:
+    void DrawOnly(DrawCommand command) {
+        DrawList list;
+        list.Add(std::move(command));
+        renderer.Render(list, Color::Black());
+    }
+    const engine::render::SdlPainter& Painter() const { return renderer.Painter(); }
+
+    SoftwareRenderer renderer{800, 800};
+    const engine::render::SpritePtr tile = Shape(Sprite::Kind::RoundedRect, 20);
+};
+
+TEST_F(PictureCaches, BurstOfDistinctShapeSizesStaysWithinTheBudget) {
+    for (int size = 200; size < 600; size += 2) {
+        DrawOnly(Image({0, 0, static_cast<float>(size), static_cast<float>(size)}, {1, 0, 0, 1}, tile));
+        ASSERT_LE(Painter().ShapeBytes(), engine::render::SdlPainter::kShapeBudget) << "size " << size;
+    }
+    // The last one is still kept, for the next frame that shows it.
+    const std::size_t count = Painter().ShapeCount();
+    DrawOnly(Image({0, 0, 598, 598}, {1, 0, 0, 1}, tile));
+    EXPECT_EQ(Painter().ShapeCount(), count);
+}
+
+TEST_F(PictureCaches, ScoreCountingUpStaysWithinTheTextBudget) {
+    for (int score = 0; score < 3000; score += 7) {
+        DrawOnly(Label({0, 0, 800, 200}, {TextOf(std::to_string(score * 1001), 120.0f)}, TextAlign::Center));
+        ASSERT_LE(Painter().TextBytes(), engine::render::SdlPainter::kTextBudget) << "score " << score;
+    }
+}
+
+TEST_F(PictureCaches, ScaleTweenSharesAFewPicturesAndRestIsDrawnToMeasure) {
+    const Rect rest{200, 200, 300, 300};
+    const auto scaled = [&](float scale) {
+        const float side = rest.width * scale;
+        DrawCommand command = Image({350 - side / 2, 350 - side / 2, side, side}, {0, 0, 1, 1}, tile);
+        command.scale = {scale, scale};
+        return command;
+    };
+    for (int frame = 1; frame <= 120; ++frame) {
+        DrawOnly(scaled(static_cast<float>(frame) / 120.0f));
+    }
+    EXPECT_LE(Painter().ShapeCount(), 17u);
+    // Stretched to its rect while it moves: the scaled picture covers what it should.
+    DrawOnly(scaled(0.53f));
+    EXPECT_EQ(PixelAt(renderer.Surface(), 350, 350), kBlue);
+    EXPECT_EQ(PixelAt(renderer.Surface(), 350, 350 - 77), kBlue);
+    EXPECT_NE(PixelAt(renderer.Surface(), 350, 350 - 82), kBlue);
+    // At rest the picture is the one an unscaled tile of that size gets.
+    DrawOnly(scaled(1.0f));
+    SoftwareRenderer fresh{800, 800};
+    DrawList plain;
+    plain.Add(Image(rest, {0, 0, 1, 1}, tile));
+    fresh.Render(plain, Color::Black());
+    for (const auto& [x, y] : {std::pair{200, 200}, {203, 203}, {206, 201}, {350, 200}, {499, 499}}) {
+        EXPECT_EQ(PixelAt(renderer.Surface(), x, y), PixelAt(fresh.Surface(), x, y)) << x << ", " << y;
+    }
+}
+
+} // namespace
