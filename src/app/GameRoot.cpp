@@ -106,7 +106,7 @@ AudioData Sound(AudioSystem* system, engine::audio::Audio& audio, const std::str
 
 GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolder, bool headless)
     : _engine(engine), _settings(platform::Settings::Load(dataFolder.File("settings.json"))),
-      _stores(platform::PreferenceStores::Open(dataFolder, _settings)),
+      _stores(platform::PreferenceStores::Open(dataFolder, _settings, PosterOf(engine))),
       _device(DeviceSettings(dataFolder, _settings)), _http(PosterOf(engine)),
       _analytics(dataFolder.File("analytics.jsonl")), _crashReporting(dataFolder.File("crash_reports.jsonl")),
       _attribution(AppsFlyerSubsystem::ReadSettings(_settings), std::string(_device.AdvertisingId()),

@@ -59,9 +59,22 @@ struct PreferenceDatabase::Statements {
     PerTable& For(PreferenceTable table) { return tables[table == PreferenceTable::Plain ? 0 : 1]; }
 };
 
-PreferenceDatabase::PreferenceDatabase(std::filesystem::path file) : _file(std::move(file)) {}
+PreferenceDatabase::PreferenceDatabase(std::filesystem::path file, PostToMain postToMain)
+    : _file(std::move(file)), _postToMain(std::move(postToMain)), _writer([this] { RunWriter(); }) {}
 
 PreferenceDatabase::~PreferenceDatabase() {
+    {
+        // The main loop may never run again: what fails from here on is logged at once.
+        std::lock_guard lock(_mutex);
+        _postToMain = nullptr;
+    }
+    Drain();
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    _writer.join();
     Close();
 }
 
@@ -82,8 +95,9 @@ bool PreferenceDatabase::Exec(const char* sql) {
     return rc == SQLITE_OK;
 }
 
-std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesystem::path& file) {
-    std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase(file));
+std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesystem::path& file,
+                                                             PostToMain postToMain) {
+    std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase(file, std::move(postToMain)));
     OpenResult result = database->TryOpen(file.string());
     if (result == OpenResult::Damaged) {
         database->Close();
@@ -223,6 +237,7 @@ PreferenceDatabase::OpenResult PreferenceDatabase::TryOpen(const std::string& na
 }
 
 std::vector<PreferenceDatabase::Row> PreferenceDatabase::ReadAll(PreferenceTable table) {
+    Drain();
     std::vector<Row> rows;
     if (!_statements) {
         return rows;
@@ -249,9 +264,19 @@ std::vector<PreferenceDatabase::Row> PreferenceDatabase::ReadAll(PreferenceTable
 }
 
 bool PreferenceDatabase::Commit(std::span<const TableChanges> changes) {
+    Drain();
+    std::optional<std::string> error = CommitNow(changes);
+    if (error) {
+        Log(LogLevel::Error, *error);
+    }
+    return !error;
+}
+
+// Runs on the writer, or on the caller's thread while the writer is idle; it logs nothing
+// itself, since its caller decides on which thread the failure is told.
+std::optional<std::string> PreferenceDatabase::CommitNow(std::span<const TableChanges> changes) {
     if (!_statements) {
-        Log(LogLevel::Error, "preferences: no database; changes are not saved");
-        return false;
+        return "preferences: no database; changes are not saved";
     }
     auto run = [&](sqlite3_stmt* statement) {
         const int rc = sqlite3_step(statement);
@@ -260,8 +285,7 @@ bool PreferenceDatabase::Commit(std::span<const TableChanges> changes) {
         return rc == SQLITE_DONE;
     };
     if (!run(_statements->begin.handle)) {
-        Log(LogLevel::Error, std::string("preferences: cannot start a transaction: ") + sqlite3_errmsg(_db));
-        return false;
+        return std::string("preferences: cannot start a transaction: ") + sqlite3_errmsg(_db);
     }
     bool ok = true;
     for (const TableChanges& table : changes) {
@@ -291,32 +315,147 @@ bool PreferenceDatabase::Commit(std::span<const TableChanges> changes) {
     if (ok) {
         ok = run(_statements->commit.handle);
     }
-    if (!ok) {
-        Log(LogLevel::Error, std::string("preferences: saving failed: ") + sqlite3_errmsg(_db));
-        if (sqlite3_get_autocommit(_db) == 0) {
-            run(_statements->rollback.handle);
-        }
+    if (ok) {
+        return std::nullopt;
     }
-    return ok;
+    std::string error = std::string("preferences: saving failed: ") + sqlite3_errmsg(_db);
+    if (sqlite3_get_autocommit(_db) == 0) {
+        run(_statements->rollback.handle);
+    }
+    return error;
 }
 
 void PreferenceDatabase::FlushAll() {
-    std::vector<TableChanges> changes;
-    std::vector<PreferenceStoreBase*> flushed;
+    FlushAllInBackground();
+    Drain();
+}
+
+void PreferenceDatabase::FlushAllInBackground() {
+    Batch batch;
     for (PreferenceStoreBase* store : _stores) {
-        if (store->HasPendingChanges()) {
-            changes.push_back(store->PendingChanges());
-            flushed.push_back(store);
+        if (store->HasLocalChanges()) {
+            batch.tables.push_back(store->PendingChanges());
+            batch.stores.push_back(store);
+            store->ChangesHandedOver();
         }
     }
-    if (changes.empty()) {
-        return;
+    if (!batch.tables.empty()) {
+        Submit(std::move(batch));
     }
-    if (Commit(changes)) {
-        for (PreferenceStoreBase* store : flushed) {
-            store->ChangesCommitted();
+}
+
+void PreferenceDatabase::Submit(Batch batch) {
+    {
+        std::lock_guard lock(_mutex);
+        // Behind a failed commit, the new changes join it: they must not land first.
+        if (_frontFailed) {
+            Merge(_queue.front(), std::move(batch));
+            _retry = true;
+        } else {
+            _queue.push_back(std::move(batch));
         }
     }
+    _wake.notify_one();
+}
+
+void PreferenceDatabase::Merge(Batch& earlier, Batch later) {
+    for (TableChanges& table : later.tables) {
+        auto same = std::find_if(earlier.tables.begin(), earlier.tables.end(),
+                                 [&table](const TableChanges& t) { return t.table == table.table; });
+        if (same == earlier.tables.end()) {
+            earlier.tables.push_back(std::move(table));
+            continue;
+        }
+        if (table.clearFirst) {
+            *same = std::move(table);
+            continue;
+        }
+        for (Change& change : table.changes) {
+            auto key = std::find_if(same->changes.begin(), same->changes.end(),
+                                    [&change](const Change& c) { return c.key == change.key; });
+            if (key != same->changes.end()) {
+                *key = std::move(change);
+            } else {
+                same->changes.push_back(std::move(change));
+            }
+        }
+    }
+    for (const PreferenceStoreBase* store : later.stores) {
+        if (std::find(earlier.stores.begin(), earlier.stores.end(), store) == earlier.stores.end()) {
+            earlier.stores.push_back(store);
+        }
+    }
+}
+
+void PreferenceDatabase::RunWriter() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _stopping || (!_queue.empty() && (!_frontFailed || _retry)); });
+        if (_queue.empty() || (_frontFailed && !_retry)) {
+            return; // stopping, with nothing left to try
+        }
+        // Batches queued behind a failed one join it before the retry.
+        if (_frontFailed) {
+            while (_queue.size() > 1) {
+                Batch later = std::move(_queue[1]);
+                _queue.erase(_queue.begin() + 1);
+                Merge(_queue.front(), std::move(later));
+            }
+        }
+        _committing = true;
+        _retry = false;
+        lock.unlock();
+        std::optional<std::string> error = CommitNow(_queue.front().tables);
+        lock.lock();
+        _committing = false;
+        if (error) {
+            _frontFailed = true;
+            Report(std::move(*error));
+        } else {
+            _frontFailed = false;
+            _queue.pop_front();
+        }
+        _settled.notify_all();
+    }
+}
+
+// Under _mutex.
+void PreferenceDatabase::Report(std::string error) {
+    if (_postToMain) {
+        _postToMain([error = std::move(error)] { Log(LogLevel::Error, error); });
+    } else {
+        _undelivered.push_back(std::move(error));
+    }
+}
+
+void PreferenceDatabase::Drain() {
+    {
+        std::unique_lock lock(_mutex);
+        if (_frontFailed && !_queue.empty()) {
+            _retry = true;
+            _wake.notify_one();
+        }
+        _settled.wait(lock, [this] { return !_committing && (_queue.empty() || (_frontFailed && !_retry)); });
+    }
+    DeliverReports();
+}
+
+void PreferenceDatabase::DeliverReports() {
+    std::vector<std::string> reports;
+    {
+        std::lock_guard lock(_mutex);
+        reports.swap(_undelivered);
+    }
+    for (const std::string& report : reports) {
+        Log(LogLevel::Error, report);
+    }
+}
+
+bool PreferenceDatabase::HasUncommitted(const PreferenceStoreBase* store) const {
+    std::lock_guard lock(_mutex);
+    return std::any_of(_queue.begin(), _queue.end(), [store](const Batch& batch) {
+        return std::find(batch.stores.begin(), batch.stores.end(), store) != batch.stores.end();
+    });
 }
 
 void PreferenceDatabase::Register(PreferenceStoreBase* store) {
@@ -324,6 +463,8 @@ void PreferenceDatabase::Register(PreferenceStoreBase* store) {
 }
 
 void PreferenceDatabase::Unregister(PreferenceStoreBase* store) {
+    // A store made later at the same address must not count this one's changes as its own.
+    Drain();
     _stores.erase(std::remove(_stores.begin(), _stores.end(), store), _stores.end());
 }
 
