@@ -161,7 +161,7 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
     _shell.currentUnlockedBlock.OnEnable();
     _timeOffset.OnEnable();
     _timeController.OnEnable();
-    StorageLifecycleRelay::Install(engine, _saveEvents);
+    StorageLifecycleRelay::Install(engine, _saveEvents, *_stores.protectedStore);
     Kestrion::Packages::Subsystem::EngineLoopActions::EnsureInstance()->OnPauseChanged().Add(
         [this](bool paused) { _onPause.Invoke(paused); });
     RegisterSystems();
@@ -270,8 +270,8 @@ void GameRoot::RegisterVariables() {
 }
 
 void GameRoot::RegisterSystems() {
-    StorageSystem::Register(_registry,
-                            {*_stores.protectedStore, *_stores.plain, _variables, _saveEvents, nullptr});
+    StorageSystem::Register(_registry, {*_stores.protectedStore, *_stores.plain, _variables, _saveEvents,
+                                        nullptr, &_moveSaveHold});
     RemoteConfigSystem::Register(_registry, {_remoteConfig,
                                              *_stores.plain,
                                              _http,

@@ -347,12 +347,11 @@ void PreferenceDatabase::FlushAllInBackground() {
 void PreferenceDatabase::Submit(Batch batch) {
     {
         std::lock_guard lock(_mutex);
-        // Behind a failed commit, the new changes join it: they must not land first.
+        // Behind a failed commit the new changes wait, to join it in its retry: they must
+        // not land first.
+        _queue.push_back(std::move(batch));
         if (_frontFailed) {
-            Merge(_queue.front(), std::move(batch));
             _retry = true;
-        } else {
-            _queue.push_back(std::move(batch));
         }
     }
     _wake.notify_one();
@@ -394,13 +393,13 @@ void PreferenceDatabase::RunWriter() {
         if (_queue.empty() || (_frontFailed && !_retry)) {
             return; // stopping, with nothing left to try
         }
-        // Batches queued behind a failed one join it before the retry.
-        if (_frontFailed) {
-            while (_queue.size() > 1) {
-                Batch later = std::move(_queue[1]);
-                _queue.erase(_queue.begin() + 1);
-                Merge(_queue.front(), std::move(later));
-            }
+        // What was queued meanwhile joins the front batch: one transaction for all, so a
+        // writer behind a slow disk never falls further behind, and the disk still only
+        // ever holds the state after a whole flush.
+        while (_queue.size() > 1) {
+            Batch later = std::move(_queue[1]);
+            _queue.erase(_queue.begin() + 1);
+            Merge(_queue.front(), std::move(later));
         }
         _committing = true;
         _retry = false;

@@ -31,8 +31,9 @@ enum class PreferenceTable { Plain, Protected };
 // commit has completed, and a commit that did not complete leaves the previous state.
 //
 // Writer: the commits of flushes in the background run on a thread of the database's
-// own, one transaction per flush, in the order of the flushes; the caller's thread only
-// hands over a copy of the changes. Everything else (reads, blocking flushes) waits for
+// own, in the order of the flushes; the caller's thread only hands over a copy of the
+// changes. Flushes handed over while a commit runs are committed together in the next
+// transaction. Everything else (reads, blocking flushes) waits for
 // the writer first, so the connection is never used by two threads at once. A commit that
 // fails is reported to the main thread through `postToMain` (or, without one, by the
 // next blocking call) and kept: the changes of later flushes join it and the whole is
