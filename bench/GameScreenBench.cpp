@@ -278,22 +278,29 @@ void BM_OneMove(benchmark::State& state) {
 }
 BENCHMARK(BM_OneMove)->Unit(benchmark::kMicrosecond);
 
-// The longest single frame of a whole move, in wall time: the target is that no frame of
-// a move, the one that saves it included, keeps the main thread from the next frame.
-// "worst_frame_percent" is the worst frame of all iterations over 1/60 s.
+// Every frame of a whole move on its own, in wall time: the target is that no frame of a
+// move, those that save it included, keeps the main thread more than 1 ms.
+// "frames_over_1ms" counts such frames per move; "worst_frame_ms" is the longest of all
+// iterations (on a busy machine, also whatever the scheduler took), and
+// "worst_frame_percent" that over 1/60 s.
 void BM_OneMoveWorstFrame(benchmark::State& state) {
     OnAGameScreen(state, [&state](GameScreen& screen) {
         double worst = 0.0;
+        std::int64_t over = 0;
         Iterate(state, [&](FrameShare& share) {
             const Chain chain = NextChain(screen);
             share.Timed([&] { Release(screen, chain); });
             do {
                 const auto start = std::chrono::steady_clock::now();
                 share.Timed([&] { screen.Step(); });
-                worst = std::max(
-                    worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                worst = std::max(worst, seconds);
+                over += seconds > 1e-3 ? 1 : 0;
             } while (!screen.Settled());
         });
+        state.counters["frames_over_1ms"] =
+            benchmark::Counter(static_cast<double>(over), benchmark::Counter::kAvgIterations);
         state.counters["worst_frame_ms"] = 1000.0 * worst;
         state.counters["worst_frame_percent"] = 100.0 * worst / kFrameSeconds;
     });

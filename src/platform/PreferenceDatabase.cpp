@@ -7,7 +7,9 @@
 #include <chrono>
 #include <ctime>
 #include <sqlite3.h>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 namespace platform {
 
@@ -347,9 +349,9 @@ void PreferenceDatabase::FlushAllInBackground() {
 void PreferenceDatabase::Submit(Batch batch) {
     {
         std::lock_guard lock(_mutex);
+        _queue.push_back(std::move(batch));
         // Behind a failed commit the new changes wait, to join it in its retry: they must
         // not land first.
-        _queue.push_back(std::move(batch));
         if (_frontFailed) {
             _retry = true;
         }
@@ -361,22 +363,29 @@ void PreferenceDatabase::Merge(Batch& earlier, Batch later) {
     for (TableChanges& table : later.tables) {
         auto same = std::find_if(earlier.tables.begin(), earlier.tables.end(),
                                  [&table](const TableChanges& t) { return t.table == table.table; });
-        if (same == earlier.tables.end()) {
-            earlier.tables.push_back(std::move(table));
-            continue;
-        }
-        if (table.clearFirst) {
-            *same = std::move(table);
-            continue;
-        }
-        for (Change& change : table.changes) {
-            auto key = std::find_if(same->changes.begin(), same->changes.end(),
-                                    [&change](const Change& c) { return c.key == change.key; });
-            if (key != same->changes.end()) {
-                *key = std::move(change);
+        if (same == earlier.tables.end() || table.clearFirst) {
+            if (same == earlier.tables.end()) {
+                earlier.tables.push_back(std::move(table));
             } else {
-                same->changes.push_back(std::move(change));
+                *same = std::move(table);
             }
+            continue;
+        }
+        std::unordered_map<std::string_view, std::size_t> at;
+        at.reserve(same->changes.size());
+        for (std::size_t i = 0; i < same->changes.size(); ++i) {
+            at.emplace(same->changes[i].key, i);
+        }
+        std::vector<Change> added;
+        for (Change& change : table.changes) {
+            if (auto found = at.find(change.key); found != at.end()) {
+                same->changes[found->second].value = std::move(change.value);
+            } else {
+                added.push_back(std::move(change));
+            }
+        }
+        for (Change& change : added) {
+            same->changes.push_back(std::move(change));
         }
     }
     for (const PreferenceStoreBase* store : later.stores) {
@@ -388,23 +397,28 @@ void PreferenceDatabase::Merge(Batch& earlier, Batch later) {
 
 void PreferenceDatabase::RunWriter() {
     std::unique_lock lock(_mutex);
+    const auto workToDo = [this] { return _frontFailed ? _retry : !_queue.empty(); };
     for (;;) {
-        _wake.wait(lock, [this] { return _stopping || (!_queue.empty() && (!_frontFailed || _retry)); });
-        if (_queue.empty() || (_frontFailed && !_retry)) {
+        _wake.wait(lock, [&] { return _stopping || workToDo(); });
+        if (!workToDo()) {
             return; // stopping, with nothing left to try
         }
-        // What was queued meanwhile joins the front batch: one transaction for all, so a
-        // writer behind a slow disk never falls further behind, and the disk still only
-        // ever holds the state after a whole flush.
-        while (_queue.size() > 1) {
-            Batch later = std::move(_queue[1]);
-            _queue.erase(_queue.begin() + 1);
-            Merge(_queue.front(), std::move(later));
+        // Everything handed over so far joins the front batch (empty unless it failed):
+        // one transaction for all, so a writer behind a slow disk never falls further
+        // behind, and the disk still only ever holds the state after a whole flush. The
+        // joining runs outside the lock, so that a flush never waits for it.
+        std::deque<Batch> taken;
+        taken.swap(_queue);
+        for (const Batch& batch : taken) {
+            _frontStores.insert(_frontStores.end(), batch.stores.begin(), batch.stores.end());
         }
         _committing = true;
         _retry = false;
         lock.unlock();
-        std::optional<std::string> error = CommitNow(_queue.front().tables);
+        for (Batch& batch : taken) {
+            Merge(_front, std::move(batch));
+        }
+        std::optional<std::string> error = CommitNow(_front.tables);
         lock.lock();
         _committing = false;
         if (error) {
@@ -412,7 +426,8 @@ void PreferenceDatabase::RunWriter() {
             Report(std::move(*error));
         } else {
             _frontFailed = false;
-            _queue.pop_front();
+            _front = Batch{};
+            _frontStores.clear();
         }
         _settled.notify_all();
     }
@@ -430,11 +445,11 @@ void PreferenceDatabase::Report(std::string error) {
 void PreferenceDatabase::Drain() {
     {
         std::unique_lock lock(_mutex);
-        if (_frontFailed && !_queue.empty()) {
+        if (_frontFailed) {
             _retry = true;
             _wake.notify_one();
         }
-        _settled.wait(lock, [this] { return !_committing && (_queue.empty() || (_frontFailed && !_retry)); });
+        _settled.wait(lock, [this] { return !_committing && (_frontFailed ? !_retry : _queue.empty()); });
     }
     DeliverReports();
 }
@@ -452,9 +467,11 @@ void PreferenceDatabase::DeliverReports() {
 
 bool PreferenceDatabase::HasUncommitted(const PreferenceStoreBase* store) const {
     std::lock_guard lock(_mutex);
-    return std::any_of(_queue.begin(), _queue.end(), [store](const Batch& batch) {
-        return std::find(batch.stores.begin(), batch.stores.end(), store) != batch.stores.end();
-    });
+    const auto holds = [store](const std::vector<const PreferenceStoreBase*>& stores) {
+        return std::find(stores.begin(), stores.end(), store) != stores.end();
+    };
+    return holds(_frontStores) || std::any_of(_queue.begin(), _queue.end(),
+                                              [&holds](const Batch& batch) { return holds(batch.stores); });
 }
 
 void PreferenceDatabase::Register(PreferenceStoreBase* store) {

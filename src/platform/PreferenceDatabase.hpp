@@ -123,13 +123,16 @@ private:
     bool _inMemoryOnly = false;
     std::optional<std::filesystem::path> _movedAside;
 
-    // The writer's state, under _mutex. The front batch is the one being committed while
-    // _committing, or the one that failed while _frontFailed.
+    // The writer's state, under _mutex: the flushes handed over and not taken yet, and
+    // the stores of the front batch, the one being committed while _committing or the one
+    // that failed while _frontFailed. The front batch itself is the writer's alone.
     PostToMain _postToMain;
     mutable std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _settled;
     std::deque<Batch> _queue;
+    Batch _front;
+    std::vector<const PreferenceStoreBase*> _frontStores;
     bool _committing = false;
     bool _frontFailed = false;
     bool _retry = false;

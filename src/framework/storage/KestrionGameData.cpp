@@ -66,10 +66,16 @@ void KestrionGameData::MigratePlayerPrefs() {
 }
 
 void KestrionGameData::Save() {
-    _shouldSave = true;
+    if (!_storageSystem.Initialized() || Held()) {
+        _shouldSave = true;
+        return;
+    }
+    _shouldSave = false;
+    WriteChanges();
     // With every other group due a save: a move saved by an event, in the frame its hold
     // ended, still reaches disk in one piece.
-    _storageSystem.SaveDueGroups();
+    _storageSystem.WriteDueGroups();
+    _storageSystem.Store().FlushInBackground();
 }
 
 void KestrionGameData::ForceSave() {

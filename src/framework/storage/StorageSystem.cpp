@@ -92,13 +92,14 @@ void StorageSystem::EachGroup(Action action) {
     }
 }
 
-void StorageSystem::SaveDueGroups() {
-    if (!Initialized()) {
-        return;
-    }
+bool StorageSystem::WriteDueGroups() {
     bool wrote = false;
     EachGroup([&wrote](KestrionGameData& group) { wrote = group.WriteIfDue() || wrote; });
-    if (wrote) {
+    return wrote;
+}
+
+void StorageSystem::SaveDueGroups() {
+    if (WriteDueGroups()) {
         _wiring.store.FlushInBackground();
     }
 }

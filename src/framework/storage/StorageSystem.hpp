@@ -68,15 +68,16 @@ public:
 
     platform::IPreferenceStore& Store() const { return _wiring.store; }
     bool MoveHeld() const;
-    // Writes every group due a save that nothing holds, then flushes once in the
-    // background. Runs at the end of every frame.
-    void SaveDueGroups();
+    // Writes every group due a save that nothing holds into the store; true when one was.
+    bool WriteDueGroups();
     const Condition_Migration& PrefsMigrationCondition() const { return _prefsMigrationCondition; }
 
 protected:
     KestrionGameConfig_Storage ReadConfig(const platform::Json& json) override;
 
 private:
+    // The end of every frame: the groups due a save, in one flush in the background.
+    void SaveDueGroups();
     template <class Action>
     void EachGroup(Action action);
 
