@@ -304,9 +304,10 @@ TEST(MoveSaveKill, AKilledGameLoadsAsItWasBeforeOrAfterAMove) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> killedMove(0, moves - 1);
-    // A move takes a few milliseconds of wall time here; its save lands a few more later.
-    std::uniform_int_distribution<int> extraMicroseconds(0, 20000);
-    int midMove = 0;
+    // A move plays in well under a millisecond here and its save lands a few milliseconds
+    // later, when the child waits for it: the kills spread over the next move or two.
+    std::uniform_int_distribution<int> extraMicroseconds(0, 6000);
+    int unconfirmed = 0;
     for (int round = 0; round < kKills; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         testsupport::TempFolder folder{"tallyworks-kill"};
@@ -332,12 +333,12 @@ TEST(MoveSaveKill, AKilledGameLoadsAsItWasBeforeOrAfterAMove) {
             whole = whole || loaded == run.played[n];
         }
         EXPECT_TRUE(whole) << "loaded:\n" << loaded << "last saved:\n" << run.played[run.saved - 1];
-        midMove += run.played.size() > static_cast<std::size_t>(run.saved) ? 1 : 0;
+        unconfirmed += run.played.size() > static_cast<std::size_t>(run.saved) ? 1 : 0;
         if (::testing::Test::HasFailure()) {
             return;
         }
     }
-    ::testing::Test::RecordProperty("killed_mid_move", midMove);
+    ::testing::Test::RecordProperty("killed_before_a_move_was_confirmed_on_disk", unconfirmed);
 }
 
 } // namespace
