@@ -15,9 +15,12 @@
 #include "engine/ui/UIRenderer.hpp"
 #include "platform/DataFolder.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "support/BoardMoves.hpp"
 #include "support/TempFolder.hpp"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -34,7 +37,6 @@ namespace {
 
 using Kestrion::Tallyworks::Board::BoardController;
 using Kestrion::Tallyworks::Board::GameState;
-using Kestrion::Tallyworks::Board::Cell::BoardBlock;
 using Kestrion::Tallyworks::Board::Cell::EventType;
 using Kestrion::Tallyworks::Board::Data::BoardData;
 
@@ -96,12 +98,14 @@ public:
     BoardController& Controller() { return *_controller; }
     GameState State() { return static_cast<GameState>(Assets().gameState.Value()); }
 
-    // Frames until nothing moves any more and the board takes input again, or the game is over.
+    // Nothing moves any more and the board takes input again, or the game is over.
+    bool Settled() {
+        const GameState state = State();
+        return (state == GameState::ReadyForInput || state == GameState::GameOver) && Still();
+    }
+    // Frames until settled.
     void Settle() {
-        StepUntil([this] {
-            const GameState state = State();
-            return (state == GameState::ReadyForInput || state == GameState::GameOver) && Still();
-        });
+        StepUntil([this] { return Settled(); });
     }
 
 private:
@@ -161,8 +165,9 @@ double ThreadCpuSeconds() {
 }
 
 // The design's performance targets are shares of a 60 fps frame: "frame_percent" is the
-// CPU time of an iteration's timed parts over 1/60 s, in percent. (A percentage, since the
-// console would print a small fraction with a milli prefix.)
+// CPU time of an iteration's timed parts over 1/60 s, in percent, and "wall_frame_percent"
+// their wall time, which also counts the waits of the main thread (a disk sync in a save).
+// (Percentages, since the console would print a small fraction with a milli prefix.)
 class FrameShare {
 public:
     explicit FrameShare(benchmark::State& state) : _state(state) {}
@@ -172,7 +177,9 @@ public:
     void Timed(Work&& work) {
         _state.ResumeTiming();
         const double start = ThreadCpuSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
         work();
+        _wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         _seconds += ThreadCpuSeconds() - start;
         _state.PauseTiming();
     }
@@ -180,11 +187,14 @@ public:
     void Report() const {
         _state.counters["frame_percent"] =
             benchmark::Counter(100.0 * _seconds / kFrameSeconds, benchmark::Counter::kAvgIterations);
+        _state.counters["wall_frame_percent"] =
+            benchmark::Counter(100.0 * _wallSeconds / kFrameSeconds, benchmark::Counter::kAvgIterations);
     }
 
 private:
     benchmark::State& _state;
     double _seconds = 0.0;
+    double _wallSeconds = 0.0;
 };
 
 // Runs the benchmark's iterations, each timed only where it calls FrameShare::Timed.
@@ -221,25 +231,8 @@ void BM_GameScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMillisecond);
 
-using Chain = std::pair<BoardBlock*, BoardBlock*>;
-
-// Two neighbouring blocks of one power, the first found from the top left; none once no
-// move is left.
-std::optional<Chain> EqualNeighbours(const BoardData& board) {
-    for (int row = 0; row < board.Rows(); ++row) {
-        for (int column = 0; column < board.Columns(); ++column) {
-            const int power = board.GetValueAtPosition(row, column);
-            if (power <= 0) {
-                continue;
-            }
-            const auto neighbours = board.GetNeighborsWithValue(row, column, power);
-            if (neighbours && !neighbours->empty()) {
-                return Chain{board.CellAt(row, column)->Block, neighbours->front()};
-            }
-        }
-    }
-    return std::nullopt;
-}
+using Chain = testsupport::BoardChain;
+using testsupport::EqualNeighbours;
 
 // The chain of the next move; a new game first when no move is left.
 Chain NextChain(GameScreen& screen) {
@@ -284,6 +277,35 @@ void BM_OneMove(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_OneMove)->Unit(benchmark::kMicrosecond);
+
+// Every frame of a whole move on its own, in wall time: the target is that no frame of a
+// move, those that save it included, keeps the main thread more than 1 ms.
+// "frames_over_1ms" counts such frames per move; "worst_frame_ms" is the longest of all
+// iterations (on a busy machine, also whatever the scheduler took), and
+// "worst_frame_percent" that over 1/60 s.
+void BM_OneMoveWorstFrame(benchmark::State& state) {
+    OnAGameScreen(state, [&state](GameScreen& screen) {
+        double worst = 0.0;
+        std::int64_t over = 0;
+        Iterate(state, [&](FrameShare& share) {
+            const Chain chain = NextChain(screen);
+            share.Timed([&] { Release(screen, chain); });
+            do {
+                const auto start = std::chrono::steady_clock::now();
+                share.Timed([&] { screen.Step(); });
+                const double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                worst = std::max(worst, seconds);
+                over += seconds > 1e-3 ? 1 : 0;
+            } while (!screen.Settled());
+        });
+        state.counters["frames_over_1ms"] =
+            benchmark::Counter(static_cast<double>(over), benchmark::Counter::kAvgIterations);
+        state.counters["worst_frame_ms"] = 1000.0 * worst;
+        state.counters["worst_frame_percent"] = 100.0 * worst / kFrameSeconds;
+    });
+}
+BENCHMARK(BM_OneMoveWorstFrame)->Unit(benchmark::kMicrosecond);
 
 // The move's own logic: the release (the chain, the board controller, the board's merge)
 // and the frame in which the refill runs (the falls set off, the grid and the saved board

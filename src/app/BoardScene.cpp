@@ -364,6 +364,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                 .gratificationAnimationController = &screen.celebration,
                 .onNewGameStartedEvent =
                     engine::Bind(&timeCounter, &UpdateGameplayTimePassedVariable::ResetCurrentGameTimePassed),
+                .moveSaveHold = &root.MoveSaveHold(),
                 .moveDuration = assets.timing.MoveDuration,
                 .moveDelay = assets.timing.MoveDelay});
     screen.celebration.SetBoardController(&controller);

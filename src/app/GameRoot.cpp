@@ -106,7 +106,7 @@ AudioData Sound(AudioSystem* system, engine::audio::Audio& audio, const std::str
 
 GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolder, bool headless)
     : _engine(engine), _settings(platform::Settings::Load(dataFolder.File("settings.json"))),
-      _stores(platform::PreferenceStores::Open(dataFolder, _settings)),
+      _stores(platform::PreferenceStores::Open(dataFolder, _settings, PosterOf(engine))),
       _device(DeviceSettings(dataFolder, _settings)), _http(PosterOf(engine)),
       _analytics(dataFolder.File("analytics.jsonl")), _crashReporting(dataFolder.File("crash_reports.jsonl")),
       _attribution(AppsFlyerSubsystem::ReadSettings(_settings), std::string(_device.AdvertisingId()),
@@ -161,7 +161,7 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
     _shell.currentUnlockedBlock.OnEnable();
     _timeOffset.OnEnable();
     _timeController.OnEnable();
-    StorageLifecycleRelay::Install(engine, _saveEvents);
+    StorageLifecycleRelay::Install(engine, _saveEvents, *_stores.protectedStore);
     Kestrion::Packages::Subsystem::EngineLoopActions::EnsureInstance()->OnPauseChanged().Add(
         [this](bool paused) { _onPause.Invoke(paused); });
     RegisterSystems();
@@ -270,8 +270,8 @@ void GameRoot::RegisterVariables() {
 }
 
 void GameRoot::RegisterSystems() {
-    StorageSystem::Register(_registry,
-                            {*_stores.protectedStore, *_stores.plain, _variables, _saveEvents, nullptr});
+    StorageSystem::Register(_registry, {*_stores.protectedStore, *_stores.plain, _variables, _saveEvents,
+                                        nullptr, &_moveSaveHold});
     RemoteConfigSystem::Register(_registry, {_remoteConfig,
                                              *_stores.plain,
                                              _http,

@@ -16,6 +16,7 @@
 #include "framework/storage/Condition_IsFirstGame.hpp"
 #include "framework/storage/PersistedVariables.hpp"
 #include "framework/storage/SaveEvents.hpp"
+#include "framework/storage/SaveHold.hpp"
 #include "framework/systems/KestrionSystemsInitializer.hpp"
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 #include "framework/time/TimeController.hpp"
@@ -67,10 +68,16 @@ public:
     platform::IAnalyticsService& Analytics() { return _analytics; }
     platform::ICrashReportingService& CrashReporting() { return _crashReporting; }
     BoardAssets& Board() { return _board; }
+    // Held by the board while a move plays, so that the move is saved in one piece.
+    SaveHold& MoveSaveHold() { return _moveSaveHold; }
     Kestrion::Tallyworks::ScriptableObjects::BoardDataVariable& BoardData() { return *_boardData; }
     BoardSettings_Configurable& BoardSettings() { return *_boardSettings; }
     ShellAssets& Shell() { return _shell; }
     ProgressAssets& Progress() { return _progress; }
+    // Every persisted variable of the run, by storage key.
+    const PersistedVariables& Variables() const { return _variables; }
+    // The store the persisted variables are saved in.
+    platform::IPreferenceStore& SaveStore() const { return *_stores.protectedStore; }
     // Null until the systems are configured.
     UISystem* Ui() const { return _ui; }
     // Null without localization in the start-up sequence: texts then show their keys.
@@ -125,6 +132,7 @@ private:
 
     PersistedVariables _variables;
     SaveEvents _saveEvents;
+    SaveHold _moveSaveHold;
     Condition_IsFirstGame _firstGame;
     TimeController _timeController;
 

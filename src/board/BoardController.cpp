@@ -493,6 +493,11 @@ void BoardController::CheckGameStatus() {
 
 void BoardController::HandleMerge(const Board::GameLogicController::Chain& blocks, int mergedValue) {
     const BoardReferencesKeeper& keeper = *_references.referencesKeeper;
+    // The counters change now, the board and the score over the next frames: storage
+    // saves them all once the move is over.
+    if (_references.moveSaveHold != nullptr) {
+        _moveSaveLease = _references.moveSaveHold->Hold();
+    }
     _mergeCount = static_cast<int>(blocks.size());
     // A chain of top blocks would make a power the value table does not know: it merges
     // into the highest block instead, so that the move completes like any other.
@@ -548,6 +553,7 @@ void BoardController::OnMergeCompleted() {
     PlayMoveHaptic();
     _soundsController.ResetBlockSelectIndex();
     CheckGameStatus();
+    _moveSaveLease.End();
 }
 
 void BoardController::UpdateScore(const platform::BigInteger& number) {

@@ -12,6 +12,7 @@
 #include "engine/Callback.hpp"
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
+#include "framework/storage/SaveHold.hpp"
 #include "platform/BigInteger.hpp"
 #include "tutorial/GuidedTutorialController.hpp"
 
@@ -56,6 +57,8 @@ public:
         engine::Callback<void()> onNewMaxValueReachedEvent{};
         engine::Callback<void()> onNewGameStartedEvent{};
         EpicRaceStateChangedEvent* epicRaceStateChangedEvent = nullptr;
+        // Held from a release to the end of its move; none holds nothing.
+        SaveHold* moveSaveHold = nullptr;
         // Fall timing of the refill.
         float moveDuration = 0.5f;
         float moveDelay = 0.0f;
@@ -168,6 +171,7 @@ private:
     // What the completion of the move in progress needs from its release.
     int _mergeCount = 0;
     int _mergedValue = 0;
+    SaveHold::Lease _moveSaveLease;
     engine::Vector3 _lastBlockPosition;
 };
 

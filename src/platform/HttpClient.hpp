@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PostToMain.hpp"
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -11,10 +13,6 @@
 #include <vector>
 
 namespace platform {
-
-// Hands a piece of work to the main thread. The engine's main-loop queue implements it;
-// it must be callable from any thread and must not run the work inside the call.
-using PostToMain = std::function<void(std::function<void()>)>;
 
 enum class HttpMethod { Get, Post };
 

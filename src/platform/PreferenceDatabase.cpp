@@ -7,7 +7,9 @@
 #include <chrono>
 #include <ctime>
 #include <sqlite3.h>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 namespace platform {
 
@@ -59,9 +61,22 @@ struct PreferenceDatabase::Statements {
     PerTable& For(PreferenceTable table) { return tables[table == PreferenceTable::Plain ? 0 : 1]; }
 };
 
-PreferenceDatabase::PreferenceDatabase(std::filesystem::path file) : _file(std::move(file)) {}
+PreferenceDatabase::PreferenceDatabase(std::filesystem::path file, PostToMain postToMain)
+    : _file(std::move(file)), _postToMain(std::move(postToMain)), _writer([this] { RunWriter(); }) {}
 
 PreferenceDatabase::~PreferenceDatabase() {
+    {
+        // The main loop may never run again: what fails from here on is logged at once.
+        std::lock_guard lock(_mutex);
+        _postToMain = nullptr;
+    }
+    Drain();
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    _writer.join();
     Close();
 }
 
@@ -82,8 +97,9 @@ bool PreferenceDatabase::Exec(const char* sql) {
     return rc == SQLITE_OK;
 }
 
-std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesystem::path& file) {
-    std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase(file));
+std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesystem::path& file,
+                                                             PostToMain postToMain) {
+    std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase(file, std::move(postToMain)));
     OpenResult result = database->TryOpen(file.string());
     if (result == OpenResult::Damaged) {
         database->Close();
@@ -223,6 +239,7 @@ PreferenceDatabase::OpenResult PreferenceDatabase::TryOpen(const std::string& na
 }
 
 std::vector<PreferenceDatabase::Row> PreferenceDatabase::ReadAll(PreferenceTable table) {
+    Drain();
     std::vector<Row> rows;
     if (!_statements) {
         return rows;
@@ -249,9 +266,19 @@ std::vector<PreferenceDatabase::Row> PreferenceDatabase::ReadAll(PreferenceTable
 }
 
 bool PreferenceDatabase::Commit(std::span<const TableChanges> changes) {
+    Drain();
+    std::optional<std::string> error = CommitNow(changes);
+    if (error) {
+        Log(LogLevel::Error, *error);
+    }
+    return !error;
+}
+
+// Runs on the writer, or on the caller's thread while the writer is idle; it logs nothing
+// itself, since its caller decides on which thread the failure is told.
+std::optional<std::string> PreferenceDatabase::CommitNow(std::span<const TableChanges> changes) {
     if (!_statements) {
-        Log(LogLevel::Error, "preferences: no database; changes are not saved");
-        return false;
+        return "preferences: no database; changes are not saved";
     }
     auto run = [&](sqlite3_stmt* statement) {
         const int rc = sqlite3_step(statement);
@@ -260,8 +287,7 @@ bool PreferenceDatabase::Commit(std::span<const TableChanges> changes) {
         return rc == SQLITE_DONE;
     };
     if (!run(_statements->begin.handle)) {
-        Log(LogLevel::Error, std::string("preferences: cannot start a transaction: ") + sqlite3_errmsg(_db));
-        return false;
+        return std::string("preferences: cannot start a transaction: ") + sqlite3_errmsg(_db);
     }
     bool ok = true;
     for (const TableChanges& table : changes) {
@@ -291,32 +317,161 @@ bool PreferenceDatabase::Commit(std::span<const TableChanges> changes) {
     if (ok) {
         ok = run(_statements->commit.handle);
     }
-    if (!ok) {
-        Log(LogLevel::Error, std::string("preferences: saving failed: ") + sqlite3_errmsg(_db));
-        if (sqlite3_get_autocommit(_db) == 0) {
-            run(_statements->rollback.handle);
-        }
+    if (ok) {
+        return std::nullopt;
     }
-    return ok;
+    std::string error = std::string("preferences: saving failed: ") + sqlite3_errmsg(_db);
+    if (sqlite3_get_autocommit(_db) == 0) {
+        run(_statements->rollback.handle);
+    }
+    return error;
 }
 
 void PreferenceDatabase::FlushAll() {
-    std::vector<TableChanges> changes;
-    std::vector<PreferenceStoreBase*> flushed;
+    FlushAllInBackground();
+    Drain();
+}
+
+void PreferenceDatabase::FlushAllInBackground() {
+    Batch batch;
     for (PreferenceStoreBase* store : _stores) {
-        if (store->HasPendingChanges()) {
-            changes.push_back(store->PendingChanges());
-            flushed.push_back(store);
+        if (store->HasLocalChanges()) {
+            batch.tables.push_back(store->PendingChanges());
+            batch.stores.push_back(store);
+            store->ChangesHandedOver();
         }
     }
-    if (changes.empty()) {
-        return;
+    if (!batch.tables.empty()) {
+        Submit(std::move(batch));
     }
-    if (Commit(changes)) {
-        for (PreferenceStoreBase* store : flushed) {
-            store->ChangesCommitted();
+}
+
+void PreferenceDatabase::Submit(Batch batch) {
+    {
+        std::lock_guard lock(_mutex);
+        _queue.push_back(std::move(batch));
+        // Behind a failed commit the new changes wait, to join it in its retry: they must
+        // not land first.
+        if (_frontFailed) {
+            _retry = true;
         }
     }
+    _wake.notify_one();
+}
+
+void PreferenceDatabase::Merge(Batch& earlier, Batch later) {
+    for (TableChanges& table : later.tables) {
+        auto same = std::find_if(earlier.tables.begin(), earlier.tables.end(),
+                                 [&table](const TableChanges& t) { return t.table == table.table; });
+        if (same == earlier.tables.end() || table.clearFirst) {
+            if (same == earlier.tables.end()) {
+                earlier.tables.push_back(std::move(table));
+            } else {
+                *same = std::move(table);
+            }
+            continue;
+        }
+        std::unordered_map<std::string_view, std::size_t> at;
+        at.reserve(same->changes.size());
+        for (std::size_t i = 0; i < same->changes.size(); ++i) {
+            at.emplace(same->changes[i].key, i);
+        }
+        std::vector<Change> added;
+        for (Change& change : table.changes) {
+            if (auto found = at.find(change.key); found != at.end()) {
+                same->changes[found->second].value = std::move(change.value);
+            } else {
+                added.push_back(std::move(change));
+            }
+        }
+        for (Change& change : added) {
+            same->changes.push_back(std::move(change));
+        }
+    }
+    for (const PreferenceStoreBase* store : later.stores) {
+        if (std::find(earlier.stores.begin(), earlier.stores.end(), store) == earlier.stores.end()) {
+            earlier.stores.push_back(store);
+        }
+    }
+}
+
+void PreferenceDatabase::RunWriter() {
+    std::unique_lock lock(_mutex);
+    const auto workToDo = [this] { return _frontFailed ? _retry : !_queue.empty(); };
+    for (;;) {
+        _wake.wait(lock, [&] { return _stopping || workToDo(); });
+        if (!workToDo()) {
+            return; // stopping, with nothing left to try
+        }
+        // Everything handed over so far joins the front batch (empty unless it failed):
+        // one transaction for all, so a writer behind a slow disk never falls further
+        // behind, and the disk still only ever holds the state after a whole flush. The
+        // joining runs outside the lock, so that a flush never waits for it.
+        std::deque<Batch> taken;
+        taken.swap(_queue);
+        for (const Batch& batch : taken) {
+            _frontStores.insert(_frontStores.end(), batch.stores.begin(), batch.stores.end());
+        }
+        _committing = true;
+        _retry = false;
+        lock.unlock();
+        for (Batch& batch : taken) {
+            Merge(_front, std::move(batch));
+        }
+        std::optional<std::string> error = CommitNow(_front.tables);
+        lock.lock();
+        _committing = false;
+        if (error) {
+            _frontFailed = true;
+            Report(std::move(*error));
+        } else {
+            _frontFailed = false;
+            _front = Batch{};
+            _frontStores.clear();
+        }
+        _settled.notify_all();
+    }
+}
+
+// Under _mutex.
+void PreferenceDatabase::Report(std::string error) {
+    if (_postToMain) {
+        _postToMain([error = std::move(error)] { Log(LogLevel::Error, error); });
+    } else {
+        _undelivered.push_back(std::move(error));
+    }
+}
+
+void PreferenceDatabase::Drain() {
+    {
+        std::unique_lock lock(_mutex);
+        if (_frontFailed) {
+            _retry = true;
+            _wake.notify_one();
+        }
+        _settled.wait(lock, [this] { return !_committing && (_frontFailed ? !_retry : _queue.empty()); });
+    }
+    DeliverReports();
+}
+
+void PreferenceDatabase::DeliverReports() {
+    std::vector<std::string> reports;
+    {
+        std::lock_guard lock(_mutex);
+        reports.swap(_undelivered);
+    }
+    for (const std::string& report : reports) {
+        Log(LogLevel::Error, report);
+    }
+}
+
+bool PreferenceDatabase::HasUncommitted(const PreferenceStoreBase* store) const {
+    std::lock_guard lock(_mutex);
+    const auto holds = [store](const std::vector<const PreferenceStoreBase*>& stores) {
+        return std::find(stores.begin(), stores.end(), store) != stores.end();
+    };
+    return holds(_frontStores) || std::any_of(_queue.begin(), _queue.end(),
+                                              [&holds](const Batch& batch) { return holds(batch.stores); });
 }
 
 void PreferenceDatabase::Register(PreferenceStoreBase* store) {
@@ -324,6 +479,8 @@ void PreferenceDatabase::Register(PreferenceStoreBase* store) {
 }
 
 void PreferenceDatabase::Unregister(PreferenceStoreBase* store) {
+    // A store made later at the same address must not count this one's changes as its own.
+    Drain();
     _stores.erase(std::remove(_stores.begin(), _stores.end(), store), _stores.end());
 }
 

@@ -57,14 +57,24 @@ void PreferenceStoreBase::DeleteAll() {
     _clearPending = true;
 }
 
+bool PreferenceStoreBase::HasPendingChanges() const {
+    return HasLocalChanges() || _database.HasUncommitted(this);
+}
+
 void PreferenceStoreBase::Flush() {
-    if (!HasPendingChanges()) {
+    FlushInBackground();
+    _database.Drain();
+}
+
+void PreferenceStoreBase::FlushInBackground() {
+    if (!HasLocalChanges()) {
         return;
     }
-    const PreferenceDatabase::TableChanges changes = PendingChanges();
-    if (_database.Commit(std::span(&changes, 1))) {
-        ChangesCommitted();
-    }
+    PreferenceDatabase::Batch batch;
+    batch.tables.push_back(PendingChanges());
+    batch.stores.push_back(this);
+    ChangesHandedOver();
+    _database.Submit(std::move(batch));
 }
 
 PreferenceDatabase::TableChanges PreferenceStoreBase::PendingChanges() const {
@@ -82,7 +92,7 @@ PreferenceDatabase::TableChanges PreferenceStoreBase::PendingChanges() const {
     return changes;
 }
 
-void PreferenceStoreBase::ChangesCommitted() {
+void PreferenceStoreBase::ChangesHandedOver() {
     _pending.clear();
     _clearPending = false;
 }

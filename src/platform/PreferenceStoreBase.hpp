@@ -12,10 +12,12 @@
 namespace platform {
 
 // The shared part of the plain and protected stores: every entry of the store's table is
-// read into memory when the store opens; reads are served from memory; writes change the
-// memory at once and are kept as pending changes until Flush writes them, in one
-// transaction, to the store's table. A failed Flush keeps the pending changes (the next
-// Flush retries them). Derived stores decide how a value is encoded on disk.
+// read into memory when the store opens; reads are served from memory, so they see every
+// write at once, flushed or not; writes change the memory at once and are kept as
+// pending changes until a flush hands a copy of them, encoded, to the database's writer,
+// which commits them in one transaction to the store's table. A failed commit is kept by
+// the database and retried with the next flush; until it lands the store still has
+// pending changes. Derived stores decide how a value is encoded on disk.
 class PreferenceStoreBase : public virtual IPreferenceStore {
 public:
     ~PreferenceStoreBase() override;
@@ -28,8 +30,10 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     void Flush() override;
+    void FlushInBackground() override;
 
-    bool HasPendingChanges() const { return _clearPending || !_pending.empty(); }
+    // Changes not on disk yet: not handed over, being written or failed.
+    bool HasPendingChanges() const;
     std::size_t Count() const { return _values.size(); }
     PreferenceDatabase& Database() const { return _database; }
 
@@ -45,8 +49,9 @@ protected:
 
 private:
     friend class PreferenceDatabase;
+    bool HasLocalChanges() const { return _clearPending || !_pending.empty(); }
     PreferenceDatabase::TableChanges PendingChanges() const;
-    void ChangesCommitted();
+    void ChangesHandedOver();
 
     PreferenceDatabase& _database;
     PreferenceTable _table;

@@ -23,10 +23,11 @@ struct PreferenceStores {
     static constexpr const char* kKeyFile = "protected.key";
 
     // Never fails: damage and unusable files are handled as PreferenceDatabase and
-    // ResolveProtectedStoreKey describe.
-    static PreferenceStores Open(const DataFolder& folder, const Settings& settings);
+    // ResolveProtectedStoreKey describe. Failed saves are reported through `postToMain`.
+    static PreferenceStores Open(const DataFolder& folder, const Settings& settings,
+                                 PostToMain postToMain = {});
 
-    // Both stores in one transaction.
+    // Both stores in one transaction; returns once it is on disk.
     void FlushAll() { database->FlushAll(); }
 };
 

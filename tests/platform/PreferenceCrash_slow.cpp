@@ -1,7 +1,9 @@
 // Crash safety of the preference stores: a child process flushes both stores in a loop
 // and is killed with SIGKILL at random points; after each kill the parent opens the
 // database and must find exactly the state of one completed flush, no older than the
-// last flush the child reported as done.
+// last flush the child reported as done. Flushed in the background, the child reports a
+// flush done once it has waited for the writer, every few flushes; the state found may
+// then be any flush handed over since, but always a whole one, and never an older one.
 
 #include "PreferenceTestSupport.hpp"
 #include "platform/PlainPreferenceStore.hpp"
@@ -25,7 +27,13 @@ using platform::testing::TempFolder;
 constexpr int kPlainKeys = 8;
 constexpr int kProtectedKeys = 4;
 
-enum class FlushMode { EachStore, Together };
+enum class FlushMode { EachStore, Together, Background };
+// In the background, the child waits for the writer after this many flushes.
+constexpr int kBackgroundFlushesPerWait = 3;
+
+int FlushesAheadOfReport(FlushMode mode) {
+    return mode == FlushMode::Background ? kBackgroundFlushesPerWait : 1;
+}
 
 Settings NoSettings() {
     return Settings(nlohmann::json::object(),
@@ -67,7 +75,13 @@ std::string ProtectedValue(int i, int k) {
             for (int k = 0; k < kProtectedKeys; ++k) {
                 protectedStore.SetString(ProtectedKey(k), ProtectedValue(i, k));
             }
-            if (mode == FlushMode::Together) {
+            if (mode == FlushMode::Background) {
+                database->FlushAllInBackground();
+                if ((i + 1) % kBackgroundFlushesPerWait != 0) {
+                    continue;
+                }
+                database->Drain();
+            } else if (mode == FlushMode::Together) {
                 database->FlushAll();
             } else {
                 plain.Flush();
@@ -185,7 +199,8 @@ void RunKillLoop(FlushMode mode, int kills) {
                 childAlive = false;
                 break;
             }
-            EXPECT_EQ(value, lastReported + 1);
+            EXPECT_GT(value, lastReported);
+            EXPECT_LE(value, lastReported + FlushesAheadOfReport(mode));
             lastReported = value;
         }
         ASSERT_TRUE(childAlive) << "the writer stopped on its own";
@@ -202,12 +217,13 @@ void RunKillLoop(FlushMode mode, int kills) {
         ::close(pipeFds[0]);
 
         const Found found = ReadState(folder.Path());
-        // Every reported flush is on disk; at most one more (done, not yet reported).
+        // Every reported flush is on disk; at most the ones handed over since.
+        const int ahead = FlushesAheadOfReport(mode);
         EXPECT_GE(found.plain, lastReported);
-        EXPECT_LE(found.plain, lastReported + 1);
+        EXPECT_LE(found.plain, lastReported + ahead);
         EXPECT_GE(found.protectedIndex, lastReported);
-        EXPECT_LE(found.protectedIndex, lastReported + 1);
-        if (mode == FlushMode::Together) {
+        EXPECT_LE(found.protectedIndex, lastReported + ahead);
+        if (mode != FlushMode::EachStore) {
             EXPECT_EQ(found.plain, found.protectedIndex) << "the stores were not flushed together";
         } else {
             // The plain store is flushed first.
@@ -236,6 +252,12 @@ TEST(PreferenceCrash, KilledWriterLeavesTheLastCompleteFlushOfEachStore) {
 TEST(PreferenceCrash, KilledWriterLeavesBothStoresOfTheLastCompleteFlushAll) {
     const auto start = std::chrono::steady_clock::now();
     RunKillLoop(FlushMode::Together, 20);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST(PreferenceCrash, KilledBackgroundWriterLeavesAWholeFlushNoOlderThanTheLastWaitedFor) {
+    const auto start = std::chrono::steady_clock::now();
+    RunKillLoop(FlushMode::Background, 30);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 

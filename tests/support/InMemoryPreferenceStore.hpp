@@ -28,7 +28,11 @@ public:
         }
     }
     void DeleteAll() override { _values.clear(); }
-    void Flush() override { _flushed = _values; }
+    void Flush() override {
+        _flushed = _values;
+        ++_flushes;
+    }
+    int Flushes() const { return _flushes; }
 
     // A store holding what the last Flush wrote, as the next run would open it.
     InMemoryPreferenceStore Reopened() const {
@@ -41,6 +45,7 @@ public:
 private:
     std::map<std::string, std::string, std::less<>> _values;
     std::map<std::string, std::string, std::less<>> _flushed;
+    int _flushes = 0;
 };
 
 } // namespace platform::test

@@ -23,6 +23,7 @@ void from_json(const platform::Json& json, KestrionGameConfig_Storage& config) {
         settings.dataVariables = group.value("dataVariables", std::vector<std::string>{});
         settings.saveEvents = group.value("saveEvents", std::vector<std::string>{});
         settings.saveOnChange = group.value("saveOnChange", false);
+        settings.heldDuringMove = group.value("heldDuringMove", false);
         config.groupSettings.push_back(std::move(settings));
     }
 }

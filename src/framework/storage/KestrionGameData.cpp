@@ -1,6 +1,5 @@
 #include "framework/storage/KestrionGameData.hpp"
 
-#include "engine/Engine.hpp"
 #include "framework/events/EventAsset.hpp"
 #include "framework/logging/LogChannel.hpp"
 #include "framework/storage/StorageSystem.hpp"
@@ -11,9 +10,10 @@
 
 KestrionGameData::KestrionGameData(StorageSystem& storageSystem, std::string fileId,
                                    std::vector<PersistedVariable> dataVariables,
-                                   std::vector<SimpleEvent*> saveEvents, bool saveOnChange)
+                                   std::vector<SimpleEvent*> saveEvents, bool saveOnChange,
+                                   bool heldDuringMove)
     : _storageSystem(storageSystem), _fileId(std::move(fileId)), _dataVariables(std::move(dataVariables)),
-      _saveEvents(std::move(saveEvents)), _saveOnChange(saveOnChange) {
+      _saveEvents(std::move(saveEvents)), _saveOnChange(saveOnChange), _heldDuringMove(heldDuringMove) {
     for (SimpleEvent* saveEvent : _saveEvents) {
         saveEvent->Subscribe(engine::Bind(this, &KestrionGameData::Save));
     }
@@ -22,18 +22,6 @@ KestrionGameData::KestrionGameData(StorageSystem& storageSystem, std::string fil
             variable.changes->Subscribe(engine::Bind(this, &KestrionGameData::SetForSave));
         }
     }
-}
-
-void KestrionGameData::Initialize() {
-    engine::Engine* running = engine::Engine::Current();
-    if (running == nullptr) {
-        StorageLogger::Warn("[KestrionGameData] - no running engine: " + _fileId +
-                            " saves on its events only");
-        return;
-    }
-    const engine::Callback<void()> check = engine::Bind(this, &KestrionGameData::CheckSave);
-    running->Hooks(engine::FramePhase::EndOfFrame).Remove(check);
-    running->Hooks(engine::FramePhase::EndOfFrame).Add(check);
 }
 
 bool KestrionGameData::Load() {
@@ -78,17 +66,16 @@ void KestrionGameData::MigratePlayerPrefs() {
 }
 
 void KestrionGameData::Save() {
-    if (!_storageSystem.Initialized()) {
+    if (!_storageSystem.Initialized() || Held()) {
         _shouldSave = true;
         return;
     }
-    platform::IPreferenceStore& store = _storageSystem.Store();
-    for (const PersistedVariable& variable : _dataVariables) {
-        if (variable.serialized->isDirty()) {
-            store.SetString(variable.serialized->Key(), variable.serialized->Serialized_Save());
-        }
-    }
-    store.Flush();
+    _shouldSave = false;
+    WriteChanges();
+    // With every other group due a save: a move saved by an event, in the frame its hold
+    // ended, still reaches disk in one piece.
+    _storageSystem.WriteDueGroups();
+    _storageSystem.Store().FlushInBackground();
 }
 
 void KestrionGameData::ForceSave() {
@@ -101,9 +88,24 @@ void KestrionGameData::ForceSave() {
     store.Flush();
 }
 
-void KestrionGameData::CheckSave() {
-    if (_shouldSave) {
-        _shouldSave = false;
-        Save();
+bool KestrionGameData::WriteIfDue() {
+    if (!_shouldSave || !_storageSystem.Initialized() || Held()) {
+        return false;
+    }
+    _shouldSave = false;
+    WriteChanges();
+    return true;
+}
+
+bool KestrionGameData::Held() const {
+    return _heldDuringMove && _storageSystem.MoveHeld();
+}
+
+void KestrionGameData::WriteChanges() {
+    platform::IPreferenceStore& store = _storageSystem.Store();
+    for (const PersistedVariable& variable : _dataVariables) {
+        if (variable.serialized->isDirty()) {
+            store.SetString(variable.serialized->Key(), variable.serialized->Serialized_Save());
+        }
     }
 }

@@ -1,7 +1,9 @@
 #include "framework/storage/StorageSystem.hpp"
 
+#include "engine/Engine.hpp"
 #include "framework/logging/LogChannel.hpp"
 #include "framework/storage/SaveEvents.hpp"
+#include "framework/storage/SaveHold.hpp"
 #include "framework/storage/StorageSubsystem.hpp"
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 #include "framework/variables/TypedVariables.hpp"
@@ -43,7 +45,8 @@ KestrionGameConfig_Storage StorageSystem::ReadConfig(const platform::Json& json)
             }
         }
         read.gameData.push_back(std::make_unique<KestrionGameData>(
-            *this, settings.fileId, std::move(variables), std::move(events), settings.saveOnChange));
+            *this, settings.fileId, std::move(variables), std::move(events), settings.saveOnChange,
+            settings.heldDuringMove));
     }
     return read;
 }
@@ -56,29 +59,53 @@ void StorageSystem::Initialize() {
     if (settings == nullptr) {
         StorageLogger::Error("[StorageSystem] - no " + configName() + ": nothing is loaded or saved");
     }
-    const auto eachGroup = [settings](auto action) {
-        if (settings != nullptr) {
-            for (const std::unique_ptr<KestrionGameData>& group : settings->gameData) {
-                action(*group);
-            }
-        }
-    };
-    eachGroup([](KestrionGameData& group) { group.Initialize(); });
+    if (engine::Engine* running = engine::Engine::Current()) {
+        const engine::Callback<void()> check = engine::Bind(this, &StorageSystem::SaveDueGroups);
+        running->Hooks(engine::FramePhase::EndOfFrame).Remove(check);
+        running->Hooks(engine::FramePhase::EndOfFrame).Add(check);
+    } else {
+        StorageLogger::Warn("[StorageSystem] - no running engine: groups save on their events only");
+    }
     if (settings != nullptr && settings->usePlayerPrefs) {
-        eachGroup([this](KestrionGameData& group) { _anyGroupLoaded = group.Load() || _anyGroupLoaded; });
+        EachGroup([this](KestrionGameData& group) { _anyGroupLoaded = group.Load() || _anyGroupLoaded; });
     }
     if (_prefsMigrationCondition.IsValid()) {
-        eachGroup([](KestrionGameData& group) { group.MigratePlayerPrefs(); });
+        EachGroup([](KestrionGameData& group) { group.MigratePlayerPrefs(); });
         _migrated = true;
     }
     MarkInitialized();
     if (_migrated) {
-        eachGroup([](KestrionGameData& group) { group.ForceSave(); });
+        EachGroup([](KestrionGameData& group) { group.ForceSave(); });
         // Only once the migrated values are on disk: a crash in between migrates again.
         _wiring.legacyStore.Flush();
     }
     _wiring.store.SetString(kUsePlayerPrefsKey, "true");
     _wiring.store.Flush();
+}
+
+template <class Action>
+void StorageSystem::EachGroup(Action action) {
+    if (KestrionGameConfig_Storage* settings = config()) {
+        for (const std::unique_ptr<KestrionGameData>& group : settings->gameData) {
+            action(*group);
+        }
+    }
+}
+
+bool StorageSystem::WriteDueGroups() {
+    bool wrote = false;
+    EachGroup([&wrote](KestrionGameData& group) { wrote = group.WriteIfDue() || wrote; });
+    return wrote;
+}
+
+void StorageSystem::SaveDueGroups() {
+    if (WriteDueGroups()) {
+        _wiring.store.FlushInBackground();
+    }
+}
+
+bool StorageSystem::MoveHeld() const {
+    return _wiring.moveHold != nullptr && _wiring.moveHold->Held();
 }
 
 std::unique_ptr<Kestrion::Packages::Subsystem::Subsystem> StorageSystem::CreateSubsystem() {

@@ -16,13 +16,16 @@ class IPreferenceStore;
 class KestrionSystemsRegistry;
 class PersistedVariables;
 class SaveEvents;
+class SaveHold;
 class StringVariable;
 
 // Keeps every persisted variable in the protected preference store: one entry per
 // variable, named by its key and holding its serializer text. At start-up it loads the
 // saved texts (or leaves the defaults on a first run), migrates what an older app version
 // left in the plain store, and from then on saves its groups on their events and, for
-// groups that ask, in the frame after a change.
+// groups that ask, in the frame after a change: every group saved at the end of a frame
+// goes to disk in one transaction, written in the background. Groups held during a move
+// wait while the move hold lasts, so a move is saved whole or not at all.
 //
 // Old save files of the earliest app version were sealed with a built-in key; nothing
 // here reads them, so no such key exists in this program.
@@ -45,6 +48,8 @@ public:
         const SaveEvents& saveEvents;
         // The build identifier served on the bus; none gives "".
         const StringVariable* commitHash = nullptr;
+        // Held while a move is played; none holds nothing.
+        const SaveHold* moveHold = nullptr;
     };
 
     explicit StorageSystem(Wiring wiring, std::string name = std::string(kSystemName));
@@ -62,12 +67,20 @@ public:
     std::string GetBuildCommitHash() const;
 
     platform::IPreferenceStore& Store() const { return _wiring.store; }
+    bool MoveHeld() const;
+    // Writes every group due a save that nothing holds into the store; true when one was.
+    bool WriteDueGroups();
     const Condition_Migration& PrefsMigrationCondition() const { return _prefsMigrationCondition; }
 
 protected:
     KestrionGameConfig_Storage ReadConfig(const platform::Json& json) override;
 
 private:
+    // The end of every frame: the groups due a save, in one flush in the background.
+    void SaveDueGroups();
+    template <class Action>
+    void EachGroup(Action action);
+
     Wiring _wiring;
     Condition_Migration _prefsMigrationCondition;
     bool _anyGroupLoaded = false;

@@ -5,6 +5,7 @@
 #include "framework/logging/LogUtils.hpp"
 #include "framework/storage/PersistedVariables.hpp"
 #include "framework/storage/SaveEvents.hpp"
+#include "framework/storage/SaveHold.hpp"
 #include "framework/storage/StorageSystem.hpp"
 #include "platform/InvariantFormat.hpp"
 #include "platform/PlainPreferenceStore.hpp"
@@ -82,8 +83,8 @@ protected:
     }
 
     StorageSystem& MakeStorage() {
-        storage =
-            std::make_unique<StorageSystem>(StorageSystem::Wiring{store, legacy, variables, saveEvents});
+        storage = std::make_unique<StorageSystem>(
+            StorageSystem::Wiring{store, legacy, variables, saveEvents, nullptr, &moveHold});
         return *storage;
     }
     StorageSystem& StartStorage() {
@@ -99,6 +100,7 @@ protected:
     InMemoryPlainPreferenceStore legacy;
     PersistedVariables variables;
     SaveEvents saveEvents;
+    SaveHold moveHold;
     std::unique_ptr<StorageSystem> storage;
 
 private:

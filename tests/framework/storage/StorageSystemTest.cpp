@@ -182,7 +182,7 @@ TEST_F(StorageSystemTest, WithoutUsePlayerPrefsNothingLoads) {
 
 TEST_F(StorageSystemTest, TheLifecycleRelayTurnsPauseAndQuitIntoSaves) {
     StartStorage();
-    StorageLifecycleRelay::Install(engine, saveEvents);
+    StorageLifecycleRelay::Install(engine, saveEvents, store);
     Step();
 
     score.SetValue(3);
@@ -195,6 +195,65 @@ TEST_F(StorageSystemTest, TheLifecycleRelayTurnsPauseAndQuitIntoSaves) {
         << "coming back saves nothing";
     engine.Shutdown();
     EXPECT_THAT(store.Reopened().GetString("PlayerData_Score"), Optional(std::string("4")));
+}
+
+// The move's groups hold its values; the last group saves as before.
+constexpr const char* kMoveGroups = R"({"usePlayerPrefs": true, "gameData": [
+    {"fileId": "game", "dataVariables": ["PlayerData_Score"], "saveEvents": ["ApplicationPause", "ApplicationQuit"],
+     "saveOnChange": true, "heldDuringMove": true},
+    {"fileId": "progress", "dataVariables": ["PlayerData_Best"], "saveEvents": ["ApplicationPause", "ApplicationQuit"],
+     "saveOnChange": true, "heldDuringMove": true},
+    {"fileId": "systems", "dataVariables": ["PlayerData_LastClaim"], "saveEvents": ["ApplicationPause", "ApplicationQuit"],
+     "saveOnChange": true}]})";
+
+TEST_F(StorageSystemTest, AMoveReachesDiskWholeInOneFlushOnceItsHoldEnds) {
+    WriteConfig(kMoveGroups);
+    StartStorage();
+    SaveHold::Lease move = moveHold.Hold();
+    score.SetValue(10);
+    Step();
+    lastClaim.SetValue(platform::DateTime(2021, 1, 1));
+    best.SetValue(10);
+    Step();
+    saveEvents.ApplicationPause().Invoke();
+    Step();
+    const auto onDisk = [this](const char* key) { return store.Reopened().HasKey(key); };
+    EXPECT_FALSE(onDisk("PlayerData_Score"));
+    EXPECT_FALSE(onDisk("PlayerData_Best")) << "half a move on disk";
+    EXPECT_TRUE(onDisk("PlayerData_LastClaim")) << "a group outside the move waited for it";
+
+    const int flushes = store.Flushes();
+    move.End();
+    Step();
+    EXPECT_EQ(store.Flushes(), flushes + 1) << "the move took more than one flush";
+    EXPECT_THAT(store.Reopened().GetString("PlayerData_Score"), Optional(std::string("10")));
+    EXPECT_THAT(store.Reopened().GetString("PlayerData_Best"), Optional(std::string("10")));
+}
+
+TEST_F(StorageSystemTest, QuittingDuringAMoveKeepsTheGameAsItWasBeforeIt) {
+    WriteConfig(kMoveGroups);
+    StartStorage();
+    score.SetValue(1);
+    Step();
+    SaveHold::Lease move = moveHold.Hold();
+    score.SetValue(2);
+    lastClaim.SetValue(platform::DateTime(2021, 1, 1));
+    saveEvents.ApplicationQuit().Invoke();
+    EXPECT_THAT(store.Reopened().GetString("PlayerData_Score"), Optional(std::string("1")));
+    EXPECT_TRUE(store.Reopened().HasKey("PlayerData_LastClaim"));
+}
+
+// Saves are written in the background: wherever the process may stop next, the relay
+// waits for them.
+TEST_F(StorageSystemTest, TheLifecycleRelayWaitsForSavesOnFocusLossToo) {
+    StartStorage();
+    StorageLifecycleRelay::Install(engine, saveEvents, store);
+    Step();
+    const int flushes = store.Flushes();
+    engine.SetApplicationFocus(true);
+    EXPECT_EQ(store.Flushes(), flushes);
+    engine.SetApplicationFocus(false);
+    EXPECT_EQ(store.Flushes(), flushes + 1);
 }
 
 TEST_F(StorageSystemTest, GroupsAreFoundByIdAndServeTheCommitHashOnTheBus) {
