@@ -2,18 +2,14 @@
 
 #include "ads/ANRMonitorSystem.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
-#include "framework/bus/CommandException.hpp"
 
 using Kestrion::Packages::Subsystem::ANRMonitor::ANRMonitorCommands;
 
-void ANRMonitorSubsystem::AddSupportedCommandGroups() {
-    Commands.emplace_back(typeid(ANRMonitorCommands));
+ANRMonitorSubsystem::ANRMonitorSubsystem(const ANRMonitorSystem& system) : _system(system) {
+    Handle(ANRMonitorCommands::GetInitialDeviceGroupActions,
+           &ANRMonitorSubsystem::GetInitialDeviceGroupActions);
 }
 
-std::any ANRMonitorSubsystem::ExecuteCommand(const Kestrion::Packages::Subsystem::Command& command,
-                                             const std::any& /*parameters*/) {
-    if (&command == &ANRMonitorCommands::GetInitialDeviceGroupActions) {
-        return _system.GetDeviceGroupActions();
-    }
-    throw Kestrion::Packages::Subsystem::CommandNotSupported(command);
+DeviceGroupActions ANRMonitorSubsystem::GetInitialDeviceGroupActions() const {
+    return _system.GetDeviceGroupActions();
 }

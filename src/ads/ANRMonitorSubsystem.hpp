@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/ActionsForDeviceGroup.hpp"
 #include "framework/bus/Subsystem.hpp"
 
 class ANRMonitorSystem;
@@ -9,12 +10,10 @@ class ANRMonitorSystem;
 // Its other commands raise CommandNotSupported: this monitor keeps no counters.
 class ANRMonitorSubsystem : public Kestrion::Packages::Subsystem::Subsystem {
 public:
-    explicit ANRMonitorSubsystem(const ANRMonitorSystem& system) : _system(system) {}
-
-    void AddSupportedCommandGroups() override;
-    std::any ExecuteCommand(const Kestrion::Packages::Subsystem::Command& command,
-                            const std::any& parameters) override;
+    explicit ANRMonitorSubsystem(const ANRMonitorSystem& system);
 
 private:
+    DeviceGroupActions GetInitialDeviceGroupActions() const;
+
     const ANRMonitorSystem& _system;
 };

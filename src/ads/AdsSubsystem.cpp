@@ -2,113 +2,122 @@
 
 #include "ads/AdsSystem.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
-#include "framework/bus/CommandException.hpp"
 #include "platform/InvariantFormat.hpp"
 
-using Kestrion::Packages::Subsystem::Command;
-using Kestrion::Packages::Subsystem::CommandInvalidParameters;
-using Kestrion::Packages::Subsystem::CommandNotSupported;
 using namespace Kestrion::Packages::Subsystem::Ads;
 
-namespace {
-
-template <class T>
-const T& Payload(const Command& command, const std::any& parameters) {
-    const T* payload = std::any_cast<T>(&parameters);
-    if (payload == nullptr) {
-        throw CommandInvalidParameters(command);
-    }
-    return *payload;
+AdsSubsystem::AdsSubsystem(AdsSystem& system) : _system(system) {
+    Handle(AdsCommands::GetStatus, &AdsSubsystem::GetStatus);
+    Handle(AdsCommands::ShowMediationDebugger, &AdsSubsystem::ShowMediationDebugger);
+    Handle(AdsCommands::AttemptShowInterstitial, &AdsSubsystem::AttemptShowInterstitial);
+    Handle(AdsCommands::TestShowInterstitial, &AdsSubsystem::TestShowInterstitial);
+    Handle(AdsCommands::AttemptShowRewarded, &AdsSubsystem::AttemptShowRewarded);
+    Handle(AdsCommands::RewardedAdsTimePassedSinceShown, &AdsSubsystem::RewardedAdsTimePassedSinceShown);
+    Handle(AdsCommands::InterstitialAdsTimePassedSinceShown,
+           &AdsSubsystem::InterstitialAdsTimePassedSinceShown);
+    Handle(AdsCommands::IsAllReady, &AdsSubsystem::IsAllReady);
+    Handle(AdsCommands::IsBannerReady, &AdsSubsystem::IsBannerReady);
+    Handle(AdsCommands::IsInterstitialReady, &AdsSubsystem::IsInterstitialReady);
+    Handle(AdsCommands::IsRewardedReady, &AdsSubsystem::IsRewardedReady);
+    Handle(AdsCommands::InfoAsParameters, &AdsSubsystem::Info);
+    Handle(AdsCommands::ShowBanner, &AdsSubsystem::ShowBanner);
+    Handle(AdsCommands::GetAdsDisabledReason, &AdsSubsystem::GetAdsDisabledReason);
+    Handle(AdsCommands::EnableAudioAds, &AdsSubsystem::EnableAudioAds);
+    Handle(AdsCommands::DisableAudioAds, &AdsSubsystem::DisableAudioAds);
+    Handle(AdsCommands::GetAudioAdsStatus, &AdsSubsystem::GetAudioAdsStatus);
+    Handle(AdsCommands::IsAudioAdsLevelLimitReached, &AdsSubsystem::IsAudioAdsLevelLimitReached);
+    Handle(AdsCommands::GetANRDeviceGroupActions, &AdsSubsystem::GetANRDeviceGroupActions);
 }
 
-} // namespace
-
-void AdsSubsystem::AddSupportedCommandGroups() {
-    Commands.emplace_back(typeid(AdsCommands));
+bool AdsSubsystem::GetStatus() const {
+    return _system.Initialized();
 }
 
-std::any AdsSubsystem::ExecuteCommand(const Command& command, const std::any& parameters) {
-    if (&command == &AdsCommands::GetStatus) {
-        return _system.Initialized();
-    }
-    if (&command == &AdsCommands::ShowMediationDebugger) {
-        _system.Service().ShowMediationDebugger();
-        return {};
-    }
-    if (&command == &AdsCommands::AttemptShowInterstitial || &command == &AdsCommands::TestShowInterstitial) {
-        return ShowInterstitial(command, parameters, &command == &AdsCommands::TestShowInterstitial);
-    }
-    if (&command == &AdsCommands::AttemptShowRewarded) {
-        const auto& payload = Payload<AttemptShowRewardedParameters>(command, parameters);
-        std::string result;
-        _system.rewardedAds().AttemptShow(payload.placement, result, payload.rewardAction,
-                                          payload.notRewardedAction, payload.notLoadedAction);
-        return result;
-    }
-    if (&command == &AdsCommands::RewardedAdsTimePassedSinceShown) {
-        return _system.rewardedAds().lastShowTimer().TimePassed();
-    }
-    if (&command == &AdsCommands::InterstitialAdsTimePassedSinceShown) {
-        return _system.interstitialAds().lastShowTimer().TimePassed();
-    }
-    if (&command == &AdsCommands::IsAllReady) {
-        return _system.interstitialAds().IsReady() && _system.rewardedAds().IsReady() &&
-               _system.bannerAds().IsReady();
-    }
-    if (&command == &AdsCommands::IsBannerReady) {
-        return _system.bannerAds().IsReady();
-    }
-    if (&command == &AdsCommands::IsInterstitialReady) {
-        return _system.interstitialAds().IsReady();
-    }
-    if (&command == &AdsCommands::IsRewardedReady) {
-        return _system.rewardedAds().IsReady();
-    }
-    if (&command == &AdsCommands::InfoAsParameters) {
-        return Info();
-    }
-    if (&command == &AdsCommands::ShowBanner) {
-        if (Payload<bool>(command, parameters)) {
-            _system.bannerAds().Show();
-        } else {
-            _system.bannerAds().Hide();
-        }
-        return {};
-    }
-    if (&command == &AdsCommands::GetAdsDisabledReason) {
-        return _system.GetAdsDisabledReason();
-    }
-    if (&command == &AdsCommands::EnableAudioAds) {
-        const auto& payload = Payload<EnableAudioAdsParameters>(command, parameters);
-        if (payload.resetLimit) {
-            _system.audioAds().ResetLimit();
-        }
-        _system.audioAds().Show(payload.placement, payload.onClose);
-        return {};
-    }
-    if (&command == &AdsCommands::DisableAudioAds) {
-        _system.audioAds().Close();
-        return {};
-    }
-    if (&command == &AdsCommands::GetAudioAdsStatus) {
-        return _system.audioAds().IsPlaying();
-    }
-    if (&command == &AdsCommands::IsAudioAdsLevelLimitReached) {
-        return _system.audioAds().IsLevelLimitReached();
-    }
-    if (&command == &AdsCommands::GetANRDeviceGroupActions) {
-        return _system.GetANRDeviceGroupActions();
-    }
-    throw CommandNotSupported(command);
+void AdsSubsystem::ShowMediationDebugger() {
+    _system.Service().ShowMediationDebugger();
 }
 
-std::string AdsSubsystem::ShowInterstitial(const Command& command, const std::any& parameters, bool forceAd) {
-    const auto& payload = Payload<AttemptShowInterstitialParameters>(command, parameters);
+std::string AdsSubsystem::AttemptShowInterstitial(const AttemptShowInterstitialParameters& payload) {
+    return ShowInterstitial(payload, false);
+}
+
+std::string AdsSubsystem::TestShowInterstitial(const AttemptShowInterstitialParameters& payload) {
+    return ShowInterstitial(payload, true);
+}
+
+std::string AdsSubsystem::ShowInterstitial(const AttemptShowInterstitialParameters& payload, bool forceAd) {
     std::string result;
     _system.interstitialAds().AttemptShow(payload.placement, payload.onClose, result,
                                           payload.sendCanvasEvents, payload.waitDuration,
                                           payload.onAdWillBeShown, forceAd);
     return result;
+}
+
+std::string AdsSubsystem::AttemptShowRewarded(const AttemptShowRewardedParameters& payload) {
+    std::string result;
+    _system.rewardedAds().AttemptShow(payload.placement, result, payload.rewardAction,
+                                      payload.notRewardedAction, payload.notLoadedAction);
+    return result;
+}
+
+float AdsSubsystem::RewardedAdsTimePassedSinceShown() const {
+    return _system.rewardedAds().lastShowTimer().TimePassed();
+}
+
+float AdsSubsystem::InterstitialAdsTimePassedSinceShown() const {
+    return _system.interstitialAds().lastShowTimer().TimePassed();
+}
+
+bool AdsSubsystem::IsAllReady() const {
+    return _system.interstitialAds().IsReady() && _system.rewardedAds().IsReady() &&
+           _system.bannerAds().IsReady();
+}
+
+bool AdsSubsystem::IsBannerReady() const {
+    return _system.bannerAds().IsReady();
+}
+
+bool AdsSubsystem::IsInterstitialReady() const {
+    return _system.interstitialAds().IsReady();
+}
+
+bool AdsSubsystem::IsRewardedReady() const {
+    return _system.rewardedAds().IsReady();
+}
+
+void AdsSubsystem::ShowBanner(bool show) {
+    if (show) {
+        _system.bannerAds().Show();
+    } else {
+        _system.bannerAds().Hide();
+    }
+}
+
+std::string AdsSubsystem::GetAdsDisabledReason() const {
+    return _system.GetAdsDisabledReason();
+}
+
+void AdsSubsystem::EnableAudioAds(const EnableAudioAdsParameters& payload) {
+    if (payload.resetLimit) {
+        _system.audioAds().ResetLimit();
+    }
+    _system.audioAds().Show(payload.placement, payload.onClose);
+}
+
+void AdsSubsystem::DisableAudioAds() {
+    _system.audioAds().Close();
+}
+
+bool AdsSubsystem::GetAudioAdsStatus() const {
+    return _system.audioAds().IsPlaying();
+}
+
+bool AdsSubsystem::IsAudioAdsLevelLimitReached() const {
+    return _system.audioAds().IsLevelLimitReached();
+}
+
+DeviceGroupActions AdsSubsystem::GetANRDeviceGroupActions() const {
+    return _system.GetANRDeviceGroupActions();
 }
 
 std::vector<std::pair<std::string, std::string>> AdsSubsystem::Info() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/ActionsForDeviceGroup.hpp"
 #include "framework/bus/Subsystem.hpp"
 
 #include <functional>
@@ -54,19 +55,37 @@ struct EnableAudioAdsParameters {
 //   IsAudioAdsLevelLimitReached:          -> bool
 //   GetANRDeviceGroupActions:             -> DeviceGroupActions
 // ShowMRec raises CommandNotSupported: the game has no medium-rectangle ads. A parameter
-// of the wrong type raises CommandInvalidParameters.
+// of the wrong type is rejected with CommandInvalidParameters.
 class AdsSubsystem : public Kestrion::Packages::Subsystem::Subsystem {
 public:
-    explicit AdsSubsystem(AdsSystem& system) : _system(system) {}
-
-    void AddSupportedCommandGroups() override;
-    std::any ExecuteCommand(const Kestrion::Packages::Subsystem::Command& command,
-                            const std::any& parameters) override;
+    explicit AdsSubsystem(AdsSystem& system);
 
 private:
-    std::string ShowInterstitial(const Kestrion::Packages::Subsystem::Command& command,
-                                 const std::any& parameters, bool forceAd);
+    bool GetStatus() const;
+    void ShowMediationDebugger();
+    std::string AttemptShowInterstitial(
+        const Kestrion::Packages::Subsystem::Ads::AttemptShowInterstitialParameters& payload);
+    std::string TestShowInterstitial(
+        const Kestrion::Packages::Subsystem::Ads::AttemptShowInterstitialParameters& payload);
+    std::string
+    ShowInterstitial(const Kestrion::Packages::Subsystem::Ads::AttemptShowInterstitialParameters& payload,
+                     bool forceAd);
+    std::string
+    AttemptShowRewarded(const Kestrion::Packages::Subsystem::Ads::AttemptShowRewardedParameters& payload);
+    float RewardedAdsTimePassedSinceShown() const;
+    float InterstitialAdsTimePassedSinceShown() const;
+    bool IsAllReady() const;
+    bool IsBannerReady() const;
+    bool IsInterstitialReady() const;
+    bool IsRewardedReady() const;
     std::vector<std::pair<std::string, std::string>> Info() const;
+    void ShowBanner(bool show);
+    std::string GetAdsDisabledReason() const;
+    void EnableAudioAds(const Kestrion::Packages::Subsystem::Ads::EnableAudioAdsParameters& payload);
+    void DisableAudioAds();
+    bool GetAudioAdsStatus() const;
+    bool IsAudioAdsLevelLimitReached() const;
+    DeviceGroupActions GetANRDeviceGroupActions() const;
 
     AdsSystem& _system;
 };

@@ -13,23 +13,12 @@ namespace Kestrion::Tallyworks::Analytics {
 
 using namespace Packages::Subsystem::Analytics;
 using Packages::Subsystem::Command;
-using Packages::Subsystem::CommandInvalidParameters;
-using Packages::Subsystem::CommandNotSupported;
 using Packages::Subsystem::Facade;
 using Packages::Subsystem::Ads::AdsCommands;
 using Packages::Subsystem::Connectivity::ConnectivityCommands;
 using Packages::Subsystem::Performance::PerformanceAdjustmentCommands;
 
 namespace {
-
-template <class T>
-const T& Record(const Command& command, const std::any& parameters) {
-    const T* record = std::any_cast<T>(&parameters);
-    if (record == nullptr) {
-        throw CommandInvalidParameters(command);
-    }
-    return *record;
-}
 
 // The memory figures an ad request carries; "" while no performance service answers.
 struct MemoryFigures {
@@ -79,48 +68,56 @@ void AddressablesEvent(const char* name, bool success, const std::string& path, 
 
 } // namespace
 
-void AnalyticsSubsystem::AddSupportedCommandGroups() {
-    Commands.emplace_back(typeid(AnalyticsCommands));
+AnalyticsSubsystem::AnalyticsSubsystem(AnalyticsSystem& system) : _system(system) {
+    Handle(AnalyticsCommands::TutorialCompleted, &AnalyticsSubsystem::TutorialCompleted);
+    Handle(AnalyticsCommands::AdRequestStartEvent, &AnalyticsSubsystem::AdRequestStart);
+    Handle(AnalyticsCommands::AdAttemptEvent, &AnalyticsSubsystem::AdAttempt);
+    Handle(AnalyticsCommands::SendAppReviewEvent, &AnalyticsSubsystem::SendAppReview);
+    Handle(AnalyticsCommands::AdRequestEndEvent, &AnalyticsSubsystem::AdRequestEnd);
+    Handle(AnalyticsCommands::TrackPurchase, &AnalyticsSubsystem::TrackPurchase);
+    Handle(AnalyticsCommands::LogPurchaseFailed, &AnalyticsSubsystem::LogPurchaseFailed);
+    Handle(AnalyticsCommands::LogAddressableLoad, &AnalyticsSubsystem::LogAddressableLoad);
+    Handle(AnalyticsCommands::LogAddressableDownload, &AnalyticsSubsystem::LogAddressableDownload);
+    Handle(AnalyticsCommands::LogException, &AnalyticsSubsystem::LogException);
+    Handle(AnalyticsCommands::GetSessionCount, &AnalyticsSubsystem::GetSessionCount);
+    Handle(AnalyticsCommands::AdShown_HighCPM, &AnalyticsSubsystem::AdShownHighCpm);
+    Handle(AnalyticsCommands::AdLoaded_HighCPM, &AnalyticsSubsystem::AdLoadedHighCpm);
 }
 
-std::any AnalyticsSubsystem::ExecuteCommand(const Command& command, const std::any& parameters) {
-    if (&command == &AnalyticsCommands::TutorialCompleted) {
-        CustomAnalyticsShortcuts::LogEvent(
-            "tutorial_" + Record<TutorialCompletedParameters>(command, parameters).tutorialName);
-    } else if (&command == &AnalyticsCommands::AdRequestStartEvent) {
-        AdRequestStart(Record<AdRequestStartEventParameters>(command, parameters));
-    } else if (&command == &AnalyticsCommands::AdAttemptEvent) {
-        AdAttempt(Record<AdAttemptEventParameters>(command, parameters));
-    } else if (&command == &AnalyticsCommands::SendAppReviewEvent) {
-        _system.SendAppReviewEvent(Record<SendAppReviewEventParameters>(command, parameters).stars);
-    } else if (&command == &AnalyticsCommands::AdRequestEndEvent) {
-        AdRequestEnd(Record<AdRequestEndEventParameters>(command, parameters));
-    } else if (&command == &AnalyticsCommands::TrackPurchase) {
-        TrackPurchase(Record<TrackPurchaseParameters>(command, parameters));
-    } else if (&command == &AnalyticsCommands::LogPurchaseFailed) {
-        CustomAnalyticsShortcuts::LogEvent("iap_purchase_failed", "pack_id",
-                                           Record<LogPurchaseFailedParameters>(command, parameters).packId);
-    } else if (&command == &AnalyticsCommands::LogAddressableLoad) {
-        const auto& record = Record<LogAddressableLoadParameters>(command, parameters);
-        AddressablesEvent("addressables_load", record.status, record.path, record.level);
-    } else if (&command == &AnalyticsCommands::LogAddressableDownload) {
-        const auto& record = Record<LogAddressableDownloadParameters>(command, parameters);
-        AddressablesEvent("addressables_download", record.status, record.path, record.level);
-    } else if (&command == &AnalyticsCommands::LogException) {
-        const auto& record = Record<LogExceptionParameters>(command, parameters);
-        _system.LogException(record.exception, record.path);
-    } else if (&command == &AnalyticsCommands::GetSessionCount) {
-        return _system.SessionCount();
-    } else if (&command == &AnalyticsCommands::AdShown_HighCPM) {
-        const auto& record = Record<AdShown_HighCPMParameters>(command, parameters);
-        HighCpmEvent("high_cpm_shown", record.type, record.priority);
-    } else if (&command == &AnalyticsCommands::AdLoaded_HighCPM) {
-        const auto& record = Record<AdLoaded_HighCPMParameters>(command, parameters);
-        HighCpmEvent("high_cpm_loaded", record.type, record.priority);
-    } else {
-        throw CommandNotSupported(command);
-    }
-    return {};
+void AnalyticsSubsystem::TutorialCompleted(const TutorialCompletedParameters& record) {
+    CustomAnalyticsShortcuts::LogEvent("tutorial_" + record.tutorialName);
+}
+
+void AnalyticsSubsystem::SendAppReview(const SendAppReviewEventParameters& record) {
+    _system.SendAppReviewEvent(record.stars);
+}
+
+void AnalyticsSubsystem::LogPurchaseFailed(const LogPurchaseFailedParameters& record) {
+    CustomAnalyticsShortcuts::LogEvent("iap_purchase_failed", "pack_id", record.packId);
+}
+
+void AnalyticsSubsystem::LogAddressableLoad(const LogAddressableLoadParameters& record) {
+    AddressablesEvent("addressables_load", record.status, record.path, record.level);
+}
+
+void AnalyticsSubsystem::LogAddressableDownload(const LogAddressableDownloadParameters& record) {
+    AddressablesEvent("addressables_download", record.status, record.path, record.level);
+}
+
+void AnalyticsSubsystem::LogException(const LogExceptionParameters& record) {
+    _system.LogException(record.exception, record.path);
+}
+
+int AnalyticsSubsystem::GetSessionCount() const {
+    return _system.SessionCount();
+}
+
+void AnalyticsSubsystem::AdShownHighCpm(const AdShown_HighCPMParameters& record) {
+    HighCpmEvent("high_cpm_shown", record.type, record.priority);
+}
+
+void AnalyticsSubsystem::AdLoadedHighCpm(const AdLoaded_HighCPMParameters& record) {
+    HighCpmEvent("high_cpm_loaded", record.type, record.priority);
 }
 
 void AnalyticsSubsystem::AdRequestStart(const AdRequestStartEventParameters& record) {

@@ -7,6 +7,8 @@
 // The parameter records of AnalyticsCommands, one per command, beside LogExceptionParameters.
 namespace Kestrion::Packages::Subsystem::Analytics {
 
+struct LogExceptionParameters;
+
 struct TutorialCompletedParameters {
     std::string tutorialName;
 };
@@ -88,20 +90,27 @@ class AnalyticsSystem;
 
 // The analytics system on the bus (AnalyticsCommands). Each command takes its parameter
 // record (LogException: LogExceptionParameters) and returns nothing, except
-// GetSessionCount (int). A parameter of another type raises CommandInvalidParameters;
-// UpdateCachedUserData and LogDebuggerEvent raise CommandNotSupported.
+// GetSessionCount (int). A parameter of another type is rejected with
+// CommandInvalidParameters; UpdateCachedUserData and LogDebuggerEvent raise CommandNotSupported.
 class AnalyticsSubsystem : public Packages::Subsystem::Subsystem {
 public:
-    explicit AnalyticsSubsystem(AnalyticsSystem& system) : _system(system) {}
-
-    void AddSupportedCommandGroups() override;
-    std::any ExecuteCommand(const Packages::Subsystem::Command& command, const std::any& parameters) override;
+    explicit AnalyticsSubsystem(AnalyticsSystem& system);
 
 private:
+    void TutorialCompleted(const Packages::Subsystem::Analytics::TutorialCompletedParameters& record);
     void AdRequestStart(const Packages::Subsystem::Analytics::AdRequestStartEventParameters& record);
     void AdAttempt(const Packages::Subsystem::Analytics::AdAttemptEventParameters& record);
+    void SendAppReview(const Packages::Subsystem::Analytics::SendAppReviewEventParameters& record);
     void AdRequestEnd(const Packages::Subsystem::Analytics::AdRequestEndEventParameters& record);
     void TrackPurchase(const Packages::Subsystem::Analytics::TrackPurchaseParameters& record);
+    void LogPurchaseFailed(const Packages::Subsystem::Analytics::LogPurchaseFailedParameters& record);
+    void LogAddressableLoad(const Packages::Subsystem::Analytics::LogAddressableLoadParameters& record);
+    void
+    LogAddressableDownload(const Packages::Subsystem::Analytics::LogAddressableDownloadParameters& record);
+    void LogException(const Packages::Subsystem::Analytics::LogExceptionParameters& record);
+    int GetSessionCount() const;
+    void AdShownHighCpm(const Packages::Subsystem::Analytics::AdShown_HighCPMParameters& record);
+    void AdLoadedHighCpm(const Packages::Subsystem::Analytics::AdLoaded_HighCPMParameters& record);
 
     AnalyticsSystem& _system;
 };

@@ -2,7 +2,6 @@
 
 #include "analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
-#include "framework/bus/CommandException.hpp"
 #include "framework/logging/LogChannel.hpp"
 #include "framework/services/ZentrixSystem.hpp"
 #include "platform/InvariantFormat.hpp"
@@ -13,8 +12,6 @@
 
 namespace Kestrion::Tallyworks::Analytics {
 
-using Packages::Subsystem::Command;
-using Packages::Subsystem::CommandNotSupported;
 using Packages::Subsystem::Attribution::AttributionCommands;
 
 namespace {
@@ -51,50 +48,30 @@ KestrionGameConfig_AppsFlyer KestrionGameConfig_AppsFlyer::Load(const engine::Re
 AppsFlyerSubsystem::AppsFlyerSubsystem(platform::IAttributionService& service,
                                        AttributionDataVariable& attributionData,
                                        KestrionGameConfig_AppsFlyer config)
-    : _service(service), _attributionData(attributionData), _config(std::move(config)) {}
+    : _service(service), _attributionData(attributionData), _config(std::move(config)) {
+    Handle(AttributionCommands::TrackEvent, &AppsFlyerSubsystem::TrackEvent);
+    Handle(AttributionCommands::TrackRevenueEvent_IAP, &AppsFlyerSubsystem::TrackRevenueIap);
+    Handle(AttributionCommands::TrackRevenueEvent_AD, &AppsFlyerSubsystem::TrackRevenueAd);
+    Handle(AttributionCommands::TrackRevenueEvent_AD_ROAS, &AppsFlyerSubsystem::TrackRevenueRoas);
+    Handle(AttributionCommands::TrackAdClickEvent, &AppsFlyerSubsystem::TrackAdClick);
+    Handle(AttributionCommands::TrackAnyAdClickEvent, &AppsFlyerSubsystem::TrackAnyAdClick);
+    Handle(AttributionCommands::TrackAdWatchEvent, &AppsFlyerSubsystem::TrackAdWatch);
+    Handle(AttributionCommands::GetAdvertisingId, &AppsFlyerSubsystem::GetAdvertisingId);
+}
 
 platform::AttributionSettings AppsFlyerSubsystem::ReadSettings(const platform::Settings& settings) {
     return {settings.GetString(kDevKeySetting), settings.GetString(kAppIdSetting)};
-}
-
-void AppsFlyerSubsystem::AddSupportedCommandGroups() {
-    Commands.emplace_back(typeid(AttributionCommands));
 }
 
 void AppsFlyerSubsystem::Initialize() {
     AnalyticsLogger::Info("[AppsFlyerSubsystem] - attribution started");
 }
 
-std::any AppsFlyerSubsystem::ExecuteCommand(const Command& command, const std::any& parameters) {
-    if (&command == &AttributionCommands::TrackEvent) {
-        _service.TrackEvent(std::any_cast<std::string>(parameters), {});
-    } else if (&command == &AttributionCommands::TrackRevenueEvent_IAP) {
-        TrackRevenueIap(parameters);
-    } else if (&command == &AttributionCommands::TrackRevenueEvent_AD) {
-        TrackRevenueAd(parameters);
-    } else if (&command == &AttributionCommands::TrackRevenueEvent_AD_ROAS) {
-        _service.TrackEvent("revenue_roas",
-                            {{"af_revenue", platform::FormatDouble(std::any_cast<double>(parameters))},
-                             {"af_currency", "USD"}});
-    } else if (&command == &AttributionCommands::TrackAdClickEvent) {
-        const int clicks = std::any_cast<const NamedPars&>(parameters).at("clicks").get<int>();
-        if (std::ranges::find(_config.clickEvents, clicks) != _config.clickEvents.end()) {
-            _service.TrackEvent("ad_click_" + std::to_string(clicks), {});
-        }
-    } else if (&command == &AttributionCommands::TrackAnyAdClickEvent) {
-        _service.TrackEvent("ad_click", {});
-    } else if (&command == &AttributionCommands::TrackAdWatchEvent) {
-        _service.TrackEvent("ad_watch", {});
-    } else if (&command == &AttributionCommands::GetAdvertisingId) {
-        return _service.AdvertisingId();
-    } else {
-        throw CommandNotSupported(command);
-    }
-    return {};
+void AppsFlyerSubsystem::TrackEvent(const std::string& name) {
+    _service.TrackEvent(name, {});
 }
 
-void AppsFlyerSubsystem::TrackRevenueIap(const std::any& parameters) {
-    const auto& values = std::any_cast<const NamedPars&>(parameters);
+void AppsFlyerSubsystem::TrackRevenueIap(const NamedPars& values) {
     const platform::AttributionValues purchase{
         {"af_currency", values.at("currency").get<std::string>()},
         {"af_revenue", platform::FormatFloat(values.at("revenue").get<float>())},
@@ -104,8 +81,7 @@ void AppsFlyerSubsystem::TrackRevenueIap(const std::any& parameters) {
     _service.TrackEvent("revenue_roas", purchase);
 }
 
-void AppsFlyerSubsystem::TrackRevenueAd(const std::any& parameters) {
-    const auto& values = std::any_cast<const NamedPars&>(parameters);
+void AppsFlyerSubsystem::TrackRevenueAd(const NamedPars& values) {
     std::string network = ToLowerAscii(values.at("network").get<std::string>());
     std::ranges::replace(network, ' ', '_');
     _service.TrackAdRevenue({std::move(network),
@@ -114,6 +90,30 @@ void AppsFlyerSubsystem::TrackRevenueAd(const std::any& parameters) {
                              values.at("revenue").get<double>(),
                              {{"ad_unit", values.at("adUnit").get<std::string>()},
                               {"source", values.at("source").get<std::string>()}}});
+}
+
+void AppsFlyerSubsystem::TrackRevenueRoas(double revenue) {
+    _service.TrackEvent("revenue_roas",
+                        {{"af_revenue", platform::FormatDouble(revenue)}, {"af_currency", "USD"}});
+}
+
+void AppsFlyerSubsystem::TrackAdClick(const NamedPars& values) {
+    const int clicks = values.at("clicks").get<int>();
+    if (std::ranges::find(_config.clickEvents, clicks) != _config.clickEvents.end()) {
+        _service.TrackEvent("ad_click_" + std::to_string(clicks), {});
+    }
+}
+
+void AppsFlyerSubsystem::TrackAnyAdClick() {
+    _service.TrackEvent("ad_click", {});
+}
+
+void AppsFlyerSubsystem::TrackAdWatch() {
+    _service.TrackEvent("ad_watch", {});
+}
+
+std::string AppsFlyerSubsystem::GetAdvertisingId() const {
+    return _service.AdvertisingId();
 }
 
 void AppsFlyerSubsystem::OnConversionDataSuccess(std::string_view conversionData) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Resources.hpp"
+#include "framework/bus/NamedPars.hpp"
 #include "framework/bus/Subsystem.hpp"
 #include "framework/serializers/CustomSerializer_JSONRecord.hpp"
 #include "framework/variables/ReactiveVariable_CustomSerialized.hpp"
@@ -64,9 +65,7 @@ public:
     // The credentials the composition root builds the service with.
     static platform::AttributionSettings ReadSettings(const platform::Settings& settings);
 
-    void AddSupportedCommandGroups() override;
     void Initialize() override;
-    std::any ExecuteCommand(const Packages::Subsystem::Command& command, const std::any& parameters) override;
 
     // The service's conversion listener. The success text is a JSON object of the
     // conversion's values; a text that cannot be read is reported as an exception.
@@ -75,8 +74,14 @@ public:
     void OnAppOpenAttribution(std::string_view attributionData);
 
 private:
-    void TrackRevenueIap(const std::any& parameters);
-    void TrackRevenueAd(const std::any& parameters);
+    void TrackEvent(const std::string& name);
+    void TrackRevenueIap(const NamedPars& values);
+    void TrackRevenueAd(const NamedPars& values);
+    void TrackRevenueRoas(double revenue);
+    void TrackAdClick(const NamedPars& values);
+    void TrackAnyAdClick();
+    void TrackAdWatch();
+    std::string GetAdvertisingId() const;
 
     platform::IAttributionService& _service;
     AttributionDataVariable& _attributionData;

@@ -8,12 +8,14 @@
 
 #include <stdexcept>
 #include <tuple>
+#include <variant>
 
 namespace Kestrion::Tallyworks::Analytics {
 
 using Packages::Subsystem::Command;
 using Packages::Subsystem::CommandNotSupported;
 using Packages::Subsystem::Facade;
+using Packages::Subsystem::Overloaded;
 using Packages::Subsystem::Analytics::CustomAnalyticsCommands;
 using Packages::Subsystem::Analytics::LogExceptionParameters;
 using Packages::Subsystem::EventsDebugger::EventsDebuggerCommands;
@@ -34,21 +36,16 @@ platform::AnalyticsValue Convert(const Parameter& parameter) {
     throw std::invalid_argument("Parameter value type not supported");
 }
 
-// The one-parameter form: true when the payload is a triple with a value of type V.
+// The one-parameter form: (name, parameter name, value).
 template <class V>
-bool TryOneParameter(const std::any& payload, platform::AnalyticsEvent& event) {
-    const auto* triple = std::any_cast<std::tuple<std::string, std::string, V>>(&payload);
-    if (triple == nullptr) {
-        return false;
-    }
+platform::AnalyticsEvent OneParameter(const std::tuple<std::string, std::string, V>& triple) {
     platform::AnalyticsValue value;
     if constexpr (std::is_same_v<V, int>) {
-        value = static_cast<std::int64_t>(std::get<2>(*triple));
+        value = static_cast<std::int64_t>(std::get<2>(triple));
     } else {
-        value = std::get<2>(*triple);
+        value = std::get<2>(triple);
     }
-    event = {std::get<0>(*triple), {{std::get<1>(*triple), std::move(value)}}};
-    return true;
+    return {std::get<0>(triple), {{std::get<1>(triple), std::move(value)}}};
 }
 
 platform::CrashException ToCrashException(const std::exception_ptr& exception) {
@@ -66,32 +63,24 @@ platform::CrashException ToCrashException(const std::exception_ptr& exception) {
 
 } // namespace
 
-void FirebaseAnalyticsSubsystem::AddSupportedCommandGroups() {
-    Commands.emplace_back(typeid(CustomAnalyticsCommands));
+FirebaseAnalyticsSubsystem::FirebaseAnalyticsSubsystem(platform::IAnalyticsService& analytics,
+                                                       platform::ICrashReportingService& crashReporting)
+    : _analytics(analytics), _crashReporting(crashReporting) {
+    Handle(CustomAnalyticsCommands::LogException, &FirebaseAnalyticsSubsystem::LogException);
+    Handle(CustomAnalyticsCommands::SetUserProperty, &FirebaseAnalyticsSubsystem::SetUserProperty);
+    Handle(CustomAnalyticsCommands::LogEvent, &FirebaseAnalyticsSubsystem::LogEvent);
 }
 
 std::any FirebaseAnalyticsSubsystem::ExecuteCommand(const Command& command, const std::any& parameters) {
     try {
-        if (&command == &CustomAnalyticsCommands::LogException) {
-            LogException(parameters);
-            return {};
-        }
-        if (&command == &CustomAnalyticsCommands::SetUserProperty) {
-            SetUserProperty(parameters);
-            return {};
-        }
-        if (&command == &CustomAnalyticsCommands::LogEvent) {
-            LogEvent(parameters);
-            return {};
-        }
+        return Subsystem::ExecuteCommand(command, parameters);
     } catch (...) {
         // The sender learns only that this receiver could not take the call.
     }
     throw CommandNotSupported(command);
 }
 
-void FirebaseAnalyticsSubsystem::LogException(const std::any& parameters) {
-    const auto& failure = std::any_cast<const LogExceptionParameters&>(parameters);
+void FirebaseAnalyticsSubsystem::LogException(const LogExceptionParameters& failure) {
     platform::CrashException report = ToCrashException(failure.exception);
     if (!failure.path.empty()) {
         _crashReporting.Log(failure.path);
@@ -99,30 +88,29 @@ void FirebaseAnalyticsSubsystem::LogException(const std::any& parameters) {
     _crashReporting.RecordException(std::move(report));
 }
 
-void FirebaseAnalyticsSubsystem::SetUserProperty(const std::any& parameters) {
-    const auto& property = std::any_cast<const UserProperty&>(parameters);
+void FirebaseAnalyticsSubsystem::SetUserProperty(const UserPropertyRequest& property) {
     _analytics.SetUserProperty(property.first, property.second);
     SendToDebugger({property.first, kDebuggerType, {{property.first, property.second.value_or("")}}});
 }
 
-void FirebaseAnalyticsSubsystem::LogEvent(const std::any& parameters) {
-    platform::AnalyticsEvent event;
-    if (const auto* name = std::any_cast<std::string>(&parameters)) {
-        event.name = *name;
-    } else if (const auto* list = std::any_cast<ParametersEvent>(&parameters)) {
-        event.name = list->first;
-        // Converted in full before anything is logged: one bad parameter drops the event.
-        for (const Parameter& parameter : list->second) {
-            event.parameters.push_back({parameter.parameterName, Convert(parameter)});
-        }
-    } else if (const auto* ready = std::any_cast<PlatformParametersEvent>(&parameters)) {
-        event = {ready->first, ready->second};
-    } else if (!TryOneParameter<std::string>(parameters, event) &&
-               !TryOneParameter<double>(parameters, event) &&
-               !TryOneParameter<std::int64_t>(parameters, event) &&
-               !TryOneParameter<int>(parameters, event)) {
-        throw std::invalid_argument("unknown LogEvent payload");
-    }
+void FirebaseAnalyticsSubsystem::LogEvent(const LogEventRequest& request) {
+    platform::AnalyticsEvent event = std::visit(
+        Overloaded{[](const std::string& name) {
+                       return platform::AnalyticsEvent{name, {}};
+                   },
+                   [](const ParametersEvent& list) {
+                       platform::AnalyticsEvent converted{list.first, {}};
+                       // Converted in full before anything is logged: one bad parameter drops the event.
+                       for (const Parameter& parameter : list.second) {
+                           converted.parameters.push_back({parameter.parameterName, Convert(parameter)});
+                       }
+                       return converted;
+                   },
+                   [](const PlatformParametersEvent& ready) {
+                       return platform::AnalyticsEvent{ready.first, ready.second};
+                   },
+                   [](const auto& triple) { return OneParameter(triple); }},
+        request);
     EventsDebuggerEvent copy{event.name, kDebuggerType, {}};
     for (const platform::AnalyticsParameter& parameter : event.parameters) {
         copy.Data.insert_or_assign(parameter.name, parameter.value);

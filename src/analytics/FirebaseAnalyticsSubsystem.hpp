@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Subsystem.hpp"
 #include "platform/AnalyticsService.hpp"
 #include "platform/CrashReportingService.hpp"
@@ -18,22 +19,26 @@ struct EventsDebuggerEvent {
 };
 
 // The hosted analytics service and its crash reporter as a receiver of
-// CustomAnalyticsCommands. A payload it cannot read, a parameter whose type and value do
-// not agree, or a command it does not serve ends in CommandNotSupported, and nothing is
-// logged for that call.
+// CustomAnalyticsCommands. A payload of another type is rejected before anything runs; a
+// parameter whose type and value do not agree, an exception report without an exception,
+// or a command it does not serve ends in CommandNotSupported, and nothing is logged for
+// that call.
 class FirebaseAnalyticsSubsystem : public Packages::Subsystem::Subsystem {
 public:
     FirebaseAnalyticsSubsystem(platform::IAnalyticsService& analytics,
-                               platform::ICrashReportingService& crashReporting)
-        : _analytics(analytics), _crashReporting(crashReporting) {}
+                               platform::ICrashReportingService& crashReporting);
 
-    void AddSupportedCommandGroups() override;
     std::any ExecuteCommand(const Packages::Subsystem::Command& command, const std::any& parameters) override;
 
 private:
-    void LogException(const std::any& parameters);
-    void SetUserProperty(const std::any& parameters);
-    void LogEvent(const std::any& parameters);
+    using LogEventRequest = Packages::Subsystem::HandlerValue<
+        decltype(Packages::Subsystem::Analytics::CustomAnalyticsCommands::LogEvent)>;
+    using UserPropertyRequest = Packages::Subsystem::HandlerValue<
+        decltype(Packages::Subsystem::Analytics::CustomAnalyticsCommands::SetUserProperty)>;
+
+    void LogException(const Packages::Subsystem::Analytics::LogExceptionParameters& failure);
+    void SetUserProperty(const UserPropertyRequest& property);
+    void LogEvent(const LogEventRequest& request);
     static void SendToDebugger(EventsDebuggerEvent copy);
 
     platform::IAnalyticsService& _analytics;

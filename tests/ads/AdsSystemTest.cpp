@@ -224,8 +224,9 @@ TEST_F(AdsSystemTest, TheBusAdapterAnswersForTheService) {
     const auto info =
         Bus().Execute<std::vector<std::pair<std::string, std::string>>>(AdsCommands::InfoAsParameters);
     EXPECT_EQ(info.front(), (std::pair<std::string, std::string>("initialized", "True")));
-    EXPECT_THROW(Bus().Execute<std::string>(AdsCommands::AttemptShowInterstitial, std::string("break")),
-                 bus::CommandInvalidParameters);
+    EXPECT_THROW(
+        Bus().Execute<std::string>(AdsCommands::AttemptShowInterstitial, std::any(std::string("break"))),
+        bus::CommandInvalidParameters);
     EXPECT_THROW(Bus().Execute(AdsCommands::ShowMRec), bus::CommandNotSupported);
 }
 

@@ -205,7 +205,7 @@ TEST_F(AnalyticsCommandsTest, SessionCountAndRefusals) {
     EXPECT_EQ(bus().Execute<int>(AnalyticsCommands::GetSessionCount), 9);
     EXPECT_THROW(bus().Execute(AnalyticsCommands::UpdateCachedUserData),
                  Kestrion::Packages::Subsystem::CommandNotSupported);
-    EXPECT_THROW(bus().Execute(AnalyticsCommands::TrackPurchase, std::string("wrong")),
+    EXPECT_THROW(bus().Execute(AnalyticsCommands::TrackPurchase, std::any(std::string("wrong"))),
                  Kestrion::Packages::Subsystem::CommandInvalidParameters);
 }
 

@@ -2,17 +2,62 @@
 
 // Every command and event group of the bus. The adapters serving them come with their
 // services; the lifecycle relay's groups have behaviour and live in their own headers.
+// Payload types are only declared here; a sender or a handler includes their definitions.
 
 #include "framework/bus/Command.hpp"
 #include "framework/bus/Event.hpp"
+#include "framework/bus/NamedPars.hpp"
+#include "framework/bus/Payload.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+enum class TextCase;
+class FormatValue;
+
+namespace platform {
+struct AnalyticsParameter;
+} // namespace platform
+
+namespace Kestrion::Tallyworks::Analytics {
+struct Parameter;
+struct EventsDebuggerEvent;
+} // namespace Kestrion::Tallyworks::Analytics
 
 namespace Kestrion::Packages::Subsystem::Ads {
-KESTRION_COMMAND_GROUP(AdsCommands, GetStatus, ShowMediationDebugger, AttemptShowInterstitial,
-                       TestShowInterstitial, AttemptShowRewarded, RewardedAdsTimePassedSinceShown,
+struct AttemptShowInterstitialParameters;
+struct AttemptShowRewardedParameters;
+struct EnableAudioAdsParameters;
+} // namespace Kestrion::Packages::Subsystem::Ads
+
+namespace Kestrion::Packages::Subsystem::Analytics {
+struct TutorialCompletedParameters;
+struct AdRequestStartEventParameters;
+struct AdAttemptEventParameters;
+struct SendAppReviewEventParameters;
+struct AdRequestEndEventParameters;
+struct TrackPurchaseParameters;
+struct LogPurchaseFailedParameters;
+struct LogAddressableLoadParameters;
+struct LogAddressableDownloadParameters;
+struct LogExceptionParameters;
+struct AdShown_HighCPMParameters;
+struct AdLoaded_HighCPMParameters;
+} // namespace Kestrion::Packages::Subsystem::Analytics
+
+namespace Kestrion::Packages::Subsystem::Ads {
+KESTRION_COMMAND_GROUP(AdsCommands, GetStatus, ShowMediationDebugger,
+                       (AttemptShowInterstitial, AttemptShowInterstitialParameters),
+                       (TestShowInterstitial, AttemptShowInterstitialParameters),
+                       (AttemptShowRewarded, AttemptShowRewardedParameters), RewardedAdsTimePassedSinceShown,
                        InterstitialAdsTimePassedSinceShown, IsAllReady, IsBannerReady, IsInterstitialReady,
-                       IsRewardedReady, InfoAsParameters, ShowBanner, ShowMRec, GetAdsDisabledReason,
-                       EnableAudioAds, DisableAudioAds, GetAudioAdsStatus, IsAudioAdsLevelLimitReached,
-                       GetANRDeviceGroupActions)
+                       IsRewardedReady, InfoAsParameters, (ShowBanner, bool), ShowMRec, GetAdsDisabledReason,
+                       (EnableAudioAds, EnableAudioAdsParameters), DisableAudioAds, GetAudioAdsStatus,
+                       IsAudioAdsLevelLimitReached, GetANRDeviceGroupActions)
 // The Load and LoadFailed events are plain; the Opened events carry a bool.
 KESTRION_EVENT_GROUP(AdsEvents, BannerLoad, BannerLoadFailed, BannerOpened, RewardedLoad, RewardedLoadFailed,
                      RewardedOpened, InterstitialLoad, InterstitialLoadFailed, InterstitialOpened, RecLoad,
@@ -20,21 +65,39 @@ KESTRION_EVENT_GROUP(AdsEvents, BannerLoad, BannerLoadFailed, BannerOpened, Rewa
 } // namespace Kestrion::Packages::Subsystem::Ads
 
 namespace Kestrion::Packages::Subsystem::Analytics {
-KESTRION_COMMAND_GROUP(AnalyticsCommands, UpdateCachedUserData, TutorialCompleted, AdRequestStartEvent,
-                       AdAttemptEvent, SendAppReviewEvent, AdRequestEndEvent, TrackPurchase,
-                       LogPurchaseFailed, LogAddressableLoad, LogAddressableDownload, LogException,
-                       GetSessionCount, AdShown_HighCPM, AdLoaded_HighCPM, LogDebuggerEvent)
-KESTRION_COMMAND_GROUP(CustomAnalyticsCommands, LogEvent, SetUserProperty, LogException)
+KESTRION_COMMAND_GROUP(
+    AnalyticsCommands, UpdateCachedUserData, (TutorialCompleted, TutorialCompletedParameters),
+    (AdRequestStartEvent, AdRequestStartEventParameters), (AdAttemptEvent, AdAttemptEventParameters),
+    (SendAppReviewEvent, SendAppReviewEventParameters), (AdRequestEndEvent, AdRequestEndEventParameters),
+    (TrackPurchase, TrackPurchaseParameters), (LogPurchaseFailed, LogPurchaseFailedParameters),
+    (LogAddressableLoad, LogAddressableLoadParameters),
+    (LogAddressableDownload, LogAddressableDownloadParameters), (LogException, LogExceptionParameters),
+    GetSessionCount, (AdShown_HighCPM, AdShown_HighCPMParameters),
+    (AdLoaded_HighCPM, AdLoaded_HighCPMParameters), LogDebuggerEvent)
+// LogEvent: a name; (name, parameter name, value); (name, parameters); or (name, parameters
+// already in the service's form). SetUserProperty: (name, value; none clears it).
+KESTRION_COMMAND_GROUP(
+    CustomAnalyticsCommands,
+    (LogEvent,
+     OneOf<std::string, std::tuple<std::string, std::string, std::string>,
+           std::tuple<std::string, std::string, double>, std::tuple<std::string, std::string, std::int64_t>,
+           std::tuple<std::string, std::string, int>,
+           std::pair<std::string, std::vector<Tallyworks::Analytics::Parameter>>,
+           std::pair<std::string, std::vector<platform::AnalyticsParameter>>>),
+    (SetUserProperty, std::pair<std::string, std::optional<std::string>>),
+    (LogException, LogExceptionParameters))
 } // namespace Kestrion::Packages::Subsystem::Analytics
 
 namespace Kestrion::Packages::Subsystem::Attribution {
-KESTRION_COMMAND_GROUP(AttributionCommands, TrackRevenueEvent_IAP, TrackRevenueEvent_AD,
-                       TrackRevenueEvent_AD_ROAS, TrackAdClickEvent, TrackAnyAdClickEvent, TrackAdWatchEvent,
-                       TrackEvent, GetAdvertisingId)
+KESTRION_COMMAND_GROUP(AttributionCommands, (TrackRevenueEvent_IAP, NamedPars),
+                       (TrackRevenueEvent_AD, NamedPars), (TrackRevenueEvent_AD_ROAS, double),
+                       (TrackAdClickEvent, NamedPars), TrackAnyAdClickEvent, TrackAdWatchEvent,
+                       (TrackEvent, std::string), GetAdvertisingId)
 } // namespace Kestrion::Packages::Subsystem::Attribution
 
 namespace Kestrion::Packages::Subsystem::Zentrix {
-KESTRION_COMMAND_GROUP(ZentrixCommands, FireMilestone, FireCustomAdImpression, GetStatus, GetGender, GetAge)
+KESTRION_COMMAND_GROUP(ZentrixCommands, (FireMilestone, std::string), (FireCustomAdImpression, NamedPars),
+                       GetStatus, GetGender, GetAge)
 } // namespace Kestrion::Packages::Subsystem::Zentrix
 
 namespace Kestrion::Packages::Subsystem::Firebase {
@@ -69,12 +132,19 @@ KESTRION_EVENT_GROUP(ResolutionControlEvents, ScreenSizeChanged)
 } // namespace Kestrion::Packages::Subsystem::Performance
 
 namespace Kestrion::Packages::Subsystem::Localization {
-KESTRION_COMMAND_GROUP(LocalizationCommands, Enabled, GetFont, Localize)
+// Localize: a key (as is, no values), (key, case), (key, case, values) or (key, values).
+KESTRION_COMMAND_GROUP(LocalizationCommands, Enabled, (GetFont, std::string),
+                       (Localize, OneOf<std::string, std::pair<std::string, TextCase>,
+                                        std::tuple<std::string, TextCase, std::vector<FormatValue>>,
+                                        std::pair<std::string, std::vector<FormatValue>>>))
 KESTRION_COMMAND_GROUP(LocalizationConfigCommands, SupportedLanguages, GetSystemLanguage)
 } // namespace Kestrion::Packages::Subsystem::Localization
 
 namespace Kestrion::Packages::Subsystem::Inventory {
-KESTRION_COMMAND_GROUP(InventoryCommands, AwardResource)
+// AwardResource: (key, amount) or (key, amount, source).
+KESTRION_COMMAND_GROUP(InventoryCommands,
+                       (AwardResource,
+                        OneOf<std::pair<std::string, int>, std::tuple<std::string, int, std::string>>))
 } // namespace Kestrion::Packages::Subsystem::Inventory
 
 namespace Kestrion::Packages::Subsystem::Initializer {
@@ -131,7 +201,8 @@ KESTRION_EVENT_GROUP(CloudStorageEvent, OnReceivedCloudData)
 } // namespace Kestrion::Packages::Subsystem::CloudStorage
 
 namespace Kestrion::Packages::Subsystem::EventsDebugger {
-KESTRION_COMMAND_GROUP(EventsDebuggerCommands, AddEventToLogQueue)
+KESTRION_COMMAND_GROUP(EventsDebuggerCommands,
+                       (AddEventToLogQueue, Tallyworks::Analytics::EventsDebuggerEvent))
 } // namespace Kestrion::Packages::Subsystem::EventsDebugger
 
 namespace Kestrion::Packages::Subsystem::Example {

@@ -8,8 +8,6 @@ namespace Kestrion::Packages::Subsystem {
 // AppPause and AppFocus carry a bool; the others are plain.
 class EngineSubsystemEvents final : public Event {
 public:
-    EngineSubsystemEvents() = default;
-
     KESTRION_BUS_MEMBERS(EngineSubsystemEvents, FrameUpdate, PhysicsUpdate, LateFrameUpdate, AppQuit,
                          AppPause, AppFocus)
 

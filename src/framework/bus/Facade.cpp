@@ -68,6 +68,9 @@ void Facade::Execute(const Command& command, const std::any& parameters, bool re
     }
     // A copy: an adapter may add another adapter of the same group while it runs.
     const std::vector<Subsystem*> handlers = found->second;
+    for (const Subsystem* handler : handlers) {
+        handler->CheckPayload(command, parameters);
+    }
     for (Subsystem* handler : handlers) {
         handler->ExecuteCommand(command, parameters);
     }

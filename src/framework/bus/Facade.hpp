@@ -9,6 +9,7 @@
 #include "framework/bus/Subsystem.hpp"
 
 #include <any>
+#include <concepts>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -49,12 +50,26 @@ public:
     // Runs the command on every adapter of its group, the newest first, and drops the
     // answers. Without one it does nothing, or raises CommandHasNoHandler when a receiver
     // is required.
+    // A payload that a receiver's handler does not take is rejected (RejectPayload) before any
+    // receiver runs.
     void Execute(const Command& command, const std::any& parameters = {}, bool requireReceiver = false);
+    // The same with a payload that the command's declaration takes, checked at compile time;
+    // an explicit std::any keeps to the checks at run time.
+    template <class Group, class Payload, class Argument>
+    requires(!std::same_as<std::remove_cvref_t<Argument>, std::any>) void Execute(
+        const CommandOf<Group, Payload>& command, Argument&& payload, bool requireReceiver = false) {
+        Execute(command, Wrap<Payload>(std::forward<Argument>(payload)), requireReceiver);
+    }
 
     // The answer of the newest adapter of the command's group.
     template <class T>
     T Execute(const Command& command, const std::any& parameters = {}) {
         return ExecuteOn<T>(command, parameters, NewestHandler(command));
+    }
+    template <class T, class Group, class Payload, class Argument>
+    requires(!std::same_as<std::remove_cvref_t<Argument>, std::any>) T
+        Execute(const CommandOf<Group, Payload>& command, Argument&& payload) {
+        return Execute<T>(command, Wrap<Payload>(std::forward<Argument>(payload)));
     }
 
     // The answer of the given adapter; an empty answer reads as T{}.
@@ -168,6 +183,13 @@ private:
     ObserverBase* FindObserver(const Event& e) const;
     void RunLazily(const Command& command, std::function<void()> run, ExceptionCallback ex);
     [[noreturn]] static void ThrowKindMismatch(const Event& e);
+
+    template <class Payload, class Argument>
+    static std::any Wrap(Argument&& payload) {
+        static_assert(PayloadTraits<Payload>::template kTakes<Argument>,
+                      "the command takes another payload (see its group's declaration)");
+        return PayloadTraits<Payload>::Wrap(std::forward<Argument>(payload));
+    }
 
     template <class T>
     static T Cast(const Command& command, std::any result) {

@@ -7,8 +7,6 @@ namespace Kestrion::Packages::Subsystem {
 // Published by SceneObjectEventNotifier with the scene object (engine::SceneObject*).
 class SceneObjectSubsystemEvents final : public Event {
 public:
-    SceneObjectSubsystemEvents() = default;
-
     KESTRION_BUS_MEMBERS(SceneObjectSubsystemEvents, Instantiated, Destroyed)
 
     // A history would hand late subscribers objects that are long gone.

@@ -2,7 +2,11 @@
 
 #include "framework/bus/Subsystem.hpp"
 
+#include <vector>
+
 class LocalizationSystem;
+struct SupportedLanguage;
+enum class SystemLanguage;
 
 // The language list on the bus (LocalizationConfigCommands), served from the localization
 // configuration before the localization system has started (storage asks for it while it
@@ -11,12 +15,11 @@ class LocalizationSystem;
 //   GetSystemLanguage:  -> SystemLanguage.
 class LocalizationConfigSubsystem : public Kestrion::Packages::Subsystem::Subsystem {
 public:
-    explicit LocalizationConfigSubsystem(LocalizationSystem& system) : _system(system) {}
-
-    void AddSupportedCommandGroups() override;
-    std::any ExecuteCommand(const Kestrion::Packages::Subsystem::Command& command,
-                            const std::any& parameters) override;
+    explicit LocalizationConfigSubsystem(LocalizationSystem& system);
 
 private:
+    std::vector<SupportedLanguage> SupportedLanguages();
+    SystemLanguage GetSystemLanguage();
+
     LocalizationSystem& _system;
 };

@@ -1,54 +1,39 @@
 #include "framework/localization/LocalizationSubsystem.hpp"
 
-#include "framework/bus/CommandAndEventGroups.hpp"
-#include "framework/bus/CommandException.hpp"
 #include "framework/localization/LocalizationSystem.hpp"
 
 #include <tuple>
 #include <utility>
+#include <variant>
 
-using Kestrion::Packages::Subsystem::Command;
-using Kestrion::Packages::Subsystem::CommandInvalidParameters;
-using Kestrion::Packages::Subsystem::CommandNotSupported;
+using Kestrion::Packages::Subsystem::Overloaded;
 using Kestrion::Packages::Subsystem::Localization::LocalizationCommands;
 
-namespace {
-
-std::string Localize(LocalizationSystem& system, const Command& command, const std::any& parameters) {
-    if (const auto* key = std::any_cast<std::string>(&parameters)) {
-        return system.Localize(*key);
-    }
-    if (const auto* keyAndCase = std::any_cast<std::pair<std::string, TextCase>>(&parameters)) {
-        return system.Localize(keyAndCase->first, keyAndCase->second);
-    }
-    if (const auto* full = std::any_cast<std::tuple<std::string, TextCase, FormatValues>>(&parameters)) {
-        return system.Localize(std::get<0>(*full), std::get<1>(*full), std::get<2>(*full));
-    }
-    if (const auto* keyAndValues = std::any_cast<std::pair<std::string, FormatValues>>(&parameters)) {
-        return system.Localize(keyAndValues->first, TextCase::AsIs, keyAndValues->second);
-    }
-    throw CommandInvalidParameters(command);
+LocalizationSubsystem::LocalizationSubsystem(LocalizationSystem& system) : _system(system) {
+    Handle(LocalizationCommands::Enabled, &LocalizationSubsystem::Enabled);
+    Handle(LocalizationCommands::GetFont, &LocalizationSubsystem::GetFont);
+    Handle(LocalizationCommands::Localize, &LocalizationSubsystem::Localize);
 }
 
-} // namespace
-
-void LocalizationSubsystem::AddSupportedCommandGroups() {
-    Commands.emplace_back(typeid(LocalizationCommands));
+bool LocalizationSubsystem::Enabled() const {
+    return true;
 }
 
-std::any LocalizationSubsystem::ExecuteCommand(const Command& command, const std::any& parameters) {
-    if (&command == &LocalizationCommands::Enabled) {
-        return true;
-    }
-    if (&command == &LocalizationCommands::GetFont) {
-        const auto* font = std::any_cast<std::string>(&parameters);
-        if (font == nullptr) {
-            throw CommandInvalidParameters(command);
-        }
-        return _system.GetFont(*font);
-    }
-    if (&command == &LocalizationCommands::Localize) {
-        return Localize(_system, command, parameters);
-    }
-    throw CommandNotSupported(command);
+std::string LocalizationSubsystem::GetFont(const std::string& defaultFont) {
+    return _system.GetFont(defaultFont);
+}
+
+std::string LocalizationSubsystem::Localize(const LocalizeRequest& request) {
+    return std::visit(
+        Overloaded{[this](const std::string& key) { return _system.Localize(key); },
+                   [this](const std::pair<std::string, TextCase>& keyAndCase) {
+                       return _system.Localize(keyAndCase.first, keyAndCase.second);
+                   },
+                   [this](const std::tuple<std::string, TextCase, FormatValues>& full) {
+                       return _system.Localize(std::get<0>(full), std::get<1>(full), std::get<2>(full));
+                   },
+                   [this](const std::pair<std::string, FormatValues>& keyAndValues) {
+                       return _system.Localize(keyAndValues.first, TextCase::AsIs, keyAndValues.second);
+                   }},
+        request);
 }

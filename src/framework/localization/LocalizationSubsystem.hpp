@@ -1,6 +1,9 @@
 #pragma once
 
+#include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Subsystem.hpp"
+
+#include <string>
 
 class LocalizationSystem;
 
@@ -10,15 +13,18 @@ class LocalizationSystem;
 //   Localize: std::string key (as is, no values), std::pair<std::string, TextCase>,
 //             std::tuple<std::string, TextCase, FormatValues> or
 //             std::pair<std::string, FormatValues> -> std::string text.
-// Other parameters raise CommandInvalidParameters.
+// Other parameters are rejected with CommandInvalidParameters.
 class LocalizationSubsystem : public Kestrion::Packages::Subsystem::Subsystem {
 public:
-    explicit LocalizationSubsystem(LocalizationSystem& system) : _system(system) {}
-
-    void AddSupportedCommandGroups() override;
-    std::any ExecuteCommand(const Kestrion::Packages::Subsystem::Command& command,
-                            const std::any& parameters) override;
+    explicit LocalizationSubsystem(LocalizationSystem& system);
 
 private:
+    using LocalizeRequest = Kestrion::Packages::Subsystem::HandlerValue<
+        decltype(Kestrion::Packages::Subsystem::Localization::LocalizationCommands::Localize)>;
+
+    bool Enabled() const;
+    std::string GetFont(const std::string& defaultFont);
+    std::string Localize(const LocalizeRequest& request);
+
     LocalizationSystem& _system;
 };

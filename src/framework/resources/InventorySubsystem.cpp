@@ -1,7 +1,5 @@
 #include "framework/resources/InventorySubsystem.hpp"
 
-#include "framework/bus/CommandAndEventGroups.hpp"
-#include "framework/bus/CommandException.hpp"
 #include "framework/resources/ItemResource.hpp"
 #include "framework/resources/Items.hpp"
 #include "framework/resources/Resource.hpp"
@@ -10,14 +8,13 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <variant>
 
-using Kestrion::Packages::Subsystem::Command;
-using Kestrion::Packages::Subsystem::CommandInvalidParameters;
-using Kestrion::Packages::Subsystem::CommandNotSupported;
+using Kestrion::Packages::Subsystem::Overloaded;
 using Kestrion::Packages::Subsystem::Inventory::InventoryCommands;
 
-void InventorySubsystem::AddSupportedCommandGroups() {
-    Commands.emplace_back(typeid(InventoryCommands));
+InventorySubsystem::InventorySubsystem(Items* items) : _items(items) {
+    Handle(InventoryCommands::AwardResource, &InventorySubsystem::OnAwardResource);
 }
 
 void InventorySubsystem::Register(KestrionSystemsRegistry& registry) {
@@ -25,17 +22,15 @@ void InventorySubsystem::Register(KestrionSystemsRegistry& registry) {
                                [] { return std::make_unique<InventorySubsystem>(Items::Instance()); });
 }
 
-std::any InventorySubsystem::ExecuteCommand(const Command& command, const std::any& parameters) {
-    if (&command != &InventoryCommands::AwardResource) {
-        throw CommandNotSupported(command);
-    }
-    if (const auto* pair = std::any_cast<std::pair<std::string, int>>(&parameters)) {
-        return AwardResource(pair->first, pair->second, {});
-    }
-    if (const auto* triple = std::any_cast<std::tuple<std::string, int, std::string>>(&parameters)) {
-        return AwardResource(std::get<0>(*triple), std::get<1>(*triple), std::get<2>(*triple));
-    }
-    throw CommandInvalidParameters(command);
+std::string InventorySubsystem::OnAwardResource(const AwardRequest& request) {
+    return std::visit(Overloaded{[this](const std::pair<std::string, int>& keyAndAmount) {
+                                     return AwardResource(keyAndAmount.first, keyAndAmount.second, {});
+                                 },
+                                 [this](const std::tuple<std::string, int, std::string>& withSource) {
+                                     return AwardResource(std::get<0>(withSource), std::get<1>(withSource),
+                                                          std::get<2>(withSource));
+                                 }},
+                      request);
 }
 
 std::string InventorySubsystem::AwardResource(const std::string& key, int amount, const std::string& source) {

@@ -1,23 +1,19 @@
 #include "framework/services/AuthSubsystem.hpp"
 
 #include "framework/bus/CommandAndEventGroups.hpp"
-#include "framework/bus/CommandException.hpp"
 #include "framework/services/AuthSystem.hpp"
 
-using Kestrion::Packages::Subsystem::Command;
-using Kestrion::Packages::Subsystem::CommandNotSupported;
 using Kestrion::Packages::Subsystem::Firebase::AuthCommands;
 
-void AuthSubsystem::AddSupportedCommandGroups() {
-    Commands.emplace_back(typeid(AuthCommands));
+AuthSubsystem::AuthSubsystem(AuthSystem& system) : _system(system) {
+    Handle(AuthCommands::GetAccessToken, &AuthSubsystem::GetAccessToken);
+    Handle(AuthCommands::GetUserId, &AuthSubsystem::GetUserId);
 }
 
-std::any AuthSubsystem::ExecuteCommand(const Command& command, const std::any& /*parameters*/) {
-    if (&command == &AuthCommands::GetAccessToken) {
-        return _system.AccessToken();
-    }
-    if (&command == &AuthCommands::GetUserId) {
-        return _system.UserId();
-    }
-    throw CommandNotSupported(command);
+std::string AuthSubsystem::GetAccessToken() const {
+    return _system.AccessToken();
+}
+
+std::optional<std::string> AuthSubsystem::GetUserId() const {
+    return _system.UserId();
 }

@@ -2,6 +2,9 @@
 
 #include "framework/bus/Subsystem.hpp"
 
+#include <optional>
+#include <string>
+
 class AuthSystem;
 
 // The sign-in system on the bus (AuthCommands).
@@ -9,12 +12,11 @@ class AuthSystem;
 //   GetUserId:      no parameter -> std::optional<std::string> (none without an account).
 class AuthSubsystem : public Kestrion::Packages::Subsystem::Subsystem {
 public:
-    explicit AuthSubsystem(AuthSystem& system) : _system(system) {}
-
-    void AddSupportedCommandGroups() override;
-    std::any ExecuteCommand(const Kestrion::Packages::Subsystem::Command& command,
-                            const std::any& parameters) override;
+    explicit AuthSubsystem(AuthSystem& system);
 
 private:
+    std::string GetAccessToken() const;
+    std::optional<std::string> GetUserId() const;
+
     AuthSystem& _system;
 };

@@ -1,23 +1,20 @@
 #include "framework/services/CloudTimeSubsystem.hpp"
 
 #include "framework/bus/CommandAndEventGroups.hpp"
-#include "framework/bus/CommandException.hpp"
 #include "framework/services/CloudTimeSystem.hpp"
 
-using Kestrion::Packages::Subsystem::Command;
-using Kestrion::Packages::Subsystem::CommandNotSupported;
 using Kestrion::Packages::Subsystem::CloudTime::CloudTimeCommands;
 
-void CloudTimeSubsystem::AddSupportedCommandGroups() {
-    Commands.emplace_back(typeid(CloudTimeCommands));
+CloudTimeSubsystem::CloudTimeSubsystem(CloudTimeSystem& system) : _system(system) {
+    Handle(CloudTimeCommands::SecondsSinceStart, &CloudTimeSubsystem::SecondsSinceStart);
+    Handle(CloudTimeCommands::Timestamp, &CloudTimeSubsystem::Timestamp);
+    Handle(CloudTimeCommands::TimestampUTC, &CloudTimeSubsystem::Timestamp);
 }
 
-std::any CloudTimeSubsystem::ExecuteCommand(const Command& command, const std::any& /*parameters*/) {
-    if (&command == &CloudTimeCommands::SecondsSinceStart) {
-        return _system.SecondsSinceStart();
-    }
-    if (&command == &CloudTimeCommands::Timestamp || &command == &CloudTimeCommands::TimestampUTC) {
-        return _system.GetUtcTimestamp();
-    }
-    throw CommandNotSupported(command);
+int CloudTimeSubsystem::SecondsSinceStart() const {
+    return _system.SecondsSinceStart();
+}
+
+std::int64_t CloudTimeSubsystem::Timestamp() const {
+    return _system.GetUtcTimestamp();
 }

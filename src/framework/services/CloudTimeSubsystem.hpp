@@ -2,6 +2,8 @@
 
 #include "framework/bus/Subsystem.hpp"
 
+#include <cstdint>
+
 class CloudTimeSystem;
 
 // The server-time system on the bus (CloudTimeCommands).
@@ -9,12 +11,11 @@ class CloudTimeSystem;
 //   Timestamp, TimestampUTC: no parameter -> std::int64_t, both the synchronised UTC timestamp.
 class CloudTimeSubsystem : public Kestrion::Packages::Subsystem::Subsystem {
 public:
-    explicit CloudTimeSubsystem(CloudTimeSystem& system) : _system(system) {}
-
-    void AddSupportedCommandGroups() override;
-    std::any ExecuteCommand(const Kestrion::Packages::Subsystem::Command& command,
-                            const std::any& parameters) override;
+    explicit CloudTimeSubsystem(CloudTimeSystem& system);
 
 private:
+    int SecondsSinceStart() const;
+    std::int64_t Timestamp() const;
+
     CloudTimeSystem& _system;
 };

@@ -8,12 +8,10 @@ class InternetReachability;
 //   HasInternet: no parameter -> bool.
 class ConnectivitySubsystem : public Kestrion::Packages::Subsystem::Subsystem {
 public:
-    explicit ConnectivitySubsystem(InternetReachability& system) : _system(system) {}
-
-    void AddSupportedCommandGroups() override;
-    std::any ExecuteCommand(const Kestrion::Packages::Subsystem::Command& command,
-                            const std::any& parameters) override;
+    explicit ConnectivitySubsystem(InternetReachability& system);
 
 private:
+    bool HasInternet() const;
+
     InternetReachability& _system;
 };

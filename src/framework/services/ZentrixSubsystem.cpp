@@ -1,43 +1,34 @@
 #include "framework/services/ZentrixSubsystem.hpp"
 
 #include "framework/bus/CommandAndEventGroups.hpp"
-#include "framework/bus/CommandException.hpp"
 #include "framework/services/ZentrixSystem.hpp"
 
-using Kestrion::Packages::Subsystem::Command;
-using Kestrion::Packages::Subsystem::CommandInvalidParameters;
-using Kestrion::Packages::Subsystem::CommandNotSupported;
 using Kestrion::Packages::Subsystem::Zentrix::ZentrixCommands;
 
-void ZentrixSubsystem::AddSupportedCommandGroups() {
-    Commands.emplace_back(typeid(ZentrixCommands));
+ZentrixSubsystem::ZentrixSubsystem(ZentrixSystem& system) : _system(system) {
+    Handle(ZentrixCommands::FireMilestone, &ZentrixSubsystem::FireMilestone);
+    Handle(ZentrixCommands::FireCustomAdImpression, &ZentrixSubsystem::FireCustomAdImpression);
+    Handle(ZentrixCommands::GetStatus, &ZentrixSubsystem::GetStatus);
+    Handle(ZentrixCommands::GetGender, &ZentrixSubsystem::GetGender);
+    Handle(ZentrixCommands::GetAge, &ZentrixSubsystem::GetAge);
 }
 
-std::any ZentrixSubsystem::ExecuteCommand(const Command& command, const std::any& parameters) {
-    if (&command == &ZentrixCommands::FireMilestone) {
-        const auto* id = std::any_cast<std::string>(&parameters);
-        if (id == nullptr) {
-            throw CommandInvalidParameters(command);
-        }
-        _system.FireMilestone(*id);
-        return {};
-    }
-    if (&command == &ZentrixCommands::FireCustomAdImpression) {
-        const auto* pars = std::any_cast<NamedPars>(&parameters);
-        if (pars == nullptr) {
-            throw CommandInvalidParameters(command);
-        }
-        _system.FireCustomAdImpression(*pars);
-        return {};
-    }
-    if (&command == &ZentrixCommands::GetStatus) {
-        return _system.Status();
-    }
-    if (&command == &ZentrixCommands::GetGender) {
-        return _system.Gender();
-    }
-    if (&command == &ZentrixCommands::GetAge) {
-        return _system.Age();
-    }
-    throw CommandNotSupported(command);
+void ZentrixSubsystem::FireMilestone(const std::string& id) {
+    _system.FireMilestone(id);
+}
+
+void ZentrixSubsystem::FireCustomAdImpression(const NamedPars& pars) {
+    _system.FireCustomAdImpression(pars);
+}
+
+UserStatus_Zentrix ZentrixSubsystem::GetStatus() const {
+    return _system.Status();
+}
+
+std::string ZentrixSubsystem::GetGender() const {
+    return _system.Gender();
+}
+
+int ZentrixSubsystem::GetAge() const {
+    return _system.Age();
 }

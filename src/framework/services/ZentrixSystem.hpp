@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/bus/NamedPars.hpp"
 #include "framework/services/IZentrixCipher.hpp"
 #include "framework/services/ZentrixMilestonesVariable.hpp"
 #include "framework/systems/ISubsystemCreatorGeneric.hpp"
@@ -20,9 +21,6 @@
 #include <string_view>
 
 enum class UserStatus_Zentrix { Unknown = 0, Zentrix = 1, Restricted = 2, Banned = 3 };
-
-// Named values of a bus payload, as JSON values.
-using NamedPars = std::map<std::string, platform::Json, std::less<>>;
 
 // The play-to-earn partner: whether its app is installed, the player's partner status,
 // and milestone and ad-impression reports to the partner's servers. Payloads are

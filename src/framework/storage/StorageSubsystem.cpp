@@ -1,19 +1,14 @@
 #include "framework/storage/StorageSubsystem.hpp"
 
 #include "framework/bus/CommandAndEventGroups.hpp"
-#include "framework/bus/CommandException.hpp"
 #include "framework/storage/StorageSystem.hpp"
 
 using Kestrion::Packages::Subsystem::Storage::StorageCommands;
 
-void StorageSubsystem::AddSupportedCommandGroups() {
-    Commands.emplace_back(typeid(StorageCommands));
+StorageSubsystem::StorageSubsystem(const StorageSystem& system) : _system(system) {
+    Handle(StorageCommands::GetCommitHash, &StorageSubsystem::GetCommitHash);
 }
 
-std::any StorageSubsystem::ExecuteCommand(const Kestrion::Packages::Subsystem::Command& command,
-                                          const std::any& /*parameters*/) {
-    if (&command == &StorageCommands::GetCommitHash) {
-        return _system.GetBuildCommitHash();
-    }
-    throw Kestrion::Packages::Subsystem::CommandNotSupported(command);
+std::string StorageSubsystem::GetCommitHash() const {
+    return _system.GetBuildCommitHash();
 }

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <stdexcept>
+#include <type_traits>
+#include <typeindex>
 
 namespace bustest {
 namespace {
@@ -9,15 +11,23 @@ namespace {
 using bus::Analytics::AnalyticsCommands;
 using bus::Initializer::InitializerEvents;
 
-TEST(GroupMemberText, NamesGroupAndMemberOrUnknown) {
+TEST(GroupMemberText, NamesGroupAndMember) {
     EXPECT_EQ(AdsCommands::DisableAudioAds.ToString(), "AdsCommands.DisableAudioAds");
     EXPECT_EQ(InitializerEvents::AllSystemsInitialized.ToString(), "InitializerEvents.AllSystemsInitialized");
-    const AdsCommands undeclared;
-    EXPECT_EQ(undeclared.ToString(), "UNKNOWN");
     // Commands of one group share the group; the instance is the identity.
-    EXPECT_EQ(AdsCommands::GetStatus.Group(), undeclared.Group());
+    EXPECT_EQ(AdsCommands::GetStatus.Group(), AdsCommands::ShowBanner.Group());
+    EXPECT_EQ(AdsCommands::GetStatus.Group(), std::type_index(typeid(AdsCommands)));
     EXPECT_NE(AdsCommands::GetStatus.Group(), AnalyticsCommands::LogException.Group());
 }
+
+// Only a group's declaration makes its commands and events, so none prints without a name
+// and a deferred execution may keep a command's address.
+using GetStatusCommand = std::remove_cvref_t<decltype(AdsCommands::GetStatus)>;
+static_assert(!std::is_default_constructible_v<AdsCommands>);
+static_assert(!std::is_constructible_v<GetStatusCommand, const char*, const char*>);
+static_assert(!std::is_copy_constructible_v<GetStatusCommand>);
+static_assert(!std::is_default_constructible_v<InitializerEvents>);
+static_assert(!std::is_copy_constructible_v<InitializerEvents>);
 
 TEST(CommandExceptionText, MatchesEachKind) {
     const bus::Command& c = AdsCommands::DisableAudioAds;

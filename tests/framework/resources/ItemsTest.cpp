@@ -98,8 +98,9 @@ TEST_F(ItemsTest, ARewardListIsGrantedThroughTheBus) {
                   c.answer);
     }
     EXPECT_EQ(hammers.Balance(), 4);
-    EXPECT_THROW(facade.Execute<std::string>(InventoryCommands::AwardResource, std::string("hammer")),
-                 bus::CommandInvalidParameters);
+    EXPECT_THROW(
+        facade.Execute<std::string>(InventoryCommands::AwardResource, std::any(std::string("hammer"))),
+        bus::CommandInvalidParameters);
     bus::Facade::RemoveInstance();
 }
 
