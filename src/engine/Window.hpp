@@ -22,6 +22,9 @@ public:
     using TextInputHandler = std::function<void(const std::string&)>;
 
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
+    // A message that must be seen before the program ends, in a box of its own (no window
+    // needs to be open). False when the desktop cannot show one.
+    static bool ShowErrorMessage(const std::string& title, const std::string& message);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();

@@ -1,11 +1,10 @@
 #include "platform/PreferenceDatabase.hpp"
 
+#include "platform/MoveAside.hpp"
 #include "platform/PlatformLog.hpp"
 #include "platform/PreferenceStoreBase.hpp"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -22,16 +21,6 @@ const char* TableName(PreferenceTable table) {
 bool IsDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string UtcStamp() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
 }
 
 struct Statement {
@@ -82,38 +71,28 @@ bool PreferenceDatabase::Exec(const char* sql) {
     return rc == SQLITE_OK;
 }
 
+std::optional<std::filesystem::path> PreferenceDatabase::MoveAsideFiles(const std::filesystem::path& file,
+                                                                        std::error_code& error,
+                                                                        const std::string& stamp) {
+    // The journal goes with its database: either alone would be of no use.
+    return MoveAside(file, error, {"-wal", "-shm"}, stamp);
+}
+
 std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesystem::path& file) {
     std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase(file));
     OpenResult result = database->TryOpen(file.string());
     if (result == OpenResult::Damaged) {
         database->Close();
-        std::filesystem::path aside = file;
-        aside += ".corrupt-" + UtcStamp();
         std::error_code error;
-        for (int n = 1; std::filesystem::exists(aside, error); ++n) {
-            aside = file;
-            aside += ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
-        }
-        std::filesystem::rename(file, aside, error);
-        if (error) {
+        const auto aside = MoveAsideFiles(file, error);
+        if (!aside) {
             Log(LogLevel::Error, "preferences: " + file.string() +
                                      " is damaged and cannot be moved aside: " + error.message());
             result = OpenResult::Failed;
         } else {
-            std::filesystem::path wal = file, walAside = aside, shm = file;
-            wal += "-wal";
-            walAside += "-wal";
-            shm += "-shm";
-            if (std::filesystem::exists(wal, error)) {
-                std::filesystem::rename(wal, walAside, error);
-                if (error) {
-                    std::filesystem::remove(wal, error);
-                }
-            }
-            std::filesystem::remove(shm, error);
             database->_movedAside = aside;
-            Log(LogLevel::Error, "preferences: " + file.string() + " is damaged; moved to " + aside.string() +
-                                     " and starting with empty preferences");
+            Log(LogLevel::Error, "preferences: " + file.string() + " is damaged; moved to " +
+                                     aside->string() + " and starting with empty preferences");
             result = database->TryOpen(file.string());
         }
     }
@@ -250,6 +229,7 @@ std::vector<PreferenceDatabase::Row> PreferenceDatabase::ReadAll(PreferenceTable
 
 bool PreferenceDatabase::Commit(std::span<const TableChanges> changes) {
     if (!_statements) {
+        _saveFailed = true;
         Log(LogLevel::Error, "preferences: no database; changes are not saved");
         return false;
     }
@@ -260,6 +240,7 @@ bool PreferenceDatabase::Commit(std::span<const TableChanges> changes) {
         return rc == SQLITE_DONE;
     };
     if (!run(_statements->begin.handle)) {
+        _saveFailed = true;
         Log(LogLevel::Error, std::string("preferences: cannot start a transaction: ") + sqlite3_errmsg(_db));
         return false;
     }
@@ -292,6 +273,7 @@ bool PreferenceDatabase::Commit(std::span<const TableChanges> changes) {
         ok = run(_statements->commit.handle);
     }
     if (!ok) {
+        _saveFailed = true;
         Log(LogLevel::Error, std::string("preferences: saving failed: ") + sqlite3_errmsg(_db));
         if (sqlite3_get_autocommit(_db) == 0) {
             run(_statements->rollback.handle);

@@ -230,6 +230,11 @@ TEST_F(ReplayRunTest, BadScriptLineStopsBeforeTheGameStarts) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.output.find("line 2: unknown action 'hover'"), std::string::npos) << result.output;
     EXPECT_FALSE(fs::exists(data));
+
+    const auto folder = testsupport::RunProcess(
+        kBinary, {"--headless", "--data-dir", data.string(), "--replay", dir.string()});
+    EXPECT_EQ(folder.exitCode, 2) << "a folder played as an empty script";
+    EXPECT_NE(folder.output.find("cannot read " + dir.string()), std::string::npos) << folder.output;
 }
 
 TEST_F(ReplayRunTest, ScreenshotOfAHeadlessRunHasTheTargetSize) {
