@@ -19,7 +19,13 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
                                                std::initializer_list<std::string_view> companions,
                                                const std::string& stamp) {
     error.clear();
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+    const auto status = std::filesystem::symlink_status(file, error);
+    if (!std::filesystem::exists(status)) {
+        return std::nullopt;
+    }
+    if (std::filesystem::is_directory(status)) {
+        // A folder in a file's place is no damaged copy of it, and may hold anything.
+        error = std::make_error_code(std::errc::is_a_directory);
         return std::nullopt;
     }
     const auto named = [&](int n) {

@@ -16,7 +16,8 @@ std::string MoveAsideStamp();
 // taken), and each companion ("<file><suffix>", e.g. "-wal") to the same name with its
 // suffix; a companion that cannot be moved is removed, so that it never meets the fresh
 // file. Files moved together with one stamp belong together. Nothing (and `error` set)
-// when `file` itself cannot be moved; nothing and no error when it does not exist.
+// when `file` itself cannot be moved or is a folder; nothing and no error when it does
+// not exist.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::error_code& error,
                                                std::initializer_list<std::string_view> companions = {},
                                                const std::string& stamp = MoveAsideStamp());

@@ -175,22 +175,21 @@ TEST_F(ReplayRunTest, FirstRunStartsANewGameAndLaterRunsContinueTheSameBoard) {
         }
     }
 
-    // The script ends on a screenshot: the player quits as soon as its last action is
-    // taken, so a closing wait would not be waited out.
     const auto pair = EqualNeighbours(started);
     ASSERT_TRUE(pair) << "seed 7 deals a board without a move";
     const auto [from, to] = *pair;
     const fs::path continueMenu = dir / "continue-menu.png";
     const fs::path merged = dir / "merged.png";
     const fs::path backMenu = dir / "back-menu.png";
+    const fs::path held = dir / "held.png";
     const auto second = testsupport::RunProcess(
-        kBinary,
-        {"--headless", "--seed", "7", "--data-dir", data.string(), "--replay",
-         Script(std::string(kUntilTheMenuIsUp) + "screenshot " + continueMenu.string() + "\npress " +
-                At(kMainButtonX, kMainButtonY) + "\nrelease\n" + kUntilTheBoardHasSettled + "press " +
-                AtCell(from) + "\nmove " + AtCell(to) + " 0.2\nwait 0.1\nrelease\nwait 2\nscreenshot " +
-                merged.string() + "\nback\nwait 1.5\nscreenshot " + backMenu.string() + "\n")
-             .string()});
+        kBinary, {"--headless", "--seed", "7", "--data-dir", data.string(), "--replay",
+                  Script(std::string(kUntilTheMenuIsUp) + "screenshot " + continueMenu.string() + "\npress " +
+                         At(kMainButtonX, kMainButtonY) + "\nrelease\n" + kUntilTheBoardHasSettled +
+                         "press " + AtCell(from) + "\nmove " + AtCell(to) + " 0.2\nwait 0.1\nscreenshot " +
+                         held.string() + "\nrelease\nwait 2\nscreenshot " + merged.string() +
+                         "\nback\nwait 1.5\nscreenshot " + backMenu.string() + "\n")
+                      .string()});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     for (const fs::path& shot : {continueMenu, backMenu}) {
         const Picture menu = LoadPng(shot);
