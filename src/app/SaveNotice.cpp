@@ -21,6 +21,8 @@ constexpr engine::Vector2 kBannerSize{660, 120};
 constexpr float kBannerFromTop = 1130;
 constexpr float kBannerRadius = 24;
 constexpr float kTextSize = 28;
+// Room between the text and the banner's rounded ends.
+constexpr float kTextInset = 28;
 constexpr engine::Color kBannerColor{0.62f, 0.16f, 0.16f, 0.94f};
 constexpr const char* kText =
     "Progress cannot be saved right now: what you do will be lost when the game closes.";
@@ -52,6 +54,7 @@ SaveNotice& AddSaveNotice(engine::Scene& scene, std::function<bool()> savesThisR
     face.SetColor(kBannerColor);
     face.SetRaycastTarget(false);
     engine::ui::Label& text = ui_parts::AddLabel(banner, "Text", kTextSize, {0, 0}, {1, 1});
+    text.Owner().GetComponent<engine::ui::RectTransform>()->SetSizeDelta({-2 * kTextInset, 0});
     text.SetWordWrapping(true);
     text.SetText(kText);
     auto& notice = canvas.AddComponent<SaveNotice>(std::move(savesThisRun), banner);

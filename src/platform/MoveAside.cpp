@@ -21,6 +21,7 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     error.clear();
     const auto status = std::filesystem::symlink_status(file, error);
     if (!std::filesystem::exists(status)) {
+        error.clear(); // nothing to move is no failure
         return std::nullopt;
     }
     if (std::filesystem::is_directory(status)) {

@@ -228,7 +228,8 @@ TEST_F(AppFlowTest, LoadingSceneStartsTheServicesThenTheMenuOffersANewGame) {
 TEST_F(AppFlowTest, WhenNothingCanBeSavedThePlayerIsToldOnceOnScreen) {
     std::filesystem::create_directory(folder / "preferences.db"); // no database can be opened there
     Launch();
-    engine.Step(kFrame);
+    engine.Step(kFrame); // the loading scene is built
+    engine.Step(kFrame); // and runs its first frame
     const app::SaveNotice* notice = engine.FindObjectOfType<app::SaveNotice>();
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->Shown());

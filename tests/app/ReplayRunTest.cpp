@@ -191,6 +191,15 @@ TEST_F(ReplayRunTest, FirstRunStartsANewGameAndLaterRunsContinueTheSameBoard) {
                          "\nback\nwait 1.5\nscreenshot " + backMenu.string() + "\n")
                       .string()});
     ASSERT_EQ(second.exitCode, 0) << second.output;
+    {
+        // The screenshot before the release shows the chain still held: the header's middle
+        // previews the block it merges into, where the scores show once it is released.
+        const Picture holding = LoadPng(held);
+        const Picture released = LoadPng(merged);
+        ASSERT_TRUE(holding && released) << IMG_GetError();
+        EXPECT_FALSE(Near(PixelAt(*holding, 540, 45), kEmptyFrame, 12)) << PixelAt(*holding, 540, 45);
+        EXPECT_TRUE(Near(PixelAt(*released, 540, 45), kEmptyFrame, 12)) << PixelAt(*released, 540, 45);
+    }
     for (const fs::path& shot : {continueMenu, backMenu}) {
         const Picture menu = LoadPng(shot);
         ASSERT_TRUE(menu) << IMG_GetError();
