@@ -31,7 +31,7 @@ for target in "${!corpora[@]}"; do
     # shellcheck disable=SC2086 # the seed folders are a list
     "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$build/fuzz-crashes/$target-" "$corpus" ${corpora[$target]} \
-        2>&1 | grep -E '^(stat::number_of_executed_units|==|SUMMARY|property broken|Done)' || true
+        2>&1 | grep -aE '^(stat::number_of_executed_units|==|SUMMARY|property broken|Done)' || true
     if compgen -G "$build/fuzz-crashes/$target-*" > /dev/null; then
         echo "fuzz: $target failed; reproducers in $build/fuzz-crashes" >&2
         exit 1
