@@ -63,6 +63,8 @@ public:
     void StartSystems();
     SimpleEvent& AllSystemsInitialized() { return _allSystemsHandled; }
     bool SystemsReady() const { return _initializer.AllSystemsInitialized(); }
+    // False once something of this run will not reach disk (see PreferenceStores).
+    bool SavesThisRun() const { return _stores.SavesThisRun(); }
 
     KestrionSystemsRegistry& Registry() { return _registry; }
     platform::IAnalyticsService& Analytics() { return _analytics; }

@@ -3,6 +3,7 @@
 #include "app/BoardScene.hpp"
 #include "app/Branding.hpp"
 #include "app/GameRoot.hpp"
+#include "app/SaveNotice.hpp"
 #include "app/SceneStartRelay.hpp"
 #include "app/UiParts.hpp"
 #include "engine/Engine.hpp"
@@ -69,6 +70,7 @@ void BuildLoadingScene(engine::Scene& scene, GameRoot& root) {
     loading.AddComponent<LoadingSceneController>(root.AllSystemsInitialized(), bar);
     scene.CreateObject("Game Startup").AddComponent<GameStartupController>(root.AllSystemsInitialized());
     loading.AddComponent<SceneStartRelay>(root.StartSystemsSignal());
+    AddSaveNotice(scene, [&root] { return root.SavesThisRun(); });
 }
 
 } // namespace app

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <iostream>
 #include <thread>
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,10 +59,23 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
+    // Saved data is the player's alone, also in a data folder someone else made: every
+    // file this run creates is private.
+    ::umask(077);
     const auto dataFolder =
         platform::DataFolder::Open(options.dataDir.value_or(platform::DataFolder::DefaultPath()));
     if (!dataFolder) {
         std::cerr << "tallyworks: cannot use the data folder\n";
+        return 1;
+    }
+    const auto folderLock = dataFolder->TryLock();
+    if (!folderLock) {
+        const std::string message = "Tallyworks is already running with the data folder " +
+                                    dataFolder->Path().string() + ". Close the other copy first.";
+        std::cerr << "tallyworks: " << message << "\n";
+        if (!options.headless) {
+            engine::Window::ShowErrorMessage("Tallyworks", message);
+        }
         return 1;
     }
 

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+bool Window::ShowErrorMessage(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<std::pair<int, int>> size) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         LogMessage(LogSeverity::Error, std::string("cannot start video: ") + SDL_GetError());

@@ -30,6 +30,9 @@ public:
     // WindowFit::OpeningSize allows on the display; a size never exceeds the display.
     static std::unique_ptr<Window> Open(const std::string& title,
                                         std::optional<std::pair<int, int>> size = std::nullopt);
+    // A message that must be seen before the program ends, in a box of its own (no window
+    // needs to be open). False when the desktop cannot show one.
+    static bool ShowErrorMessage(const std::string& title, const std::string& message);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();

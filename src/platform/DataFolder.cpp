@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -71,6 +73,40 @@ std::optional<DataFolder> DataFolder::Open(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return DataFolder(path);
+}
+
+DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
+    if (this != &other) {
+        if (_fd >= 0) {
+            ::close(_fd);
+        }
+        _fd = std::exchange(other._fd, -1);
+    }
+    return *this;
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (_fd >= 0) {
+        ::close(_fd); // closing drops the lock
+    }
+}
+
+std::optional<DataFolderLock> DataFolder::TryLock() const {
+    const std::filesystem::path file = File("tallyworks.lock");
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Log(LogLevel::Error, "data folder: cannot make " + file.string() + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return DataFolderLock(fd);
 }
 
 } // namespace platform

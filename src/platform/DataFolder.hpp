@@ -3,8 +3,25 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace platform {
+
+// An exclusive hold on a data folder for as long as it lives (an advisory lock on the
+// folder's "tallyworks.lock"); the system drops it when the process ends, however it ends.
+class DataFolderLock {
+public:
+    DataFolderLock(DataFolderLock&& other) noexcept : _fd(std::exchange(other._fd, -1)) {}
+    DataFolderLock& operator=(DataFolderLock&& other) noexcept;
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+private:
+    friend class DataFolder;
+    explicit DataFolderLock(int fd) : _fd(fd) {}
+    int _fd;
+};
 
 // The folder that holds the user's saved data (preferences database, protected-store
 // key, settings file, service logs). Opening one creates it when missing, with mode
@@ -22,6 +39,11 @@ public:
     static std::optional<DataFolder> OpenDefault() { return Open(DefaultPath()); }
 
     const std::filesystem::path& Path() const { return _path; }
+    // The folder for this run alone: nothing when another holder (another copy of the
+    // game) has it, or when the lock file cannot be made (logged). Two copies on one folder
+    // would overwrite each other's saves without either noticing.
+    std::optional<DataFolderLock> TryLock() const;
+
     // A file name inside the folder, e.g. File("preferences.db").
     std::filesystem::path File(std::string_view name) const { return _path / name; }
 

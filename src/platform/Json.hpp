@@ -15,9 +15,21 @@ using OrderedJson = nlohmann::ordered_json;
 template <typename J>
 concept JsonValue = std::same_as<J, Json> || std::same_as<J, OrderedJson>;
 
-// The parsed document, or nothing for text that is not exactly one JSON value. Never throws.
+// Arrays and objects inside one another at most this deep. Dumping, copying and converting
+// a value recurse once per level, so a deeper document from a file or a server would
+// overflow the stack: it is refused before it is parsed.
+inline constexpr std::size_t kMaxJsonDepth = 64;
+// True when the text opens more than `limit` arrays or objects inside one another (text in
+// strings and comments does not count). Does not check anything else.
+bool NestedDeeperThan(std::string_view text, std::size_t limit);
+
+// The parsed document, or nothing for text that is not exactly one JSON value or that is
+// nested deeper than kMaxJsonDepth. Never throws.
 template <JsonValue J = Json>
 std::optional<J> ParseJson(std::string_view text) {
+    if (NestedDeeperThan(text, kMaxJsonDepth)) {
+        return std::nullopt;
+    }
     J value = J::parse(text, nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) {
         return std::nullopt;

@@ -1,11 +1,10 @@
 #include "platform/PreferenceDatabase.hpp"
 
+#include "platform/MoveAside.hpp"
 #include "platform/PlatformLog.hpp"
 #include "platform/PreferenceStoreBase.hpp"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <sqlite3.h>
 #include <string_view>
 #include <system_error>
@@ -24,16 +23,6 @@ const char* TableName(PreferenceTable table) {
 bool IsDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string UtcStamp() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
 }
 
 struct Statement {
@@ -97,39 +86,29 @@ bool PreferenceDatabase::Exec(const char* sql) {
     return rc == SQLITE_OK;
 }
 
+std::optional<std::filesystem::path> PreferenceDatabase::MoveAsideFiles(const std::filesystem::path& file,
+                                                                        std::error_code& error,
+                                                                        const std::string& stamp) {
+    // The journal goes with its database: either alone would be of no use.
+    return MoveAside(file, error, {"-wal", "-shm"}, stamp);
+}
+
 std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesystem::path& file,
                                                              PostToMain postToMain) {
     std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase(file, std::move(postToMain)));
     OpenResult result = database->TryOpen(file.string());
     if (result == OpenResult::Damaged) {
         database->Close();
-        std::filesystem::path aside = file;
-        aside += ".corrupt-" + UtcStamp();
         std::error_code error;
-        for (int n = 1; std::filesystem::exists(aside, error); ++n) {
-            aside = file;
-            aside += ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
-        }
-        std::filesystem::rename(file, aside, error);
-        if (error) {
+        const auto aside = MoveAsideFiles(file, error);
+        if (!aside) {
             Log(LogLevel::Error, "preferences: " + file.string() +
                                      " is damaged and cannot be moved aside: " + error.message());
             result = OpenResult::Failed;
         } else {
-            std::filesystem::path wal = file, walAside = aside, shm = file;
-            wal += "-wal";
-            walAside += "-wal";
-            shm += "-shm";
-            if (std::filesystem::exists(wal, error)) {
-                std::filesystem::rename(wal, walAside, error);
-                if (error) {
-                    std::filesystem::remove(wal, error);
-                }
-            }
-            std::filesystem::remove(shm, error);
             database->_movedAside = aside;
-            Log(LogLevel::Error, "preferences: " + file.string() + " is damaged; moved to " + aside.string() +
-                                     " and starting with empty preferences");
+            Log(LogLevel::Error, "preferences: " + file.string() + " is damaged; moved to " +
+                                     aside->string() + " and starting with empty preferences");
             result = database->TryOpen(file.string());
         }
     }
@@ -278,6 +257,7 @@ bool PreferenceDatabase::Commit(std::span<const TableChanges> changes) {
 // itself, since its caller decides on which thread the failure is told.
 std::optional<std::string> PreferenceDatabase::CommitNow(std::span<const TableChanges> changes) {
     if (!_statements) {
+        _saveFailed = true;
         return "preferences: no database; changes are not saved";
     }
     auto run = [&](sqlite3_stmt* statement) {
@@ -287,6 +267,7 @@ std::optional<std::string> PreferenceDatabase::CommitNow(std::span<const TableCh
         return rc == SQLITE_DONE;
     };
     if (!run(_statements->begin.handle)) {
+        _saveFailed = true;
         return std::string("preferences: cannot start a transaction: ") + sqlite3_errmsg(_db);
     }
     bool ok = true;
@@ -320,6 +301,7 @@ std::optional<std::string> PreferenceDatabase::CommitNow(std::span<const TableCh
     if (ok) {
         return std::nullopt;
     }
+    _saveFailed = true;
     std::string error = std::string("preferences: saving failed: ") + sqlite3_errmsg(_db);
     if (sqlite3_get_autocommit(_db) == 0) {
         run(_statements->rollback.handle);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/MoveAside.hpp"
 #include "platform/PostToMain.hpp"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -40,7 +42,7 @@ enum class PreferenceTable { Plain, Protected };
 // retried as one transaction by the next flush, so that nothing later lands before it.
 //
 // Damage: a file that is not a database or fails SQLite's quick_check is renamed to
-// "<file>.corrupt-<UTC timestamp>" (its -wal file moved alongside) and a fresh, empty
+// "<file>.corrupt-<UTC timestamp>" (its -wal and -shm files moved alongside) and a fresh, empty
 // database is started, with an error logged. If even that fails (e.g. a read-only
 // folder), the stores run on an in-memory database for this run so that the game goes
 // on; nothing is then saved, and that is logged as an error too.
@@ -66,6 +68,12 @@ public:
     // Never fails (see Damage above).
     static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file,
                                                     PostToMain postToMain = {});
+    static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file);
+    // Moves a closed database file and its journal to "<file>.corrupt-<stamp>" (see
+    // MoveAside), as Open does with a damaged one.
+    static std::optional<std::filesystem::path> MoveAsideFiles(const std::filesystem::path& file,
+                                                               std::error_code& error,
+                                                               const std::string& stamp = MoveAsideStamp());
     ~PreferenceDatabase();
     PreferenceDatabase(const PreferenceDatabase&) = delete;
     PreferenceDatabase& operator=(const PreferenceDatabase&) = delete;
@@ -73,6 +81,8 @@ public:
     const std::filesystem::path& File() const { return _file; }
     // True when the file could not be used and the stores run in memory only.
     bool InMemoryOnly() const { return _inMemoryOnly; }
+    // True once a commit has failed this run (a full disk, a folder made read-only...).
+    bool SaveFailed() const { return _saveFailed; }
     // The name the damaged file was moved to at open, if it was.
     const std::optional<std::filesystem::path>& MovedAsideTo() const { return _movedAside; }
 
@@ -121,6 +131,8 @@ private:
     std::unique_ptr<Statements> _statements;
     std::vector<PreferenceStoreBase*> _stores;
     bool _inMemoryOnly = false;
+    // Set by the writer thread, read by the game's notice on the main thread.
+    std::atomic<bool> _saveFailed{false};
     std::optional<std::filesystem::path> _movedAside;
 
     // The writer's state, under _mutex: the flushes handed over and not taken yet, and

@@ -20,6 +20,12 @@ void PreferenceStoreBase::Load() {
     }
 }
 
+void PreferenceStoreBase::KeepChangesInMemory() {
+    _memoryOnly = true;
+    _pending.clear();
+    _clearPending = false;
+}
+
 bool PreferenceStoreBase::HasKey(std::string_view key) const {
     return _values.find(key) != _values.end();
 }
@@ -34,12 +40,17 @@ std::optional<std::string> PreferenceStoreBase::GetString(std::string_view key) 
 void PreferenceStoreBase::SetString(std::string_view key, std::string_view value) {
     std::string name(key);
     _values.insert_or_assign(name, std::string(value));
-    _pending.insert_or_assign(std::move(name), std::string(value));
+    if (!_memoryOnly) {
+        _pending.insert_or_assign(std::move(name), std::string(value));
+    }
 }
 
 void PreferenceStoreBase::DeleteKey(std::string_view key) {
     if (auto it = _values.find(key); it != _values.end()) {
         _values.erase(it);
+    }
+    if (_memoryOnly) {
+        return;
     }
     if (_clearPending) {
         // The table is cleared at the next flush anyway; only a later write matters.
@@ -54,7 +65,7 @@ void PreferenceStoreBase::DeleteKey(std::string_view key) {
 void PreferenceStoreBase::DeleteAll() {
     _values.clear();
     _pending.clear();
-    _clearPending = true;
+    _clearPending = !_memoryOnly;
 }
 
 bool PreferenceStoreBase::HasPendingChanges() const {

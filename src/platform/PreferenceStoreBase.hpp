@@ -34,6 +34,8 @@ public:
 
     // Changes not on disk yet: not handed over, being written or failed.
     bool HasPendingChanges() const;
+    // True when writes stay in memory and never reach the database (see KeepChangesInMemory).
+    bool KeepsChangesInMemory() const { return _memoryOnly; }
     std::size_t Count() const { return _values.size(); }
     PreferenceDatabase& Database() const { return _database; }
 
@@ -42,6 +44,9 @@ protected:
 
     // Reads the table into memory; derived constructors call it once.
     void Load();
+    // From now on writes change the memory only: the table on disk is neither read nor
+    // written by this store again. For a store that must not overwrite what it cannot read.
+    void KeepChangesInMemory();
     // The bytes written to disk for a value, and back. A value that cannot be decoded is
     // left out of the store.
     virtual std::string Encode(std::string_view key, std::string_view value) const = 0;
@@ -58,6 +63,7 @@ private:
     std::map<std::string, std::string, std::less<>> _values;
     std::map<std::string, std::optional<std::string>, std::less<>> _pending;
     bool _clearPending = false;
+    bool _memoryOnly = false;
 };
 
 } // namespace platform

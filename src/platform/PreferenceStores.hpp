@@ -23,9 +23,18 @@ struct PreferenceStores {
     static constexpr const char* kKeyFile = "protected.key";
 
     // Never fails: damage and unusable files are handled as PreferenceDatabase and
-    // ResolveProtectedStoreKey describe. Failed saves are reported through `postToMain`.
+    // ResolveProtectedStoreKey describe. The key is resolved first: when a new key takes
+    // the place of a missing or damaged one, or a key file opens none of the stored
+    // protected values (the wrong key: it is moved aside and replaced), the database is
+    // moved aside with the old key file under one stamp, so that both can be restored
+    // together and nothing sealed under the old key is ever overwritten.
+    // Failed saves are reported through `postToMain`.
     static PreferenceStores Open(const DataFolder& folder, const Settings& settings,
                                  PostToMain postToMain = {});
+
+    // False when something this run will not reach disk: the database is kept in memory,
+    // a save has failed, or the protected store runs on a session key.
+    bool SavesThisRun() const;
 
     // Both stores in one transaction; returns once it is on disk.
     void FlushAll() { database->FlushAll(); }

@@ -1,13 +1,12 @@
 #include "platform/ProtectedPreferenceStore.hpp"
 
+#include "platform/MoveAside.hpp"
 #include "platform/ObscuredDetail.hpp"
 #include "platform/PlatformLog.hpp"
 #include "platform/Settings.hpp"
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <sodium.h>
 #include <sys/stat.h>
@@ -39,16 +38,36 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-std::string UtcStamp() {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
+enum class KeyFileState { Ok, Missing, Damaged, Unreadable };
+
+// The key file holds the 32 raw bytes; a line end after them (an editor adds one) is
+// accepted, as it cannot be part of a key that was written whole.
+std::size_t KeyLength(const unsigned char* bytes, std::size_t size) {
+    if (size == ProtectedStoreKey::kSize + 1 && bytes[ProtectedStoreKey::kSize] == '\n') {
+        return ProtectedStoreKey::kSize;
+    }
+    if (size == ProtectedStoreKey::kSize + 2 && bytes[ProtectedStoreKey::kSize] == '\r' &&
+        bytes[ProtectedStoreKey::kSize + 1] == '\n') {
+        return ProtectedStoreKey::kSize;
+    }
+    return size;
 }
 
-enum class KeyFileState { Ok, Missing, Damaged, Unreadable };
+// A key others can read is no secret: the file is made private before it is used.
+void MakePrivate(int fd, const std::filesystem::path& file) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & 077) == 0) {
+        return;
+    }
+    if (::fchmod(fd, 0600) == 0) {
+        Log(LogLevel::Warning, "protected store: the key file " + file.string() +
+                                   " could be read by other users; it is now private (mode 0600)");
+    } else {
+        Log(LogLevel::Warning,
+            "protected store: the key file " + file.string() +
+                " can be read by other users and cannot be made private: " + std::strerror(errno));
+    }
+}
 
 KeyFileState ReadKeyFile(const std::filesystem::path& file, std::string& bytes, int& error) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -56,7 +75,8 @@ KeyFileState ReadKeyFile(const std::filesystem::path& file, std::string& bytes, 
         error = errno;
         return error == ENOENT ? KeyFileState::Missing : KeyFileState::Unreadable;
     }
-    unsigned char buffer[ProtectedStoreKey::kSize + 1];
+    MakePrivate(fd, file);
+    unsigned char buffer[ProtectedStoreKey::kSize + 3];
     std::size_t total = 0;
     while (total < sizeof buffer) {
         const ssize_t n = ::read(fd, buffer + total, sizeof buffer - total);
@@ -75,6 +95,7 @@ KeyFileState ReadKeyFile(const std::filesystem::path& file, std::string& bytes, 
         total += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    total = KeyLength(buffer, total);
     bytes.assign(reinterpret_cast<const char*>(buffer), total);
     sodium_memzero(buffer, sizeof buffer);
     return total == ProtectedStoreKey::kSize ? KeyFileState::Ok : KeyFileState::Damaged;
@@ -169,7 +190,7 @@ std::optional<ProtectedStoreKey> ProtectedStoreKey::FromText(std::string_view te
 }
 
 ResolvedProtectedStoreKey ResolveProtectedStoreKey(const std::filesystem::path& keyFile,
-                                                   const Settings& settings) {
+                                                   const Settings& settings, const std::string& stamp) {
     constexpr std::string_view kSetting = "protected_store_key";
     if (settings.Has(kSetting)) {
         std::string text = settings.GetString(kSetting);
@@ -200,14 +221,14 @@ ResolvedProtectedStoreKey ResolveProtectedStoreKey(const std::filesystem::path& 
         return {ProtectedStoreKey::Generate(), ProtectedKeySource::SessionOnly};
     }
     if (state == KeyFileState::Damaged) {
-        std::filesystem::path aside = keyFile;
-        aside += ".corrupt-" + UtcStamp();
         std::error_code error;
-        std::filesystem::rename(keyFile, aside, error);
+        const auto aside = MoveAside(keyFile, error, {}, stamp);
         Log(LogLevel::Error, "protected store: the key file " + keyFile.string() +
-                                 " is damaged; a new key is made and values protected before are lost" +
-                                 (error ? "" : " (old file kept as " + aside.string() + ")"));
-        if (error) {
+                                 " is damaged; a new key is made" +
+                                 (aside ? " (old file kept as " + aside->string() + ")" : std::string()));
+        if (!aside) {
+            // The damaged file stays where it is: a key made now could not be kept, so
+            // this run must not seal anything under it.
             return {ProtectedStoreKey::Generate(), ProtectedKeySource::SessionOnly};
         }
     } else {
@@ -220,9 +241,18 @@ ResolvedProtectedStoreKey ResolveProtectedStoreKey(const std::filesystem::path& 
     return {key, ProtectedKeySource::NewKeyFile};
 }
 
-ProtectedPreferenceStore::ProtectedPreferenceStore(PreferenceDatabase& database, const ProtectedStoreKey& key)
+ProtectedPreferenceStore::ProtectedPreferenceStore(PreferenceDatabase& database, const ProtectedStoreKey& key,
+                                                   ProtectedKeySource source)
     : PreferenceStoreBase(database, PreferenceTable::Protected), _key(key) {
     detail::EnsureSodium();
+    if (source == ProtectedKeySource::SessionOnly) {
+        // Rows sealed under the real key would read as absent and be re-sealed under this
+        // one at the first save, lost for good once the real key is readable again.
+        Log(LogLevel::Error, "protected store: running on a key for this session only; protected values "
+                             "are neither read nor saved this run");
+        KeepChangesInMemory();
+        return;
+    }
     Load();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/MoveAside.hpp"
 #include "platform/PreferenceStoreBase.hpp"
 
 #include <array>
@@ -46,13 +47,18 @@ struct ResolvedProtectedStoreKey {
 
 // The protected store's key: the setting "protected_store_key" when it is set (see
 // Settings; a value that is not 32 bytes in hex or base64 is logged as an error and
-// ignored), else the key file (normally DATA/protected.key: the 32 raw bytes, mode 0600).
-// A missing key file is created with a fresh random key (written to a temporary file
-// with mode 0600, fsync'ed, then renamed into place); a damaged one (not 32 bytes) is
-// moved aside to "<file>.corrupt-<UTC timestamp>" and replaced, with an error logged.
-// If the file cannot be written, the fresh key is used for this run only (logged).
+// ignored), else the key file (normally DATA/protected.key: the 32 raw bytes, optionally
+// followed by a line end; mode 0600, and made 0600 with a warning when others can read
+// it). A missing key file is created with a fresh random key (written to a temporary
+// file with mode 0600, fsync'ed, then renamed into place); a damaged one (any other
+// length) is moved aside to "<file>.corrupt-<stamp>" (see MoveAside) and replaced, with
+// an error logged. A key file that exists but cannot be read (permissions, an I/O error,
+// a folder in its place) is kept as it is, and so is a damaged one that cannot be moved:
+// the run then gets a key for this session only (SessionOnly, logged), as it does when a
+// fresh key cannot be written.
 ResolvedProtectedStoreKey ResolveProtectedStoreKey(const std::filesystem::path& keyFile,
-                                                   const Settings& settings);
+                                                   const Settings& settings,
+                                                   const std::string& stamp = MoveAsideStamp());
 
 // The tamper-resistant store on the protected_preferences table. Each value is sealed on
 // its own with XChaCha20-Poly1305 (libsodium, crypto_aead_xchacha20poly1305_ietf) under
@@ -62,9 +68,12 @@ ResolvedProtectedStoreKey ResolveProtectedStoreKey(const std::filesystem::path& 
 // A stored value that does not open (altered, moved between keys, sealed under another
 // key) reads as absent; it is logged once per key (the key name only, never the value).
 // Values are kept opened in memory while the store is open.
+// On a SessionOnly key the store neither reads nor writes its table (KeepsChangesInMemory):
+// the rows on disk belong to a key this run cannot read, and must survive it.
 class ProtectedPreferenceStore final : public PreferenceStoreBase {
 public:
-    ProtectedPreferenceStore(PreferenceDatabase& database, const ProtectedStoreKey& key);
+    ProtectedPreferenceStore(PreferenceDatabase& database, const ProtectedStoreKey& key,
+                             ProtectedKeySource source = ProtectedKeySource::KeyFile);
 
     // Keys of stored entries that failed to open when the store was loaded.
     const std::set<std::string, std::less<>>& UnreadableKeys() const { return _unreadable; }

@@ -1,5 +1,6 @@
 #include "platform/Settings.hpp"
 
+#include "platform/Json.hpp"
 #include "platform/PlatformLog.hpp"
 
 #include <algorithm>
@@ -89,7 +90,12 @@ Settings Settings::Load(const std::filesystem::path& file, EnvironmentLookup env
         Log(LogLevel::Warning, "settings: cannot read " + file.string() + "; using defaults");
         return Settings(nlohmann::json::object(), std::move(environment));
     }
-    nlohmann::json values = nlohmann::json::parse(content.str(), nullptr, /*allow_exceptions=*/false,
+    const std::string text = content.str();
+    if (NestedDeeperThan(text, kMaxJsonDepth)) {
+        Log(LogLevel::Warning, "settings: " + file.string() + " is nested too deeply; using defaults");
+        return Settings(nlohmann::json::object(), std::move(environment));
+    }
+    nlohmann::json values = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false,
                                                   /*ignore_comments=*/true);
     if (values.is_discarded()) {
         Log(LogLevel::Warning, "settings: " + file.string() + " is not valid JSON; using defaults");

@@ -1,6 +1,7 @@
 #include "ads/AdsSystem.hpp"
 #include "app/GameRoot.hpp"
 #include "app/LoadingScene.hpp"
+#include "app/SaveNotice.hpp"
 #include "board/BoardController.hpp"
 #include "board/GameState.hpp"
 #include "board/cell/BoardBlock.hpp"
@@ -223,6 +224,25 @@ TEST_F(AppFlowTest, LoadingSceneStartsTheServicesThenTheMenuOffersANewGame) {
     EXPECT_EQ(
         std::count_if(events.begin(), events.end(), [](const auto& e) { return e.name == "startup_time"; }),
         1);
+    EXPECT_FALSE(engine.FindObjectOfType<app::SaveNotice>()->Shown()) << "saving works here";
+}
+
+TEST_F(AppFlowTest, WhenNothingCanBeSavedThePlayerIsToldOnceOnScreen) {
+    std::filesystem::create_directory(folder / "preferences.db"); // no database can be opened there
+    Launch();
+    engine.Step(kFrame); // the loading scene is built
+    engine.Step(kFrame); // and runs its first frame
+    const app::SaveNotice* notice = engine.FindObjectOfType<app::SaveNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->Shown());
+    const engine::SceneObject& banner = *notice->Owner().Find("Banner");
+    EXPECT_TRUE(banner.ActiveInHierarchy());
+    StepUntil([&] { return Current() == &root->Shell().mainMenu; });
+    EXPECT_TRUE(banner.ActiveInHierarchy()) << "the notice stays over the next scene";
+    StepFor(app::SaveNotice::kShownSeconds);
+    EXPECT_FALSE(banner.ActiveInHierarchy());
+    StepFor(2.0);
+    EXPECT_FALSE(banner.ActiveInHierarchy()) << "once a run";
 }
 
 TEST_F(AppFlowTest, NewGameThenTheBackKeyReturnsToAMenuThatContinuesTheSameBoard) {

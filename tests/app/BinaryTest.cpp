@@ -45,6 +45,37 @@ TEST(BinaryTest, ServicesStartFromTheShippedSequence) {
     EXPECT_NE(text.str().find("\"remote_config_fetch\""), std::string::npos);
 }
 
+TEST(BinaryTest, ASecondCopyOnALockedDataFolderIsRefused) {
+    const std::string dir = TempDataDir("locked");
+    const auto folder = platform::DataFolder::Open(dir);
+    ASSERT_TRUE(folder);
+    const auto held = folder->TryLock(); // as the first copy holds it
+    ASSERT_TRUE(held);
+    const auto result = testsupport::RunProcess(kBinary, {"--headless", "--frames", "10", "--data-dir", dir});
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("already running with the data folder " + dir), std::string::npos)
+        << result.output;
+    EXPECT_FALSE(std::filesystem::exists(folder->File("preferences.db"))) << "it touched the saves";
+}
+
+// A folder made by someone else (mode 0755 here) does not keep others out, so the
+// game's own files have to.
+TEST(BinaryTest, FilesMadeInAFolderTheGameDidNotCreateArePrivate) {
+    const std::string dir = TempDataDir("shared");
+    std::filesystem::create_directories(dir);
+    std::filesystem::permissions(dir, std::filesystem::perms(0755));
+    const auto result =
+        testsupport::RunProcess(kBinary, {"--headless", "--frames", "120", "--data-dir", dir});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        ++files;
+        const auto others = entry.status().permissions() & std::filesystem::perms(077);
+        EXPECT_EQ(others, std::filesystem::perms::none) << entry.path();
+    }
+    EXPECT_GE(files, 3);
+}
+
 TEST(BinaryTest, BadArgumentsGiveAMessageAndNonZeroStatus) {
     const struct {
         std::vector<std::string> args;

@@ -175,23 +175,31 @@ TEST_F(ReplayRunTest, FirstRunStartsANewGameAndLaterRunsContinueTheSameBoard) {
         }
     }
 
-    // The script ends on a screenshot: the player quits as soon as its last action is
-    // taken, so a closing wait would not be waited out.
     const auto pair = EqualNeighbours(started);
     ASSERT_TRUE(pair) << "seed 7 deals a board without a move";
     const auto [from, to] = *pair;
     const fs::path continueMenu = dir / "continue-menu.png";
     const fs::path merged = dir / "merged.png";
     const fs::path backMenu = dir / "back-menu.png";
+    const fs::path held = dir / "held.png";
     const auto second = testsupport::RunProcess(
-        kBinary,
-        {"--headless", "--seed", "7", "--data-dir", data.string(), "--replay",
-         Script(std::string(kUntilTheMenuIsUp) + "screenshot " + continueMenu.string() + "\npress " +
-                At(kMainButtonX, kMainButtonY) + "\nrelease\n" + kUntilTheBoardHasSettled + "press " +
-                AtCell(from) + "\nmove " + AtCell(to) + " 0.2\nwait 0.1\nrelease\nwait 2\nscreenshot " +
-                merged.string() + "\nback\nwait 1.5\nscreenshot " + backMenu.string() + "\n")
-             .string()});
+        kBinary, {"--headless", "--seed", "7", "--data-dir", data.string(), "--replay",
+                  Script(std::string(kUntilTheMenuIsUp) + "screenshot " + continueMenu.string() + "\npress " +
+                         At(kMainButtonX, kMainButtonY) + "\nrelease\n" + kUntilTheBoardHasSettled +
+                         "press " + AtCell(from) + "\nmove " + AtCell(to) + " 0.2\nwait 0.1\nscreenshot " +
+                         held.string() + "\nrelease\nwait 2\nscreenshot " + merged.string() +
+                         "\nback\nwait 1.5\nscreenshot " + backMenu.string() + "\n")
+                      .string()});
     ASSERT_EQ(second.exitCode, 0) << second.output;
+    {
+        // The screenshot before the release shows the chain still held: the header's middle
+        // previews the block it merges into, where the scores show once it is released.
+        const Picture holding = LoadPng(held);
+        const Picture released = LoadPng(merged);
+        ASSERT_TRUE(holding && released) << IMG_GetError();
+        EXPECT_FALSE(Near(PixelAt(*holding, 540, 45), kEmptyFrame, 12)) << PixelAt(*holding, 540, 45);
+        EXPECT_TRUE(Near(PixelAt(*released, 540, 45), kEmptyFrame, 12)) << PixelAt(*released, 540, 45);
+    }
     for (const fs::path& shot : {continueMenu, backMenu}) {
         const Picture menu = LoadPng(shot);
         ASSERT_TRUE(menu) << IMG_GetError();
@@ -230,6 +238,11 @@ TEST_F(ReplayRunTest, BadScriptLineStopsBeforeTheGameStarts) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.output.find("line 2: unknown action 'hover'"), std::string::npos) << result.output;
     EXPECT_FALSE(fs::exists(data));
+
+    const auto folder = testsupport::RunProcess(
+        kBinary, {"--headless", "--data-dir", data.string(), "--replay", dir.string()});
+    EXPECT_EQ(folder.exitCode, 2) << "a folder played as an empty script";
+    EXPECT_NE(folder.output.find("cannot read " + dir.string()), std::string::npos) << folder.output;
 }
 
 // A landscape window: the menu shows whole in the middle, bars of the screen colour

@@ -89,5 +89,23 @@ TEST(DataFolder, AFileInTheWayIsAnErrorNotACrash) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 
+TEST(DataFolder, OneHolderAtATime) {
+    TempFolder temp;
+    const auto folder = DataFolder::Open(temp / "data");
+    ASSERT_TRUE(folder);
+    std::optional<DataFolderLock> first = folder->TryLock();
+    ASSERT_TRUE(first);
+    // flock locks belong to an open file, so a second open in this process competes
+    // like a second copy of the game would.
+    EXPECT_FALSE(folder->TryLock());
+    EXPECT_FALSE(DataFolder::Open(temp / "data")->TryLock());
+    {
+        const DataFolderLock moved = std::move(*first);
+        first.reset();
+        EXPECT_FALSE(folder->TryLock()) << "the hold moves with its owner";
+    }
+    EXPECT_TRUE(folder->TryLock()) << "released with its last owner";
+}
+
 } // namespace
 } // namespace platform

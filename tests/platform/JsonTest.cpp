@@ -16,6 +16,19 @@ TEST(JsonTest, ParseGivesNothingForAnythingButOneJsonValue) {
     }
 }
 
+TEST(JsonTest, ParseRefusesDocumentsNestedDeeperThanTheLimit) {
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(ParseJson(nested(kMaxJsonDepth)));
+    EXPECT_FALSE(ParseJson(nested(kMaxJsonDepth + 1)));
+    EXPECT_FALSE(ParseJson<OrderedJson>("{\"a\":" + nested(70000) + "}"));
+    // Brackets inside strings, escaped quotes included, are text.
+    const std::string inString = "[\"\\\"" + std::string(100, '[') + "\"]";
+    EXPECT_TRUE(ParseJson(inString));
+    // Closing more than was opened never hides a deep part after it.
+    EXPECT_TRUE(NestedDeeperThan("]]]]" + nested(kMaxJsonDepth + 1), kMaxJsonDepth));
+    EXPECT_TRUE(NestedDeeperThan("/* [ */ // [\n" + nested(3), 3) == false);
+}
+
 TEST(JsonTest, CompactDumpKeepsMemberOrderOfOrderedJsonAndUtf8) {
     OrderedJson record;
     record["zeta"] = 1;

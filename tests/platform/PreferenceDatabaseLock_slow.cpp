@@ -29,6 +29,7 @@ TEST(PreferenceDatabase, AFailedFlushKeepsThePendingChanges) {
     store.Flush();
     EXPECT_TRUE(store.HasPendingChanges());
     EXPECT_GE(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(database->SaveFailed()) << "the player is to be told";
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
     store.Flush();

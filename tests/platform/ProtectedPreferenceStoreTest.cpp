@@ -6,6 +6,7 @@
 #include "platform/Settings.hpp"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <sodium.h>
@@ -325,6 +326,150 @@ TEST(PreferenceStores, OpenBothStoresInTheDataFolderAndFlushTogether) {
     auto stores = PreferenceStores::Open(*folder, NoSettings());
     EXPECT_EQ(stores.plain->GetInt("NumTimesOpened"), 3);
     EXPECT_EQ(stores.protectedStore->GetString("usePlayerPrefs"), "true");
+}
+
+} // namespace
+} // namespace platform
+
+namespace platform {
+namespace {
+
+// A data folder with progress in it, opened the way the game opens it.
+class DataFolderKeyTest : public ::testing::Test {
+public: // the cases of a table reach the folder through it
+    DataFolderKeyTest() : folder(*DataFolder::Open(temp / "data")) {}
+
+    std::filesystem::path KeyFile() const { return folder.File("protected.key"); }
+    std::filesystem::path DatabaseFile() const { return folder.File("preferences.db"); }
+
+    void SaveProgress() {
+        auto stores = PreferenceStores::Open(folder, NoSettings());
+        stores.plain->SetString("Volume", "0.5");
+        stores.protectedStore->SetString("BestScore", "4096");
+        stores.protectedStore->SetString("Diamonds", "12");
+        stores.FlushAll();
+    }
+    // What a game started now would see of the progress.
+    void ExpectProgress(const PreferenceStores& stores) const {
+        EXPECT_EQ(stores.plain->GetString("Volume"), "0.5");
+        EXPECT_EQ(stores.protectedStore->GetString("BestScore"), "4096");
+        EXPECT_EQ(stores.protectedStore->GetString("Diamonds"), "12");
+        EXPECT_TRUE(stores.protectedStore->UnreadableKeys().empty());
+    }
+    // A game played on: the old progress must survive it.
+    static void PlayOn(PreferenceStores& stores) {
+        stores.plain->SetString("Volume", "1");
+        stores.protectedStore->SetString("BestScore", "2");
+        stores.protectedStore->SetString("Diamonds", "0");
+        stores.FlushAll();
+    }
+    std::vector<std::string> Aside(const std::string& prefix) const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix + ".corrupt-", 0) == 0) {
+                names.push_back(name.substr(prefix.size()));
+            }
+        }
+        return names;
+    }
+    std::string KeyBytes() const {
+        std::ifstream in(KeyFile(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void WriteKey(const std::string& bytes) const {
+        std::ofstream(KeyFile(), std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    TempFolder temp;
+    DataFolder folder;
+};
+
+TEST_F(DataFolderKeyTest, AnUnreadableKeyNeverCostsTheProgressSealedUnderIt) {
+    SaveProgress();
+    const std::string key = KeyBytes();
+    std::filesystem::remove(KeyFile());
+    std::filesystem::create_directory(KeyFile()); // as unreadable as a key can be
+    {
+        LogCapture log;
+        auto stores = PreferenceStores::Open(folder, NoSettings());
+        EXPECT_TRUE(stores.protectedStore->KeepsChangesInMemory());
+        EXPECT_FALSE(stores.SavesThisRun());
+        EXPECT_EQ(stores.plain->GetString("Volume"), "0.5") << "the plain store is not affected";
+        EXPECT_GE(log.Count(LogLevel::Error, "session only"), 1u);
+        PlayOn(stores);
+        EXPECT_EQ(stores.protectedStore->GetString("BestScore"), "2") << "the session still works";
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(KeyFile())) << "the key's place is left as it is";
+    EXPECT_TRUE(Aside("preferences.db").empty());
+    std::filesystem::remove(KeyFile());
+    WriteKey(key);
+    auto stores = PreferenceStores::Open(folder, NoSettings());
+    EXPECT_EQ(stores.protectedStore->GetString("BestScore"), "4096");
+    EXPECT_EQ(stores.protectedStore->GetString("Diamonds"), "12");
+    EXPECT_TRUE(stores.protectedStore->UnreadableKeys().empty());
+    EXPECT_TRUE(stores.SavesThisRun());
+}
+
+TEST_F(DataFolderKeyTest, AReplacedKeyTakesTheDatabaseAsideWithIt) {
+    const struct {
+        const char* name;
+        std::function<void(DataFolderKeyTest&, const std::string& key)> damage;
+    } cases[] = {
+        {"short", [](DataFolderKeyTest& t, const std::string& key) { t.WriteKey(key.substr(0, 31)); }},
+        {"long", [](DataFolderKeyTest& t, const std::string& key) { t.WriteKey(key + "xy"); }},
+        {"wrong", [](DataFolderKeyTest& t, const std::string&) { t.WriteKey(std::string(32, 'k')); }},
+        {"missing", [](DataFolderKeyTest& t, const std::string&) { std::filesystem::remove(t.KeyFile()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        SaveProgress();
+        const std::string key = KeyBytes();
+        c.damage(*this, key);
+        {
+            LogCapture log;
+            auto stores = PreferenceStores::Open(folder, NoSettings());
+            EXPECT_EQ(stores.protectedStore->Count(), 0u);
+            EXPECT_EQ(stores.plain->Count(), 0u) << "the database went aside with the key";
+            EXPECT_TRUE(stores.SavesThisRun());
+            PlayOn(stores);
+        }
+        const auto databases = Aside("preferences.db");
+        ASSERT_EQ(databases.size(), 1u);
+        if (std::string(c.name) != "missing") {
+            EXPECT_EQ(Aside("protected.key"), databases) << "one stamp for the pair";
+        }
+        // Putting the pair back brings the progress back.
+        std::filesystem::rename(folder.File("preferences.db" + databases[0]), DatabaseFile());
+        std::filesystem::remove(folder.File("preferences.db-wal"));
+        std::filesystem::remove(folder.File("preferences.db-shm"));
+        WriteKey(key);
+        ExpectProgress(PreferenceStores::Open(folder, NoSettings()));
+    }
+}
+
+TEST_F(DataFolderKeyTest, AKeyFileWithALineEndAfterItIsTheSameKey) {
+    SaveProgress();
+    const std::string key = KeyBytes();
+    for (const char* end : {"\n", "\r\n"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(end)));
+        WriteKey(key + end);
+        ExpectProgress(PreferenceStores::Open(folder, NoSettings()));
+        EXPECT_TRUE(Aside("protected.key").empty());
+    }
+}
+
+TEST_F(DataFolderKeyTest, AKeyOthersCanReadIsMadePrivate) {
+    SaveProgress();
+    ASSERT_EQ(::chmod(KeyFile().c_str(), 0644), 0);
+    LogCapture log;
+    ExpectProgress(PreferenceStores::Open(folder, NoSettings()));
+    struct stat info {};
+    ASSERT_EQ(::stat(KeyFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "0600"), 1u);
 }
 
 } // namespace

@@ -95,8 +95,12 @@ TEST_F(RemoteConfigTest, FailedFetchKeepsValuesAndGivesItsReason) {
         std::optional<HttpResponse> reply;
         FetchFailureReason reason;
     };
+    // A value nested this deep overflowed the stack when it was dumped.
+    const std::string deep = "{\"b\":" + std::string(70000, '[') + std::string(70000, ']') + "}";
     const Case cases[] = {
         {"malformed override file", "{\"b\": oops", std::nullopt, FetchFailureReason::Invalid},
+        {"deeply nested override file", deep.c_str(), std::nullopt, FetchFailureReason::Invalid},
+        {"deeply nested reply", "{}", HttpResponse{200, deep, {}}, FetchFailureReason::Invalid},
         {"override is not an object", "[1,2]", std::nullopt, FetchFailureReason::Invalid},
         {"malformed reply", "{}", HttpResponse{200, "{\"c\":", {}}, FetchFailureReason::Invalid},
         {"reply is not an object", "{}", HttpResponse{200, "\"text\"", {}}, FetchFailureReason::Invalid},

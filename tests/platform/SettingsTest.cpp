@@ -110,6 +110,17 @@ TEST(Settings, MalformedFileGivesDefaultsAndAWarning) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "not valid JSON"), 1u);
 }
 
+TEST(Settings, DeeplyNestedFileGivesDefaultsAndAWarning) {
+    TempFolder folder;
+    WriteFile(folder / "settings.json", "{\"feedback_url\": \"https://x.invalid\", \"deep\": " +
+                                            std::string(70000, '[') + std::string(70000, ']') + "}");
+    LogCapture log;
+    const Settings settings = Settings::Load(folder / "settings.json", FakeEnvironment({}));
+    EXPECT_EQ(settings.GetString("feedback_url", "d"), "d");
+    EXPECT_EQ(settings.GetString("deep", "d"), "d");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "nested too deeply"), 1u);
+}
+
 TEST(Settings, NonObjectFileGivesDefaultsAndAWarning) {
     TempFolder folder;
     WriteFile(folder / "settings.json", "[1, 2, 3]");

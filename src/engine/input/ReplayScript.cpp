@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace engine::input {
 namespace {
@@ -22,6 +23,24 @@ std::optional<double> ParseNumber(const std::string& text) {
         return std::nullopt;
     }
     return value;
+}
+
+// The word as a terminal may show it: bytes outside printable ASCII become \xNN, so a
+// damaged script cannot send control sequences through an error message.
+std::string Quoted(const std::string& word) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : word) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xf];
+        }
+    }
+    return shown;
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -103,7 +122,7 @@ ReplayParseResult ReplayScript::Parse(std::istream& text) {
                                          [&](const Syntax& s) { return words[0] == s.name; });
         const std::string where = "line " + std::to_string(number) + ": ";
         if (syntax == std::end(kSyntax)) {
-            return {std::nullopt, where + "unknown action '" + words[0] +
+            return {std::nullopt, where + "unknown action '" + Quoted(words[0]) +
                                       "' (press, move, release, back, wait, screenshot, quit)"};
         }
         ReplayAction action;
@@ -126,11 +145,17 @@ ReplayParseResult ReplayScript::Parse(const std::string& text) {
 }
 
 ReplayParseResult ReplayScript::Load(const std::filesystem::path& file) {
+    // A folder opens as a stream that reads as empty: refuse it like any unreadable file
+    // rather than play nothing.
+    std::error_code error;
     std::ifstream stream(file);
-    if (!stream) {
+    if (!stream || std::filesystem::is_directory(file, error)) {
         return {std::nullopt, "cannot read " + file.string()};
     }
     auto result = Parse(stream);
+    if (stream.bad()) {
+        return {std::nullopt, "cannot read " + file.string()};
+    }
     if (!result.script) {
         result.error = file.string() + ", " + result.error;
     }
@@ -140,6 +165,10 @@ ReplayParseResult ReplayScript::Load(const std::filesystem::path& file) {
 ReplayPlayer::ReplayPlayer(ReplayScript script, Vector2 referenceSize)
     : _script(std::move(script)), _referenceSize(referenceSize) {}
 
+bool ReplayPlayer::Finished() const {
+    return _next >= _script.Actions().size() && !_gliding && _now + kTimeTolerance >= _waitUntil;
+}
+
 Vector2 ReplayPlayer::ToScreen(Vector2 reference) const {
     return {reference.x * static_cast<float>(Screen::width()) / _referenceSize.x,
             reference.y * static_cast<float>(Screen::height()) / _referenceSize.y};
@@ -148,6 +177,7 @@ Vector2 ReplayPlayer::ToScreen(Vector2 reference) const {
 void ReplayPlayer::Update(Engine& engine) {
     using Kind = ReplayAction::Kind;
     const double now = engine.UnscaledTime();
+    _now = now;
     PointerInput& pointer = engine.Pointer();
     if (_gliding) {
         const double t = std::min(1.0, (now - _glideStart) / _glideSeconds);
@@ -190,10 +220,11 @@ void ReplayPlayer::Update(Engine& engine) {
             _waitUntil = now + action.seconds;
             return;
         case Kind::Screenshot:
+            // The picture is of this frame, so nothing after this line may reach it.
             if (_screenshot) {
                 _screenshot(action.path);
             }
-            break;
+            return;
         case Kind::Quit:
             engine.RequestQuit();
             return;

@@ -51,7 +51,9 @@ struct ReplayParseResult {
 // Plays a script into the engine, called once before every frame. Pointer actions
 // (press, move, release, back) each end the frame's actions, so a press and the
 // release after it always arrive in different frames; waits and gliding moves take
-// their time in unscaled seconds; screenshot and quit take none.
+// their time in unscaled seconds, the last wait of a script too. A screenshot ends the
+// frame's actions as well: it shows the frame as the script stands at its line, before
+// any later action is applied.
 class ReplayPlayer {
 public:
     using ScreenshotHandler = std::function<void(const std::string& path)>;
@@ -62,7 +64,8 @@ public:
 
     // Positions are mapped onto the current Screen size.
     void Update(Engine& engine);
-    bool Finished() const { return _next >= _script.Actions().size() && !_gliding; }
+    // Every action taken and the last wait or glide over.
+    bool Finished() const;
 
 private:
     Vector2 ToScreen(Vector2 reference) const;
@@ -73,6 +76,7 @@ private:
     std::size_t _next = 0;
     Vector2 _position;       // the pointer, in reference space
     double _waitUntil = 0.0; // engine unscaled time
+    double _now = 0.0;       // the unscaled time of the last Update
     bool _gliding = false;
     Vector2 _glideFrom;
     Vector2 _glideTo;

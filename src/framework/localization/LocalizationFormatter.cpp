@@ -53,6 +53,10 @@ using Kestrion::Packages::Subsystem::Analytics::AnalyticsCommands;
 using Kestrion::Packages::Subsystem::Analytics::LogExceptionParameters;
 
 constexpr int kMaxPasses = 10;
+// Values are expanded again in the next pass, so a value that names itself several times
+// grows the text geometrically (eight "{0}" in one value reach gigabytes by the tenth
+// pass). No text a screen shows comes near this; a longer one is a failed template.
+constexpr std::size_t kMaxFormattedLength = 64 * 1024;
 
 // A placeholder's content resolved to its replacement, or nothing when the resolver does
 // not recognise it.
@@ -140,6 +144,10 @@ std::string FormatPass(std::string_view text, const FormatValues& values) {
             throw std::invalid_argument("Unclosed bracket");
         }
         out += Resolve(text.substr(i + 1, close - i - 1), values);
+        if (out.size() > kMaxFormattedLength) {
+            throw std::length_error("The formatted text grows beyond " + std::to_string(kMaxFormattedLength) +
+                                    " bytes.");
+        }
         i = close;
     }
     return out;

@@ -39,7 +39,9 @@ const FormatValue& FormatValueAt(const FormatValues& values, int index);
 
 // Fills text templates. "{n}" takes value n; "{Function(n):text}" takes the text when the
 // function holds for value n, nothing otherwise. A value or a chosen text may itself hold
-// placeholders: they are expanded in the next pass, up to ten passes.
+// placeholders: they are expanded in the next pass, up to ten passes, and a text that grows
+// beyond 64 KiB on the way is a failure (a value repeating its own placeholder would
+// otherwise grow without bound).
 //
 // A template that cannot be filled never fails the caller: the failure is logged and
 // reported, and the caller gets "key: <template>, data: <values>" so the fault shows on

@@ -90,6 +90,17 @@ TEST(ReplayScriptTest, UnreadableFileIsAnError) {
     const auto parsed = ReplayScript::Load("/nonexistent/replay.txt");
     EXPECT_FALSE(parsed.script);
     EXPECT_NE(parsed.error.find("/nonexistent/replay.txt"), std::string::npos);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const auto fromFolder = ReplayScript::Load(folder);
+    EXPECT_FALSE(fromFolder.script) << "a folder reads as an empty script";
+    EXPECT_EQ(fromFolder.error, "cannot read " + folder.string());
+}
+
+TEST(ReplayScriptTest, UnknownActionShowsUnprintableBytesQuoted) {
+    const auto parsed = ReplayScript::Parse(std::string("\x1b[2Jpr\\ess\x07\xff 1 2\n"));
+    EXPECT_FALSE(parsed.script);
+    EXPECT_EQ(parsed.error.rfind("line 1: unknown action '\\x1b[2Jpr\\x5cess\\x07\\xff'", 0), 0u)
+        << parsed.error;
 }
 
 class ReplayPlayerTest : public testsupport::EngineFixture {
@@ -157,12 +168,32 @@ TEST_F(ReplayPlayerTest, PlaysActionsFrameByFrameInScreenPixels) {
     }
     EXPECT_EQ(frames[39].events[0].screenPosition, (Vector2{540, 960}));
 
-    // Screenshot takes no time; back and quit follow in their own frames.
+    // The screenshot has a frame of its own, so the back press after it is not in the
+    // picture; back and quit follow in their own frames.
     ASSERT_EQ(screenshots.size(), 1u);
     EXPECT_EQ(screenshots[0], (std::pair<std::string, int>{"a.png", 40}));
-    EXPECT_EQ(frames[40].backPresses, 1);
+    EXPECT_EQ(frames[40].backPresses, 0);
+    EXPECT_EQ(frames[41].backPresses, 1);
     EXPECT_TRUE(engine.HasQuit());
-    EXPECT_EQ(frames.size(), 42u);
+    EXPECT_EQ(frames.size(), 43u);
+}
+
+TEST_F(ReplayPlayerTest, AScreenshotShowsTheFrameBeforeTheNextAction) {
+    Play("press 540 960\nscreenshot held.png\nrelease\n");
+    ASSERT_EQ(screenshots.size(), 1u);
+    const int shot = screenshots[0].second;
+    EXPECT_EQ(shot, 1);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_TRUE(frames[1].events.empty()) << "the release reached the screenshot's frame";
+    ASSERT_EQ(frames[2].events.size(), 1u);
+    EXPECT_EQ(frames[2].events[0].kind, PointerEvent::Kind::Up);
+}
+
+TEST_F(ReplayPlayerTest, TheLastWaitIsWaitedOut) {
+    Play("wait 3\n");
+    // The player is done in the frame where the 3 s are over, not at once (Play steps
+    // once more after that frame).
+    EXPECT_NEAR(engine.UnscaledTime() - kFrame, 3.0, 1e-6);
 }
 
 } // namespace

@@ -74,6 +74,21 @@ TEST(LocalizationFormatter, PassLimitIsTestedBeforeTheTextIsDone) {
     EXPECT_EQ(LocalizationFormatter::Format("{0}", Chain(9)).rfind("key: {0}, data: {1}, {2}", 0), 0u);
 }
 
+// Eight self-references in one value multiply the text by eight in every pass: without a
+// bound the tenth pass needs gigabytes.
+TEST(LocalizationFormatter, AValueThatMultipliesItselfFailsAtOnce) {
+    LogCapture log;
+    std::string repeated;
+    for (int i = 0; i < 8; ++i) {
+        repeated += "{0}";
+    }
+    const std::string formatted = LocalizationFormatter::Format("{0}", FormatValues{repeated});
+    EXPECT_EQ(formatted, "key: {0}, data: " + repeated);
+    const std::vector<LoggedLine> lines = log.TakeLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("grows beyond"), std::string::npos);
+}
+
 TEST(LocalizationFormatter, FailureIsLoggedAsWarningWithTheCause) {
     LogCapture log;
     EXPECT_EQ(LocalizationFormatter::Format("{5} left", FormatValues{1, nullptr}),
