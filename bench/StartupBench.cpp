@@ -2,7 +2,6 @@
 #include "app/LoadingScene.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SceneObject.hpp"
-#include "engine/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "platform/DataFolder.hpp"
 #include "shell/MainMenuScreen.hpp"
@@ -46,8 +45,8 @@ public:
     }
 
 private:
+    // A new engine's screen is the portrait reference size.
     static engine::EngineOptions Options(engine::ManualClock& clock) {
-        engine::Screen::Set(1080, 1920);
         engine::EngineOptions options;
         options.clock = &clock;
         options.seed = 7;

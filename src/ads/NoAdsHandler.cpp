@@ -7,8 +7,7 @@
 
 void NoAdsHandler::SetAdsSystem(AdsSystem* adsSystem) {
     Listen(false);
-    _adsSystem = adsSystem;
-    _adsSystemLife = adsSystem != nullptr ? adsSystem->LifeToken() : std::weak_ptr<const void>();
+    _adsSystem = engine::WeakRef<AdsSystem>(adsSystem);
     Listen(_enabled);
 }
 
@@ -27,14 +26,15 @@ void NoAdsHandler::OnDisable() {
 }
 
 void NoAdsHandler::Listen(bool listen) {
-    if (_adsSystem == nullptr || _adsSystemLife.expired()) {
+    AdsSystem* adsSystem = _adsSystem.Get();
+    if (adsSystem == nullptr) {
         return;
     }
     const auto callback = engine::Bind(this, &NoAdsHandler::Initialize);
     if (listen) {
-        _adsSystem->onSystemInitialized().Add(callback);
+        adsSystem->onSystemInitialized().Add(callback);
     } else {
-        _adsSystem->onSystemInitialized().Remove(callback);
+        adsSystem->onSystemInitialized().Remove(callback);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ads/SimpleTimerWithOffset.hpp"
 #include "engine/Trackable.hpp"
+#include "engine/WeakRef.hpp"
 #include "framework/events/EventAsset.hpp"
 #include "framework/variables/TypedVariables.hpp"
 
@@ -55,8 +56,7 @@ private:
     void Listen(bool listen);
 
     Wiring _wiring;
-    AdsSystem* _adsSystem = nullptr;
+    engine::WeakRef<AdsSystem> _adsSystem;
     // The start-up sequence may be read again, replacing the system it made before.
-    std::weak_ptr<const void> _adsSystemLife;
     bool _enabled = false;
 };

@@ -169,19 +169,11 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
         [] { engine::LogMessage(engine::LogSeverity::Info, "[GameRoot] - services ready"); });
 }
 
-// The scenes go first, while what they are wired to is still here; then nothing
-// process-wide may keep pointing into this root, or a later root of the same process
-// (tests, benchmarks) would call into it.
+// The scenes go first, while what they are wired to is still here. What the root shared
+// by name (the bus, the tables, the log's copies, the server clock) lives in its contexts,
+// which its members outlast only by their own destructors.
 GameRoot::~GameRoot() {
     _engine.Shutdown();
-    for (const UIStateBase* state : _shell.States()) {
-        UIBehaviour::StatesWithTransitions().erase(state);
-    }
-    Kestrion::Packages::Subsystem::Facade::RemoveInstance();
-    TimeUpdaterConfig::Shared().SetCloudTimeSystem(nullptr);
-    Log::SetCrashReporting(nullptr);
-    BlockVisualsHelper::Init(nullptr, nullptr);
-    _timeController.OnDisable();
 }
 
 // A table that does not load has been logged and stays empty: the board still opens

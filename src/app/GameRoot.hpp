@@ -9,6 +9,7 @@
 #include "app/ShellAssets.hpp"
 #include "board/data/BoardDataVariable.hpp"
 #include "board/data/BoardSettings_Configurable.hpp"
+#include "engine/Context.hpp"
 #include "engine/Engine.hpp"
 #include "framework/events/EventAsset.hpp"
 #include "framework/events/PopupEvent.hpp"
@@ -30,6 +31,7 @@
 #include "platform/DataFolder.hpp"
 #include "platform/DeviceInfo.hpp"
 #include "platform/HttpClient.hpp"
+#include "platform/PlatformContext.hpp"
 #include "platform/PreferenceStores.hpp"
 #include "platform/RemoteConfigService.hpp"
 #include "platform/Settings.hpp"
@@ -45,7 +47,8 @@ namespace app {
 
 // The composition root: every platform service, shared variable and service system of a
 // run, created once and wired together. It lives between the engine's creation and its
-// end, so everything it hands out outlives the scenes.
+// end, so everything it hands out outlives the scenes. Its contexts cover the engine's
+// while it lives: state that game code reaches by name is this root's alone.
 class GameRoot {
 public:
     GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolder, bool headless);
@@ -97,6 +100,10 @@ private:
     void RegisterSystems();
 
     engine::Engine& _engine;
+    // First, so that they go last: everything the root shares by name (the bus, the
+    // dispatchers, the tables, the log sinks, the clock) lives in them and goes with it.
+    engine::Context _context;
+    platform::PlatformContext _platformContext;
     platform::Settings _settings;
     platform::PreferenceStores _stores;
     platform::DeviceInfo _device;

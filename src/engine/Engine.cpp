@@ -2,6 +2,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/MainThread.hpp"
+#include "engine/Screen.hpp"
 #include "engine/Time.hpp"
 
 #include <algorithm>
@@ -10,18 +11,16 @@
 #include <thread>
 
 namespace engine {
-namespace {
-Engine* currentEngine = nullptr;
-}
 
 Engine::Engine(EngineOptions options)
     : _ownedClock(options.clock == nullptr ? std::make_unique<SystemClock>() : nullptr),
       _clock(options.clock != nullptr ? options.clock : _ownedClock.get()),
       _random(options.seed.value_or(Random::SeedFromDevice())), _resources(std::move(options.resourceRoot)) {
-    if (currentEngine != nullptr) {
+    if (_context.Find<Engine>() != nullptr) {
         throw std::logic_error("only one engine may exist at a time");
     }
-    currentEngine = this;
+    _context.Refer(*this);
+    _context.Emplace<ScreenMetrics>();
     MarkMainThread();
     _startTime = _clock->Now();
     _lastFrameClock = _startTime;
@@ -37,11 +36,6 @@ Engine::~Engine() {
     while (!_systems.empty()) {
         _systems.pop_back(); // newest first: later systems may use earlier ones
     }
-    currentEngine = nullptr;
-}
-
-Engine* Engine::Current() {
-    return currentEngine;
 }
 
 // ---- time ----------------------------------------------------------------------
@@ -260,6 +254,7 @@ void Engine::RunDestructions() {
                 std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
             std::unique_ptr<Component> goneComponent = std::move(*it);
             list.erase(it);
+            goneComponent->EndLife(); // before its members go: see Trackable
         }
     }
     _destroyQueue.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/Callback.hpp"
 #include "engine/Clock.hpp"
+#include "engine/Context.hpp"
 #include "engine/MainThreadQueue.hpp"
 #include "engine/Random.hpp"
 #include "engine/Resources.hpp"
@@ -54,7 +55,8 @@ private:
 // The main loop. One frame runs, in order: input hooks, the main-thread queue, Start of
 // newly enabled components, Update, routines and delayed calls, tween hooks,
 // LateUpdate, render hooks, end-of-frame hooks, deferred destruction, then a pending
-// scene switch. One engine exists at a time; Engine::Current() reaches it.
+// scene switch. One engine exists at a time; Engine::Current() reaches it through the
+// context the engine owns (its own state: the screen, the engine's log sink).
 class Engine {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
@@ -64,7 +66,9 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    static Engine* Current();
+    static Engine* Current() { return FindContextSlot<Engine>(); }
+    // The engine's own context; the composition root stacks the game's on top of it.
+    engine::Context& GetContext() { return _context; }
 
     // Timing, as Time exposes it.
     double DeltaTime() const { return _deltaTime; }
@@ -195,6 +199,8 @@ private:
         std::weak_ptr<const void> life;
     };
 
+    // First, so that it outlives everything the engine tears down.
+    engine::Context _context;
     std::unique_ptr<IClock> _ownedClock;
     IClock* _clock;
     engine::Random _random;

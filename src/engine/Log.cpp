@@ -1,20 +1,18 @@
 #include "engine/Log.hpp"
 
+#include "engine/Context.hpp"
+
 #include <iostream>
 #include <mutex>
 
 namespace engine {
 namespace {
 
-std::mutex& SinkMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-LogSink& Sink() {
-    static LogSink sink;
-    return sink;
-}
+// The sink of a context; its lock serialises the lines of all threads.
+struct LogSinkSlot {
+    std::mutex mutex;
+    LogSink sink;
+};
 
 const char* SeverityName(LogSeverity severity) {
     switch (severity) {
@@ -30,20 +28,30 @@ const char* SeverityName(LogSeverity severity) {
     return "?";
 }
 
+void WriteToStderr(LogSeverity severity, std::string_view message) {
+    // Only keeps lines of different threads from interleaving; it holds no state of a run.
+    static std::mutex stderrMutex;
+    const std::lock_guard lock(stderrMutex);
+    std::cerr << "[engine " << SeverityName(severity) << "] " << message << '\n';
+}
+
 } // namespace
 
 void SetLogSink(LogSink sink) {
-    std::lock_guard lock(SinkMutex());
-    Sink() = std::move(sink);
+    LogSinkSlot& slot = ContextSlot<LogSinkSlot>();
+    const std::lock_guard lock(slot.mutex);
+    slot.sink = std::move(sink);
 }
 
 void LogMessage(LogSeverity severity, std::string_view message) {
-    std::lock_guard lock(SinkMutex());
-    if (Sink()) {
-        Sink()(severity, message);
-        return;
+    if (LogSinkSlot* slot = FindContextSlot<LogSinkSlot>()) {
+        const std::lock_guard lock(slot->mutex);
+        if (slot->sink) {
+            slot->sink(severity, message);
+            return;
+        }
     }
-    std::cerr << "[engine " << SeverityName(severity) << "] " << message << '\n';
+    WriteToStderr(severity, message);
 }
 
 } // namespace engine

@@ -8,7 +8,9 @@ namespace engine {
 enum class LogSeverity { Debug, Info, Warning, Error };
 
 // The engine's own diagnostic output. The game's logging replaces the sink at start-up;
-// until then lines go to stderr. Safe to call from any thread.
+// until then, and without any context, lines go to stderr. Safe to call from any thread.
+// The sink lives in the current context (engine/Context.hpp): the one that was current
+// when it was first set, so it goes with the composition root that set it.
 using LogSink = std::function<void(LogSeverity, std::string_view)>;
 
 void SetLogSink(LogSink sink);

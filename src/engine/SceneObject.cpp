@@ -11,7 +11,14 @@ namespace engine {
 SceneObject::SceneObject(Engine& engine, Scene& scene, SceneObject* parent, std::string name, bool active)
     : _engine(&engine), _scene(&scene), _parent(parent), _name(std::move(name)), _activeSelf(active) {}
 
-SceneObject::~SceneObject() = default;
+// Lives end before anything is destroyed, so that no member destructor (of this object or of
+// a component) reaches a half-destroyed object through a weak reference.
+SceneObject::~SceneObject() {
+    EndLife();
+    for (const auto& component : _components) {
+        component->EndLife();
+    }
+}
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o != nullptr; o = o->_parent) {

@@ -1,33 +1,39 @@
 #pragma once
 
+#include "engine/Context.hpp"
 #include "engine/Math.hpp"
 
 namespace engine {
 
 // The render target's size in pixels, its density and the safe area (x, y from the
-// bottom-left, as the UI layer measures). The window or the off-screen target sets it;
-// settings may override it for tests.
+// bottom-left, as the UI layer measures). One per engine, kept in its context.
+struct ScreenMetrics {
+    int width = 1080;
+    int height = 1920;
+    float dpi = 160.0f;
+    Rect safeArea{0, 0, 1080, 1920};
+};
+
+// The current engine's screen. The window or the off-screen target sets it; settings may
+// override it for tests. Without an engine it reads as the defaults.
 class Screen {
 public:
-    static int width() { return _width; }
-    static int height() { return _height; }
-    static float dpi() { return _dpi; }
-    static Rect safeArea() { return _safeArea; }
+    static int width() { return Metrics().width; }
+    static int height() { return Metrics().height; }
+    static float dpi() { return Metrics().dpi; }
+    static Rect safeArea() { return Metrics().safeArea; }
     static void Set(int width, int height, float dpi, Rect safeArea) {
-        _width = width;
-        _height = height;
-        _dpi = dpi;
-        _safeArea = safeArea;
+        ContextSlot<ScreenMetrics>() = ScreenMetrics{width, height, dpi, safeArea};
     }
     static void Set(int width, int height, float dpi = 160.0f) {
         Set(width, height, dpi, Rect{0, 0, static_cast<float>(width), static_cast<float>(height)});
     }
 
 private:
-    static inline int _width = 1080;
-    static inline int _height = 1920;
-    static inline float _dpi = 160.0f;
-    static inline Rect _safeArea{0, 0, 1080, 1920};
+    static ScreenMetrics Metrics() {
+        const ScreenMetrics* metrics = FindContextSlot<ScreenMetrics>();
+        return metrics != nullptr ? *metrics : ScreenMetrics{};
+    }
 };
 
 } // namespace engine

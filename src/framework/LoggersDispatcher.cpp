@@ -1,5 +1,6 @@
 #include "framework/LoggersDispatcher.hpp"
 
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 
 #include <exception>
@@ -8,9 +9,13 @@
 
 namespace {
 
+// The context's queue of log lines, there before the component and kept across scene changes.
+struct LogLines {
+    DispatchQueue queue;
+};
+
 DispatchQueue& Queue() {
-    static DispatchQueue queue;
-    return queue;
+    return engine::ContextSlot<LogLines>().queue;
 }
 
 } // namespace
@@ -29,6 +34,13 @@ LoggersDispatcher* LoggersDispatcher::CreateInstance() {
 }
 
 void LoggersDispatcher::RunOnMain(std::function<void()> action) {
+    // Any thread: with no context there is no main loop to take the line, and throwing here
+    // would end a worker thread.
+    if (engine::Context::Current() == nullptr) {
+        engine::LogMessage(engine::LogSeverity::Warning,
+                           "[LoggersDispatcher] - no context: a queued line was dropped");
+        return;
+    }
     Queue().Push(std::move(action));
 }
 

@@ -7,8 +7,8 @@
 
 // The main-thread queue of the logging channels, apart from the game's dispatcher so that
 // log lines never wait behind game work. Lines are posted from any thread, also before
-// the component exists or while scenes change, so the queue belongs to the process and
-// the component (one, surviving scene changes) empties it at each update.
+// the component exists or while scenes change, so the queue belongs to the current
+// context and the component (one, surviving scene changes) empties it at each update.
 class LoggersDispatcher : public Singleton<LoggersDispatcher> {
 public:
     LoggersDispatcher() : Singleton(/*dontDestroyOnLoad=*/true) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Context.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SceneObject.hpp"
 
@@ -18,28 +19,29 @@ std::string TypeName(const std::type_info& type);
 
 // Base of a scene component of which one instance is kept. The instance is found among
 // the loaded scenes, never made on demand: scenes place it, or CreateInstance is called
-// explicitly. A copy that starts while another is kept removes its own scene object.
+// explicitly. A copy that starts while another is kept removes its own scene object. The
+// kept instance is remembered in the current context, so another engine never sees it.
 //
 // Derived classes that override Start or OnDestroy must call these versions.
 template <class T>
 class Singleton : public engine::Component {
 public:
-    ~Singleton() override {
-        // Objects torn down without ever waking skip OnDestroy; never leave a dangling instance.
-        if (_instance == this) {
-            _instance = nullptr;
-        }
-    }
+    // Objects torn down without ever waking skip OnDestroy; never leave a dangling instance.
+    ~Singleton() override { Forget(); }
 
     // The kept instance, or an active one found in the loaded scenes (then kept); null
     // when there is none.
     static T* Instance() {
-        if (_instance == nullptr) {
-            if (const engine::Engine* engine = engine::Engine::Current()) {
-                _instance = engine->FindObjectOfType<T>();
-            }
+        if (const Kept* kept = engine::FindContextSlot<Kept>();
+            kept != nullptr && kept->instance != nullptr) {
+            return static_cast<T*>(kept->instance);
         }
-        return static_cast<T*>(_instance);
+        const engine::Engine* engine = engine::Engine::Current();
+        T* found = engine != nullptr ? engine->FindObjectOfType<T>() : nullptr;
+        if (found != nullptr) {
+            engine::ContextSlot<Kept>().instance = found;
+        }
+        return found;
     }
 
     // A new scene object in the active scene, named after T, carrying a T built from `arguments`.
@@ -58,10 +60,11 @@ protected:
     explicit Singleton(bool dontDestroyOnLoad = false) : _dontDestroyOnLoad(dontDestroyOnLoad) {}
 
     void Start() override {
+        Kept& kept = engine::ContextSlot<Kept>();
         if (Instance() == nullptr) {
-            _instance = this;
+            kept.instance = this;
         }
-        if (_instance != this) {
+        if (kept.instance != this) {
             Owner().Destroy();
             return;
         }
@@ -75,14 +78,19 @@ protected:
     }
 
     // A duplicate removing itself must not take the kept instance with it.
-    void OnDestroy() override {
-        if (_instance == this) {
-            _instance = nullptr;
-        }
-    }
+    void OnDestroy() override { Forget(); }
 
 private:
     // Held as the base so the comparisons above stay valid while a T is being torn down.
-    inline static Singleton* _instance = nullptr;
+    struct Kept {
+        Singleton* instance = nullptr;
+    };
+
+    void Forget() {
+        if (Kept* kept = engine::FindContextSlot<Kept>(); kept != nullptr && kept->instance == this) {
+            kept->instance = nullptr;
+        }
+    }
+
     bool _dontDestroyOnLoad;
 };

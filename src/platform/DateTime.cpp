@@ -1,5 +1,7 @@
 #include "platform/DateTime.hpp"
 
+#include "platform/PlatformContext.hpp"
+
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -96,16 +98,6 @@ DateTime SystemUtcNow() {
     return DateTime(DateTime::UnixEpochTicks + sinceEpoch.count(), DateTimeKind::Utc);
 }
 
-struct ClockSlot {
-    std::mutex mutex;
-    UtcClock clock;
-};
-
-ClockSlot& Clock() {
-    static ClockSlot slot;
-    return slot;
-}
-
 } // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
@@ -122,9 +114,13 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::UtcNow() {
-    ClockSlot& slot = Clock();
-    const std::lock_guard lock(slot.mutex);
-    return slot.clock ? slot.clock() : SystemUtcNow();
+    if (PlatformContext* context = PlatformContext::Current()) {
+        const std::lock_guard lock(context->_clockMutex);
+        if (context->_clock) {
+            return context->_clock();
+        }
+    }
+    return SystemUtcNow();
 }
 
 DateTime DateTime::Now() {
@@ -251,9 +247,13 @@ TimeSpan LocalUtcOffset(DateTime value) {
 }
 
 void SetClockForTesting(UtcClock clock) {
-    ClockSlot& slot = Clock();
-    const std::lock_guard lock(slot.mutex);
-    slot.clock = std::move(clock);
+    PlatformContext* context = PlatformContext::Current();
+    if (context == nullptr) {
+        throw std::logic_error(
+            "platform::SetClockForTesting needs a platform::PlatformContext: make one first");
+    }
+    const std::lock_guard lock(context->_clockMutex);
+    context->_clock = std::move(clock);
 }
 
 } // namespace platform

@@ -112,9 +112,9 @@ inline constexpr DateTime DateTime::UnixEpoch{DateTime::UnixEpochTicks, DateTime
 // value, at that wall-clock time for a Local or Unspecified one.
 TimeSpan LocalUtcOffset(DateTime value);
 
-// Replaces the source of DateTime::UtcNow (and so Now and Today) for the whole process; the function
-// must return a Utc value. An empty function restores the system clock. Meant for tests and the
-// developer tools; safe to call while other threads read the clock.
+// Replaces the source of DateTime::UtcNow (and so Now and Today) in the current PlatformContext, which
+// must exist; the function must return a Utc value. An empty function restores the system clock. Meant
+// for tests and the developer tools; safe to call while other threads read the clock.
 using UtcClock = std::function<DateTime()>;
 void SetClockForTesting(UtcClock clock);
 

@@ -1,23 +1,16 @@
 #include "platform/PlatformLog.hpp"
 
+#include "platform/PlatformContext.hpp"
+
 #include <cstdio>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace platform {
 
 namespace {
-
-std::mutex& SinkMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-LogSink& CurrentSink() {
-    static LogSink sink;
-    return sink;
-}
 
 void WriteToStderr(LogLevel level, std::string_view message) {
     std::string line = "[PLATFORM] ";
@@ -45,17 +38,23 @@ std::string_view ToString(LogLevel level) {
 }
 
 void SetLogSink(LogSink sink) {
-    std::lock_guard lock(SinkMutex());
-    CurrentSink() = std::move(sink);
+    PlatformContext* context = PlatformContext::Current();
+    if (context == nullptr) {
+        throw std::logic_error("platform::SetLogSink needs a platform::PlatformContext: make one first");
+    }
+    const std::lock_guard lock(context->_sinkMutex);
+    context->_sink = std::move(sink);
 }
 
 void Log(LogLevel level, std::string_view message) {
-    std::lock_guard lock(SinkMutex());
-    if (CurrentSink()) {
-        CurrentSink()(level, message);
-    } else {
-        WriteToStderr(level, message);
+    if (PlatformContext* context = PlatformContext::Current()) {
+        const std::lock_guard lock(context->_sinkMutex);
+        if (context->_sink) {
+            context->_sink(level, message);
+            return;
+        }
     }
+    WriteToStderr(level, message);
 }
 
 } // namespace platform

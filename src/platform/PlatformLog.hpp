@@ -11,7 +11,8 @@ std::string_view ToString(LogLevel level);
 
 // Where the platform layer's own messages go. The default sink writes one line per
 // message to stderr ("[PLATFORM] warning: ..."). The composition root points it at the
-// game's logging; tests capture it. Passing an empty function restores the default.
+// game's logging; tests capture it. Passing an empty function restores the default. The
+// sink belongs to the current PlatformContext; setting one without a context throws.
 // Messages never carry secrets: no preference values, no crypto keys, no setting values.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 void SetLogSink(LogSink sink);

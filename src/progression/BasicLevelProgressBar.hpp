@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/LiveRef.hpp"
+#include "engine/WeakRef.hpp"
 #include "shell/ui/UIBehaviour_Component.hpp"
 
 class FloatVariable;
@@ -61,10 +61,10 @@ private:
     void SetFillSize(float progress) const;
 
     LocalizationSystem* _localization;
-    LiveRef<engine::ui::Label> _levelText;
-    LiveRef<engine::ui::RectTransform> _progressFillBackground;
-    LiveRef<engine::ui::RectTransform> _progressBarFill;
-    LiveRef<UI_MedalView> _medal;
+    engine::WeakRef<engine::ui::Label> _levelText;
+    engine::WeakRef<engine::ui::RectTransform> _progressFillBackground;
+    engine::WeakRef<engine::ui::RectTransform> _progressBarFill;
+    engine::WeakRef<UI_MedalView> _medal;
     XpManager* _xpManager;
     FloatVariable* _currentLevelProgressVariable;
     IntVariable* _currentLevelVariable;

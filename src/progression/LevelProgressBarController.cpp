@@ -43,7 +43,7 @@ LevelProgressBarController::LevelProgressBarController(Parts parts, LevelUpParts
 void LevelProgressBarController::Start() {
     BasicLevelProgressBar::Start();
     if (const UI_MedalView* medal = Medal()) {
-        _medalParent = LiveRef<engine::SceneObject>(medal->Owner().Parent());
+        _medalParent = engine::WeakRef<engine::SceneObject>(medal->Owner().Parent());
     }
 }
 

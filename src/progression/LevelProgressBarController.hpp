@@ -54,10 +54,10 @@ private:
     void AnimateFill(float progress);
 
     QueueablePopupsController* _queueablePopupsController;
-    LiveRef<engine::SceneObject> _medalParent;
-    LiveRef<AnimationController> _animationController;
-    LiveRef<engine::ui::Shine> _medalUIShiny;
-    LiveRef<engine::ui::Shine> _fillImageUIShiny;
+    engine::WeakRef<engine::SceneObject> _medalParent;
+    engine::WeakRef<AnimationController> _animationController;
+    engine::WeakRef<engine::ui::Shine> _medalUIShiny;
+    engine::WeakRef<engine::ui::Shine> _fillImageUIShiny;
     engine::tween::Sequence _sequence;
     bool _progressScreenAddedToQueue = false;
 };

@@ -26,7 +26,7 @@ const LevelProgressPopup::Parts& RequireWired(const LevelProgressPopup::Parts& p
     return parts;
 }
 
-void Play(const LiveRef<AnimationController>& animation) {
+void Play(const engine::WeakRef<AnimationController>& animation) {
     if (AnimationController* controller = animation.Get()) {
         controller->Play();
     }
@@ -50,12 +50,12 @@ LevelProgressPopup::LevelProgressPopup(UIBehaviourSettings settings, Parts parts
 }
 
 void LevelProgressPopup::SetLevelProgressBarController(LevelProgressBarController* bar) {
-    _levelProgressBarController = LiveRef<LevelProgressBarController>(bar);
+    _levelProgressBarController = engine::WeakRef<LevelProgressBarController>(bar);
 }
 
 void LevelProgressPopup::OnOpened() {
     GenericQueueablePopup::OnOpened();
-    for (const LiveRef<engine::SceneObject>& object : _interstitialDependentObjects) {
+    for (const engine::WeakRef<engine::SceneObject>& object : _interstitialDependentObjects) {
         if (const engine::SceneObject* target = object.Get()) {
             if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(*target)) {
                 rect->SetLocalScale({0.0f, 0.0f, 0.0f});

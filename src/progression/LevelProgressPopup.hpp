@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/WeakRef.hpp"
 #include "shell/GenericQueueablePopup.hpp"
-#include "shell/ui/LiveRef.hpp"
 
 #include <vector>
 
@@ -67,17 +67,17 @@ private:
     LocalizationSystem* _localizationSystem;
     IntVariable* _currentLevelVariable;
     SimpleEvent* _onLevelUpInterstitialClosed;
-    LiveRef<AnimationController> _animationController;
-    LiveRef<AnimationController> _buttonsAnimationController;
-    LiveRef<engine::SceneObject> _currentMedalParent;
-    LiveRef<engine::ui::RectTransform> _boardBackground;
-    LiveRef<engine::ui::RectTransform> _levelDetailsBackground;
-    LiveRef<engine::ui::RectTransform> _overlay;
-    LiveRef<engine::ui::Label> _subtitle;
-    LiveRef<LevelProgressBarController> _levelProgressBarController;
-    LiveRef<UI_MedalView> _previousMedal;
-    LiveRef<UI_MedalView> _currentMedal;
-    std::vector<LiveRef<engine::SceneObject>> _interstitialDependentObjects;
+    engine::WeakRef<AnimationController> _animationController;
+    engine::WeakRef<AnimationController> _buttonsAnimationController;
+    engine::WeakRef<engine::SceneObject> _currentMedalParent;
+    engine::WeakRef<engine::ui::RectTransform> _boardBackground;
+    engine::WeakRef<engine::ui::RectTransform> _levelDetailsBackground;
+    engine::WeakRef<engine::ui::RectTransform> _overlay;
+    engine::WeakRef<engine::ui::Label> _subtitle;
+    engine::WeakRef<LevelProgressBarController> _levelProgressBarController;
+    engine::WeakRef<UI_MedalView> _previousMedal;
+    engine::WeakRef<UI_MedalView> _currentMedal;
+    std::vector<engine::WeakRef<engine::SceneObject>> _interstitialDependentObjects;
 };
 
 } // namespace Kestrion::Tallyworks::UI

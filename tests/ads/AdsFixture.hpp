@@ -15,6 +15,7 @@
 #include "platform/CrashReportingService.hpp"
 #include "platform/DateTime.hpp"
 #include "platform/DeviceInfo.hpp"
+#include "platform/PlatformContext.hpp"
 #include "platform/RemoteConfigService.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
@@ -57,6 +58,9 @@ private:
 // units. The player is at level 5. Open to tables of cases, which arrange it.
 class AdsFixture : public testsupport::EngineFixture {
 public:
+    // The platform hooks of the run (the clock a test sets).
+    platform::PlatformContext platformContext;
+
     inline static const platform::DateTime kStart{2024, 3, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc};
 
     AdsFixture() : device(platform::DeviceInfoSettings{}) {

@@ -1,4 +1,5 @@
 #include "platform/AdsService.hpp"
+#include "platform/PlatformContext.hpp"
 #include "platform/PlatformLog.hpp"
 #include "support/TempFolder.hpp"
 
@@ -21,6 +22,7 @@ protected:
             [this](platform::LogLevel, std::string_view line) { logLines.emplace_back(line); });
     }
     ~LocalAdsServiceTest() override { platform::SetLogSink({}); }
+    platform::PlatformContext platformContext;
 
     platform::LocalAdsService Make() {
         return platform::LocalAdsService(

@@ -8,6 +8,7 @@
 #include "framework/logging/Log.hpp"
 #include "platform/AnalyticsService.hpp"
 #include "platform/CrashReportingService.hpp"
+#include "platform/PlatformContext.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
 
@@ -46,6 +47,9 @@ private:
 // in-memory services; game log lines are captured at every level.
 class AnalyticsFixture : public testsupport::EngineFixture {
 protected:
+    // The platform hooks of the run (the clock a test sets).
+    platform::PlatformContext platformContext;
+
     AnalyticsFixture() {
         scene().CreateObject("Dispatcher").AddComponent<Dispatcher>();
         Step(); // the first frame measures no time

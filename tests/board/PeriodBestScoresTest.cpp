@@ -2,6 +2,7 @@
 
 #include "framework/Dispatcher.hpp"
 #include "framework/variables/TypedVariables.hpp"
+#include "platform/PlatformContext.hpp"
 #include "support/EngineFixture.hpp"
 
 #include <array>
@@ -24,6 +25,9 @@ struct Date {
 // so each date is set as a local noon, clear of any daylight-saving change.
 class PeriodBestScoresTest : public testsupport::EngineFixture {
 protected:
+    // The platform hooks of the run (the clock a test sets).
+    platform::PlatformContext platformContext;
+
     // The variables announce their changes through the main-thread dispatcher.
     void SetUp() override { scene().CreateObject("Dispatcher").AddComponent<Dispatcher>(); }
     ~PeriodBestScoresTest() override { platform::SetClockForTesting({}); }

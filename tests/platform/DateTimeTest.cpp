@@ -1,6 +1,7 @@
 #include "platform/DateTime.hpp"
 
 #include "ScopedTimeZone.hpp"
+#include "platform/PlatformContext.hpp"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -133,6 +134,7 @@ TEST(DateTimeTest, UnixSecondsReadTheClockFieldsAndTruncateTowardZero) {
 class DateTimeClockTest : public ::testing::Test {
 protected:
     void TearDown() override { SetClockForTesting({}); }
+    PlatformContext _context;
     ScopedTimeZone _zone{"Europe/Berlin"};
 };
 

@@ -3,6 +3,7 @@
 // Shared helpers of the platform store tests: a temporary folder per test and a capture
 // of the platform log.
 
+#include "platform/PlatformContext.hpp"
 #include "platform/PlatformLog.hpp"
 #include "support/TempFolder.hpp"
 
@@ -25,6 +26,7 @@ public:
         std::string text;
     };
 
+    // Captures into a platform context of its own.
     LogCapture() {
         SetLogSink([this](LogLevel level, std::string_view text) {
             std::lock_guard lock(_mutex);
@@ -62,6 +64,7 @@ public:
     }
 
 private:
+    PlatformContext _context;
     mutable std::mutex _mutex;
     std::vector<Line> _lines;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -19,6 +21,7 @@ struct LoggedLine {
 };
 
 // Takes over the engine's debug log while it lives: every line written there, from any thread.
+// The sink lives in the current context; a test without one gets a context of its own here.
 class LogCapture {
 public:
     LogCapture() {
@@ -37,6 +40,8 @@ public:
     }
 
 private:
+    std::unique_ptr<engine::Context> _ownContext =
+        engine::Context::Current() == nullptr ? std::make_unique<engine::Context>() : nullptr;
     std::mutex _mutex;
     std::vector<LoggedLine> _lines;
 };

@@ -70,23 +70,23 @@ void BlockVisualsHelper::Init(const BoardReferencesKeeper& referencesKeeper) {
 
 void BlockVisualsHelper::Init(const ScriptableObjects::PossibleValuesScriptableObject* possibleValues,
                               const BlockColorsVariable* blockColors) {
-    _possibleValues = possibleValues;
-    _blockColorsConfigurable = blockColors;
     // Given no tables at all it is reset, and the next block drawn outside a board
     // initialises it again with its own.
-    _initialized = possibleValues != nullptr || blockColors != nullptr;
+    engine::ContextSlot<Tables>() =
+        Tables{possibleValues, blockColors, possibleValues != nullptr || blockColors != nullptr};
 }
 
 std::string BlockVisualsHelper::GetBlockDisplayValue(int key) {
-    if (!_initialized) {
+    const Tables tables = CurrentTables();
+    if (!tables.initialized) {
         LogError("BlockVisuals not initialized");
         return {};
     }
-    if (_possibleValues == nullptr) {
+    if (tables.possibleValues == nullptr) {
         LogError("Invalid possible values");
         return {};
     }
-    const ScriptableObjects::PossibleValue* value = _possibleValues->Find(key);
+    const ScriptableObjects::PossibleValue* value = tables.possibleValues->Find(key);
     return value != nullptr ? value->DisplayValue : std::string{};
 }
 
@@ -101,16 +101,17 @@ Color32 BlockVisualsHelper::GetBlockTextColor(int key) {
 // Both colours fall back to white without rows: a remote table may arrive empty, and the
 // background is read inside every refill, where a remainder by zero would be fatal.
 Color32 BlockVisualsHelper::GetColor(int key, Channel channel) {
-    if (!_initialized) {
+    const Tables tables = CurrentTables();
+    if (!tables.initialized) {
         LogError("BlockVisuals not initialized");
         return Color32::White();
     }
-    if (_blockColorsConfigurable == nullptr || !_blockColorsConfigurable->Value() ||
-        _blockColorsConfigurable->Value()->Colors.empty()) {
+    if (tables.blockColors == nullptr || !tables.blockColors->Value() ||
+        tables.blockColors->Value()->Colors.empty()) {
         LogError("BlockColorsConfigurable not assigned or null");
         return Color32::White();
     }
-    const std::vector<BlockDisplayDetails>& rows = _blockColorsConfigurable->Value()->Colors;
+    const std::vector<BlockDisplayDetails>& rows = tables.blockColors->Value()->Colors;
     int index = (key - 1) % static_cast<int>(rows.size());
     if (index < 0) {
         LogError("Requesting color for key: " + std::to_string(key));
@@ -121,15 +122,16 @@ Color32 BlockVisualsHelper::GetColor(int key, Channel channel) {
 }
 
 bool BlockVisualsHelper::GradientStatus() {
-    if (!_initialized) {
+    const Tables tables = CurrentTables();
+    if (!tables.initialized) {
         LogError("BlockVisuals not initialized");
         return true;
     }
-    if (_blockColorsConfigurable == nullptr || !_blockColorsConfigurable->Value()) {
+    if (tables.blockColors == nullptr || !tables.blockColors->Value()) {
         LogError("Invalid _blockColorsConfigurable");
         return true;
     }
-    return _blockColorsConfigurable->Value()->GradientStatus;
+    return tables.blockColors->Value()->GradientStatus;
 }
 
 } // namespace Kestrion::Tallyworks::Board::Cell

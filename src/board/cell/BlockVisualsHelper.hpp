@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/cell/BlockColors.hpp"
+#include "engine/Context.hpp"
 #include "engine/render/DrawList.hpp"
 
 #include <optional>
@@ -24,15 +25,16 @@ namespace Kestrion::Tallyworks::Board::Cell {
 
 // Where every block display takes a power's label and colours: the value table and the
 // remote-configured colour table. Every lookup logs and falls back (white, empty text,
-// gradient on) rather than failing, so a bad table never stops a board from drawing.
+// gradient on) rather than failing, so a bad table never stops a board from drawing. The
+// tables belong to the current context (engine/Context.hpp).
 class BlockVisualsHelper {
 public:
     static void Init(const BoardReferencesKeeper& referencesKeeper);
     static void Init(const ScriptableObjects::PossibleValuesScriptableObject* possibleValues,
                      const BlockColorsVariable* blockColors);
-    static bool Initialized() { return _initialized; }
+    static bool Initialized() { return CurrentTables().initialized; }
     static const ScriptableObjects::PossibleValuesScriptableObject* PossibleValues() {
-        return _possibleValues;
+        return CurrentTables().possibleValues;
     }
     // The label of a power; empty, after logging an error, without a table or an entry.
     static std::string GetBlockDisplayValue(int key);
@@ -69,9 +71,16 @@ private:
     enum class Channel { Background, Text };
     static Color32 GetColor(int key, Channel channel);
 
-    inline static const ScriptableObjects::PossibleValuesScriptableObject* _possibleValues = nullptr;
-    inline static const BlockColorsVariable* _blockColorsConfigurable = nullptr;
-    inline static bool _initialized = false;
+    // The tables of the current context; none without one.
+    struct Tables {
+        const ScriptableObjects::PossibleValuesScriptableObject* possibleValues = nullptr;
+        const BlockColorsVariable* blockColors = nullptr;
+        bool initialized = false;
+    };
+    static Tables CurrentTables() {
+        const Tables* tables = engine::FindContextSlot<Tables>();
+        return tables != nullptr ? *tables : Tables{};
+    }
 };
 
 } // namespace Kestrion::Tallyworks::Board::Cell

@@ -63,8 +63,7 @@ Vector2 ParticleEmitter::Position() const {
 }
 
 void ParticleEmitter::SetCollisionTarget(const ui::RectTransform* target) {
-    _target = target;
-    _targetLife = target != nullptr ? target->LifeToken() : std::weak_ptr<const void>{};
+    _target = WeakRef<const ui::RectTransform>(target);
 }
 
 void ParticleEmitter::SetCollisionRect(std::optional<Rect> canvasRect) {
@@ -75,10 +74,11 @@ std::optional<Rect> ParticleEmitter::TargetArea() const {
     if (_collisionRect) {
         return _collisionRect;
     }
-    if (_target == nullptr || _targetLife.expired()) {
+    const ui::RectTransform* target = _target.Get();
+    if (target == nullptr) {
         return std::nullopt;
     }
-    const auto corners = _target->GetWorldCorners();
+    const auto corners = target->GetWorldCorners();
     Vector2 low = corners[0];
     Vector2 high = corners[0];
     for (const Vector2 c : corners) {

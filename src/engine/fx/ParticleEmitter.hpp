@@ -3,6 +3,7 @@
 #include "engine/Callback.hpp"
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
+#include "engine/WeakRef.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/tween/AnimationCurve.hpp"
 
@@ -121,8 +122,7 @@ private:
     float _time = 0.0f;
     float _rateCarry = 0.0f;
     std::size_t _nextBurst = 0;
-    const ui::RectTransform* _target = nullptr;
-    std::weak_ptr<const void> _targetLife;
+    WeakRef<const ui::RectTransform> _target;
     std::optional<Rect> _collisionRect;
     Event<Vector2> _collided;
 };

@@ -51,11 +51,6 @@ bool IsSelfOrAncestor(const SceneObject* ancestor, const SceneObject* object) {
 
 } // namespace
 
-void EventSystem::ObjectRef::Set(SceneObject* target) {
-    object = target;
-    life = target != nullptr ? target->LifeToken() : std::weak_ptr<const void>{};
-}
-
 EventSystem::EventSystem(Engine& engine) : _engine(engine) {
     _engine.Hooks(FramePhase::Input).Add(Bind(this, &EventSystem::ProcessFrame));
 }
@@ -125,7 +120,7 @@ void EventSystem::SetSelectedGameObject(SceneObject* object) {
     if (previous == object) {
         return;
     }
-    _selected.Set(object);
+    _selected = WeakRef<SceneObject>(object);
     Execute<IDeselectHandler>(previous, [](auto& h) { h.OnDeselect(); });
     Execute<ISelectHandler>(object, [](auto& h) { h.OnSelect(); });
 }
@@ -185,9 +180,9 @@ void EventSystem::Down(Vector2 screenPoint) {
     if (_selected.Get() != nullptr && _selected.Get() != press) {
         SetSelectedGameObject(nullptr);
     }
-    _press.Set(press);
-    _click.Set(click);
-    _drag.Set(FindInChain<IDragHandler>(hit));
+    _press = WeakRef<SceneObject>(press);
+    _click = WeakRef<SceneObject>(click);
+    _drag = WeakRef<SceneObject>(FindInChain<IDragHandler>(hit));
     _data.pointerPress = press;
     _data.pointerDrag = _drag.Get();
     Execute<IPointerDownHandler>(press, [&](auto& h) { h.OnPointerDown(_data); });
@@ -208,7 +203,7 @@ void EventSystem::Move(Vector2 screenPoint) {
         if (SceneObject* press = _press.Get(); press != nullptr && press != drag) {
             // The drag takes the gesture over: the press ends without a click.
             Execute<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(_data); });
-            _press.Set(nullptr);
+            _press.Reset();
             _data.pointerPress = nullptr;
             _data.eligibleForClick = false;
         }
@@ -235,9 +230,9 @@ void EventSystem::Up(Vector2 screenPoint) {
 
 void EventSystem::EndPress() {
     _pressed = false;
-    _press.Set(nullptr);
-    _click.Set(nullptr);
-    _drag.Set(nullptr);
+    _press.Reset();
+    _click.Reset();
+    _drag.Reset();
     _data.pointerPress = nullptr;
     _data.pointerDrag = nullptr;
     _data.dragging = false;
@@ -256,7 +251,7 @@ void EventSystem::UpdateHover(SceneObject* target) {
     for (SceneObject* o = previous; o != nullptr && o != common; o = o->Parent()) {
         Execute<IPointerExitHandler>(o, [&](auto& h) { h.OnPointerExit(_data); });
     }
-    _enter.Set(target);
+    _enter = WeakRef<SceneObject>(target);
     _data.pointerEnter = target;
     for (SceneObject* o = target; o != nullptr && o != common; o = o->Parent()) {
         if (CanvasGroup::AllowsInteraction(*o)) {

@@ -2,6 +2,7 @@
 
 #include "engine/Callback.hpp"
 #include "engine/Math.hpp"
+#include "engine/WeakRef.hpp"
 #include "engine/ui/CanvasWalker.hpp"
 #include "engine/ui/PointerEventData.hpp"
 
@@ -57,13 +58,6 @@ public:
     SceneObject* pointerEnter() const { return _enter.Get(); }
 
 private:
-    struct ObjectRef {
-        SceneObject* object = nullptr;
-        std::weak_ptr<const void> life;
-        void Set(SceneObject* target);
-        SceneObject* Get() const { return object != nullptr && !life.expired() ? object : nullptr; }
-    };
-
     void ProcessFrame();
     RaycastResult Topmost(Vector2 screenPoint);
     void MoveTo(Vector2 screenPoint);
@@ -78,11 +72,11 @@ private:
     float _dragThreshold = 10.0f;
     bool _pressed = false;
     PointerEventData _data;
-    ObjectRef _press;
-    ObjectRef _click;
-    ObjectRef _drag;
-    ObjectRef _enter;
-    ObjectRef _selected;
+    WeakRef<SceneObject> _press;
+    WeakRef<SceneObject> _click;
+    WeakRef<SceneObject> _drag;
+    WeakRef<SceneObject> _enter;
+    WeakRef<SceneObject> _selected;
     std::vector<CanvasLayer> _layers;
     Event<> _backPressed;
 };

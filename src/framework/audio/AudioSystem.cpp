@@ -59,11 +59,10 @@ void AudioSystem::Initialize() {
     const AudioSystemConfig settings = config() != nullptr ? *config() : AudioSystemConfig{};
     _fadeDuration = settings.fadeDuration;
     _mixer = &_engine->System<engine::audio::Audio>().Mixer();
-    if (_parentLife.expired()) {
+    if (_audioSourcesParent.Get() == nullptr) {
         engine::SceneObject& parent = _engine->ActiveScene().CreateObject(std::string(kSourcesParentName));
         _engine->DontDestroyOnLoad(parent);
-        _audioSourcesParent = &parent;
-        _parentLife = parent.LifeToken();
+        _audioSourcesParent = engine::WeakRef<engine::SceneObject>(&parent);
         _audioSourcePool = std::make_unique<ComponentPool<AudioSource>>(
             engine::Prefab{"AudioSource",
                            [](engine::SceneObject& object) { object.AddComponent<AudioSource>(); }},
@@ -84,7 +83,7 @@ void AudioSystem::Initialize() {
 }
 
 bool AudioSystem::Ready() const {
-    if (_parentLife.expired()) {
+    if (_audioSourcesParent.Get() == nullptr) {
         AudioLogger::Error("[AudioSystem] - not started, or its sources are gone");
         return false;
     }
@@ -163,7 +162,7 @@ AudioSource& AudioSystem::PersistentSource(const AudioData& audioData,
     if (const auto found = _audioSources.find(clip.get()); found != _audioSources.end()) {
         return *found->second;
     }
-    AudioSource& source = _audioSourcesParent->CreateChild(clip->Name()).AddComponent<AudioSource>();
+    AudioSource& source = _audioSourcesParent.Get()->CreateChild(clip->Name()).AddComponent<AudioSource>();
     source.SetClip(clip);
     source.SetLoop(audioData.isLoop());
     source.SetOutputAudioMixerGroup(audioData.mixerChannel());
@@ -173,9 +172,9 @@ AudioSource& AudioSystem::PersistentSource(const AudioData& audioData,
 
 engine::Routine AudioSystem::PlayPersistent(AudioSource& source, float volume,
                                             AudioData::SourceCallback callback) {
-    const std::weak_ptr<const void> life = source.LifeToken();
+    const engine::WeakRef<AudioSource> alive(&source);
     co_await engine::NextFrame{};
-    if (life.expired()) {
+    if (alive.Get() == nullptr) {
         co_return;
     }
     source.SetVolume(volume);

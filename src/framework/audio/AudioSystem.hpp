@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Routine.hpp"
+#include "engine/WeakRef.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/tween/Tween.hpp"
 #include "framework/audio/AudioData.hpp"
@@ -101,8 +102,7 @@ private:
     BoolVariable& _soundVariable;
     engine::Engine* _engine = nullptr;
     engine::audio::AudioMixer* _mixer = nullptr;
-    engine::SceneObject* _audioSourcesParent = nullptr;
-    std::weak_ptr<const void> _parentLife;
+    engine::WeakRef<engine::SceneObject> _audioSourcesParent;
     std::unique_ptr<ComponentPool<engine::audio::AudioSource>> _audioSourcePool;
     std::vector<std::shared_ptr<PooledPlay>> _pooledPlays;
     std::map<const engine::audio::AudioClip*, engine::audio::AudioSource*> _audioSources;

@@ -6,16 +6,10 @@
 
 namespace Kestrion::Packages::Subsystem {
 
-std::unique_ptr<Facade> Facade::_instance;
-
-void Facade::CreateInstance() {
-    if (_instance == nullptr) {
-        _instance = std::make_unique<Facade>();
-    }
-}
-
 void Facade::RemoveInstance() {
-    _instance.reset();
+    if (engine::Context* context = engine::Context::Current()) {
+        context->Remove<Facade>();
+    }
 }
 
 void Facade::ResetInstance() {

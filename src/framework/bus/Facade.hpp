@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Callback.hpp"
+#include "engine/Context.hpp"
 #include "engine/Task.hpp"
 #include "framework/bus/Command.hpp"
 #include "framework/bus/CommandException.hpp"
@@ -31,9 +32,10 @@ class Facade {
 public:
     using ExceptionCallback = std::function<void(std::exception_ptr)>;
 
-    static Facade* Instance() { return _instance.get(); }
+    // The bus of the current context (engine/Context.hpp).
+    static Facade* Instance() { return engine::FindContextSlot<Facade>(); }
     // Makes the bus unless there is one.
-    static void CreateInstance();
+    static void CreateInstance() { engine::ContextSlot<Facade>(); }
     static void RemoveInstance();
     // Forgets every adapter, observer, history and SystemAdded listener.
     void ResetInstance();
@@ -249,8 +251,6 @@ private:
         }
         return false;
     }
-
-    static std::unique_ptr<Facade> _instance;
 
     std::vector<std::unique_ptr<Subsystem>> _systems;
     std::unordered_map<std::type_index, std::vector<Subsystem*>> _commandsLinker;

@@ -26,10 +26,11 @@ void Log::Error(std::string_view message, std::string_view prefix, int level) {
 }
 
 void Log::Write(engine::LogSeverity severity, const std::string& line, int level) {
-    if (_logCrashlytics && _crashReporting != nullptr) {
-        _crashReporting->Log(line);
+    const Settings settings = Current();
+    if (settings.logCrashlytics && settings.crashReporting != nullptr) {
+        settings.crashReporting->Log(line);
     }
-    if (_logLevel <= level) {
+    if (settings.logLevel <= level) {
         engine::LogMessage(severity, line);
     }
 }
@@ -47,10 +48,11 @@ void Log::MessageFormatted(const std::string& format, const std::vector<std::str
 
 void Log::Exception(const std::exception& exception, std::string_view prefix, int level) {
     const std::string type = SingletonDetail::TypeName(typeid(exception));
-    if (_logCrashlytics && _crashReporting != nullptr) {
-        _crashReporting->RecordException({type, exception.what(), ""});
+    const Settings settings = Current();
+    if (settings.logCrashlytics && settings.crashReporting != nullptr) {
+        settings.crashReporting->RecordException({type, exception.what(), ""});
     }
-    if (_logLevel <= level) {
+    if (settings.logLevel <= level) {
         engine::LogMessage(engine::LogSeverity::Error, Line(prefix, type + ": " + exception.what()));
     }
 }

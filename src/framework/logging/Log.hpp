@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "framework/logging/CompositeFormat.hpp"
 
@@ -15,14 +16,17 @@ class ICrashReportingService;
 // The game's own log. A line reads prefix + ": " + message and is written to the engine's debug log
 // when the threshold is at most its level. While crash-reporting copies are on, every plain message,
 // warning and error is also added to the crash-reporting log, whatever the threshold. Main thread.
+// The threshold and the copies' settings belong to the current context.
 class Log {
 public:
-    static int LogLevel() { return _logLevel; }
-    static void SetLogLevel(int level) { _logLevel = level; }
+    static int LogLevel() { return Current().logLevel; }
+    static void SetLogLevel(int level) { engine::ContextSlot<Settings>().logLevel = level; }
 
     // The service that receives the copies; set by the composition root, null until then.
-    static void SetCrashReporting(platform::ICrashReportingService* service) { _crashReporting = service; }
-    static void SetLogCrashlytics(bool enabled) { _logCrashlytics = enabled; }
+    static void SetCrashReporting(platform::ICrashReportingService* service) {
+        engine::ContextSlot<Settings>().crashReporting = service;
+    }
+    static void SetLogCrashlytics(bool enabled) { engine::ContextSlot<Settings>().logCrashlytics = enabled; }
 
     static void Message(std::string_view message, std::string_view prefix, int level);
     static void Warning(std::string_view message, std::string_view prefix, int level);
@@ -33,7 +37,7 @@ public:
     template <class... Arguments>
     requires(sizeof...(Arguments) > 0) static void Message(std::string_view message, std::string_view prefix,
                                                            int level, const Arguments&... arguments) {
-        if (_logLevel <= level) {
+        if (LogLevel() <= level) {
             MessageFormatted(Line(prefix, message), {CompositeFormat::ToText(arguments)...});
         }
     }
@@ -50,7 +54,14 @@ private:
     static void Write(engine::LogSeverity severity, const std::string& line, int level);
     static void MessageFormatted(const std::string& format, const std::vector<std::string>& arguments);
 
-    inline static int _logLevel = 1;
-    inline static bool _logCrashlytics = false;
-    inline static platform::ICrashReportingService* _crashReporting = nullptr;
+    struct Settings {
+        int logLevel = 1;
+        bool logCrashlytics = false;
+        platform::ICrashReportingService* crashReporting = nullptr;
+    };
+    // The defaults when no context holds any.
+    static Settings Current() {
+        const Settings* settings = engine::FindContextSlot<Settings>();
+        return settings != nullptr ? *settings : Settings{};
+    }
 };

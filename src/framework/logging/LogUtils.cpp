@@ -1,5 +1,6 @@
 #include "framework/logging/LogUtils.hpp"
 
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "framework/Singleton.hpp"
 #include "framework/logging/LogChannel.hpp"
@@ -12,17 +13,12 @@
 
 namespace {
 
-// Worker threads test channels while the main thread opens them, so every access takes the lock.
-// Kept in a function so that a line logged during static initialisation still finds it built.
+// The open channels of a context. Worker threads test channels while the main thread opens
+// them, so every access takes the lock.
 struct ChannelLevels {
     std::shared_mutex lock;
     std::map<std::string, LogLevel, std::less<>> levels;
 };
-
-ChannelLevels& ChannelsLogLevel() {
-    static ChannelLevels channels;
-    return channels;
-}
 
 const EngineLogger& TheEngineLogger() {
     static const EngineLogger engineLogger;
@@ -32,7 +28,7 @@ const EngineLogger& TheEngineLogger() {
 } // namespace
 
 void LogUtils::SetChannelLogLevel(std::string_view channel, LogLevel level) {
-    ChannelLevels& channels = ChannelsLogLevel();
+    ChannelLevels& channels = engine::ContextSlot<ChannelLevels>();
     {
         std::unique_lock lock(channels.lock);
         channels.levels.insert_or_assign(std::string(channel), level);
@@ -42,10 +38,14 @@ void LogUtils::SetChannelLogLevel(std::string_view channel, LogLevel level) {
 }
 
 bool LogUtils::ChannelLogLevelOpen(LogLevel level, std::string_view channel) {
-    ChannelLevels& channels = ChannelsLogLevel();
-    std::shared_lock lock(channels.lock);
-    const auto found = channels.levels.find(channel);
-    return found != channels.levels.end() && static_cast<int>(found->second) <= static_cast<int>(level);
+    // Without a context no channel was ever opened.
+    ChannelLevels* channels = engine::FindContextSlot<ChannelLevels>();
+    if (channels == nullptr) {
+        return false;
+    }
+    std::shared_lock lock(channels->lock);
+    const auto found = channels->levels.find(channel);
+    return found != channels->levels.end() && static_cast<int>(found->second) <= static_cast<int>(level);
 }
 
 void LogUtils::Log(std::string_view channel, LogLevel level, std::string_view message,

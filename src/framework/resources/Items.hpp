@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Context.hpp"
 #include "framework/resources/Item.hpp"
 
 #include <cstddef>
@@ -12,12 +13,15 @@
 class Resource;
 
 // The registry of items by key, one per run: the composition root makes it and installs it
-// with SetInstance. A repeated key keeps its first item.
+// with SetInstance in the current context. A repeated key keeps its first item.
 class Items {
 public:
-    static Items* Instance() { return _this; }
+    static Items* Instance() {
+        const Installed* installed = engine::FindContextSlot<Installed>();
+        return installed != nullptr ? installed->items : nullptr;
+    }
     // Null uninstalls.
-    static void SetInstance(Items* items) { _this = items; }
+    static void SetInstance(Items* items) { engine::ContextSlot<Installed>().items = items; }
 
     void SetItems(std::vector<Item*> items);
     const std::vector<Item*>& AllItems() const { return _items; }
@@ -31,7 +35,9 @@ public:
 private:
     void EnsureCache();
 
-    inline static Items* _this = nullptr;
+    struct Installed {
+        Items* items = nullptr;
+    };
     std::vector<Item*> _items;
     std::map<std::string, Item*, std::less<>> _cachedItems;
     std::optional<std::size_t> _cachedFrom; // the list length the cache was built from

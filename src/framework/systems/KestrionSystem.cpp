@@ -1,5 +1,6 @@
 #include "framework/systems/KestrionSystem.hpp"
 
+#include "engine/Context.hpp"
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/Time.hpp"
@@ -8,10 +9,10 @@
 
 namespace {
 
-KestrionSystem::ForceInitReporter& Reporter() {
-    static KestrionSystem::ForceInitReporter reporter;
-    return reporter;
-}
+// The context's reporter of systems that the failsafe forced to initialise.
+struct ForceInitReporterSlot {
+    KestrionSystem::ForceInitReporter reporter;
+};
 
 } // namespace
 
@@ -20,7 +21,7 @@ KestrionSystem::~KestrionSystem() {
 }
 
 void KestrionSystem::SetForceInitReporter(ForceInitReporter reporter) {
-    Reporter() = std::move(reporter);
+    engine::ContextSlot<ForceInitReporterSlot>().reporter = std::move(reporter);
 }
 
 void KestrionSystem::Initialize() {
@@ -66,8 +67,9 @@ engine::Routine KestrionSystem::ForceInitAfterDelay(float seconds) {
     }
     _wasForceInit = true;
     MarkInitialized();
-    if (Reporter()) {
-        Reporter()(_name, _initializationTime);
+    if (const ForceInitReporterSlot* slot = engine::FindContextSlot<ForceInitReporterSlot>();
+        slot != nullptr && slot->reporter) {
+        slot->reporter(_name, _initializationTime);
     }
 }
 

@@ -1,5 +1,17 @@
 #include "framework/time/TimeController.hpp"
 
+#include "engine/Context.hpp"
+
+#include <functional>
+
+namespace {
+// The clock of the enabled controller of a context.
+struct ServedNow {
+    const TimeController* owner = nullptr;
+    std::function<platform::DateTime()> now;
+};
+} // namespace
+
 TimeController::~TimeController() {
     OnDisable();
 }
@@ -12,8 +24,8 @@ void TimeController::OnEnable() {
     _mainTimeOffset.Subscribe(engine::Bind(this, &TimeController::OnOffsetChanged));
     // An offset loaded before the controller came up applies at once, not a frame later.
     OnOffsetChanged();
-    _nowFunc = [this] { return platform::DateTime::UtcNow() + _timeOffsetTimeSpan; };
-    _nowOwner = this;
+    engine::ContextSlot<ServedNow>() = {
+        this, [this] { return platform::DateTime::UtcNow() + _timeOffsetTimeSpan; }};
 }
 
 void TimeController::OnDisable() {
@@ -22,12 +34,13 @@ void TimeController::OnDisable() {
     }
     _enabled = false;
     _mainTimeOffset.Unsubscribe(engine::Bind(this, &TimeController::OnOffsetChanged));
-    if (_nowOwner == this) {
-        _nowFunc = nullptr;
-        _nowOwner = nullptr;
+    if (ServedNow* served = engine::FindContextSlot<ServedNow>();
+        served != nullptr && served->owner == this) {
+        *served = {};
     }
 }
 
 platform::DateTime TimeController::Now() {
-    return _nowFunc ? _nowFunc() : platform::DateTime::UtcNow();
+    const ServedNow* served = engine::FindContextSlot<ServedNow>();
+    return served != nullptr && served->now ? served->now() : platform::DateTime::UtcNow();
 }

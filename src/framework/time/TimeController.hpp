@@ -5,10 +5,8 @@
 #include "platform/DateTime.hpp"
 #include "platform/TimeSpan.hpp"
 
-#include <functional>
-
-// The game's clock: UTC now plus the developer tools' offset. The enabled controller
-// serves the static Now; with none enabled Now is plain UTC, so code that reads the
+// The game's clock: UTC now plus the developer tools' offset. The enabled controller of
+// the current context serves the static Now; with none enabled Now is plain UTC, so code that reads the
 // clock early (or after the controller went) never calls into nothing.
 class TimeController : public engine::Trackable {
 public:
@@ -31,7 +29,4 @@ private:
     TimeOffsetVariable& _mainTimeOffset;
     platform::TimeSpan _timeOffsetTimeSpan;
     bool _enabled = false;
-
-    inline static std::function<platform::DateTime()> _nowFunc;
-    inline static const TimeController* _nowOwner = nullptr;
 };

@@ -49,7 +49,8 @@ void BackButtonObject::Leave() {
 
 engine::ui::Button* BackButtonObject::GetButton() {
     if (!_button.IsSet()) {
-        _button = LiveRef<engine::ui::Button>(Owner().GetComponentInChildren<engine::ui::Button>(true));
+        _button =
+            engine::WeakRef<engine::ui::Button>(Owner().GetComponentInChildren<engine::ui::Button>(true));
     }
     return _button.Get();
 }
@@ -93,7 +94,7 @@ void BackButtonObject::Press() {
 }
 
 void BackButtonObjectWithCanvas::Awake() {
-    _canvas = LiveRef<engine::ui::Canvas>(Owner().GetComponent<engine::ui::Canvas>());
+    _canvas = engine::WeakRef<engine::ui::Canvas>(Owner().GetComponent<engine::ui::Canvas>());
 }
 
 bool BackButtonObjectWithCanvas::CanBePressed() {
@@ -102,7 +103,7 @@ bool BackButtonObjectWithCanvas::CanBePressed() {
 }
 
 void BackButtonObjectWithGraphic::Awake() {
-    _graphic = LiveRef<engine::ui::Graphic>(Owner().GetComponent<engine::ui::Graphic>());
+    _graphic = engine::WeakRef<engine::ui::Graphic>(Owner().GetComponent<engine::ui::Graphic>());
 }
 
 bool BackButtonObjectWithGraphic::CanBePressed() {
@@ -111,7 +112,7 @@ bool BackButtonObjectWithGraphic::CanBePressed() {
 }
 
 void BackButtonObjectWithCanvasGroup::Awake() {
-    _canvasGroup = LiveRef<engine::ui::CanvasGroup>(Owner().GetComponent<engine::ui::CanvasGroup>());
+    _canvasGroup = engine::WeakRef<engine::ui::CanvasGroup>(Owner().GetComponent<engine::ui::CanvasGroup>());
 }
 
 bool BackButtonObjectWithCanvasGroup::CanBePressed() {
@@ -122,7 +123,7 @@ bool BackButtonObjectWithCanvasGroup::CanBePressed() {
 
 void BackButtonObjectWithCanvasGroupAndImage::Awake() {
     BackButtonObjectWithCanvasGroup::Awake();
-    _image = LiveRef<engine::ui::Image>(Owner().GetComponent<engine::ui::Image>());
+    _image = engine::WeakRef<engine::ui::Image>(Owner().GetComponent<engine::ui::Image>());
 }
 
 bool BackButtonObjectWithCanvasGroupAndImage::CanBePressed() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/WeakRef.hpp"
 #include "shell/ui/BackButtonSystem.hpp"
-#include "shell/ui/LiveRef.hpp"
 #include "shell/ui/UIBehaviour_Component.hpp"
 
 namespace engine::ui {
@@ -42,8 +42,8 @@ private:
     void Leave();
 
     // The system may be gone first when the run ends.
-    LiveRef<BackButtonSystem> _controller;
-    LiveRef<engine::ui::Button> _button;
+    engine::WeakRef<BackButtonSystem> _controller;
+    engine::WeakRef<engine::ui::Button> _button;
 };
 
 // Pressable only while the canvas on its object is enabled.
@@ -56,7 +56,7 @@ protected:
     void Awake() override;
 
 private:
-    LiveRef<engine::ui::Canvas> _canvas;
+    engine::WeakRef<engine::ui::Canvas> _canvas;
 };
 
 // Pressable only while the graphic on its object takes ray casts.
@@ -69,7 +69,7 @@ protected:
     void Awake() override;
 
 private:
-    LiveRef<engine::ui::Graphic> _graphic;
+    engine::WeakRef<engine::ui::Graphic> _graphic;
 };
 
 // Pressable only while the canvas group on its object is enabled, interactable and
@@ -83,7 +83,7 @@ protected:
     void Awake() override;
 
 private:
-    LiveRef<engine::ui::CanvasGroup> _canvasGroup;
+    engine::WeakRef<engine::ui::CanvasGroup> _canvasGroup;
 };
 
 // As with a canvas group, and the image on its object takes ray casts too.
@@ -96,5 +96,5 @@ protected:
     void Awake() override;
 
 private:
-    LiveRef<engine::ui::Image> _image;
+    engine::WeakRef<engine::ui::Image> _image;
 };

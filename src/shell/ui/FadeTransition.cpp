@@ -1,9 +1,9 @@
 #include "shell/ui/FadeTransition.hpp"
 
+#include "engine/WeakRef.hpp"
 #include "engine/tween/UiTweens.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "shell/ui/LiveRef.hpp"
 #include "shell/ui/UIBehaviour.hpp"
 
 FadeTransition::FadeTransition(float duration_) : TransitionBase(duration_) {
@@ -27,7 +27,7 @@ void FadeTransition::Deactivate(UIBehaviour& behaviour) {
         return;
     }
     // The tween lives with the canvas group; the content may go first.
-    const LiveRef<engine::ui::RectTransform> content(behaviour.ContentRect());
+    const engine::WeakRef<engine::ui::RectTransform> content(behaviour.ContentRect());
     behaviour.SetTransitionTween(engine::tween::DOFade(*group, 0.0f, duration)
                                      .SetEase(engine::tween::Ease::Linear)
                                      .OnComplete([content] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/LiveRef.hpp"
+#include "engine/WeakRef.hpp"
 
 #include <cstddef>
 #include <vector>
@@ -39,5 +39,5 @@ public:
     }
 
 private:
-    std::vector<LiveRef<T>> _entries;
+    std::vector<engine::WeakRef<T>> _entries;
 };

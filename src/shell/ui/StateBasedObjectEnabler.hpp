@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Component.hpp"
-#include "shell/ui/LiveRef.hpp"
+#include "engine/WeakRef.hpp"
 
 #include <vector>
 
@@ -27,6 +27,6 @@ private:
     UISystem* System() const;
     void OnStateChanged(UIStateBase* state, bool isPopup);
 
-    LiveRef<engine::SceneObject> _content;
+    engine::WeakRef<engine::SceneObject> _content;
     std::vector<UIStateBase*> _states;
 };

@@ -1,5 +1,6 @@
 #include "shell/ui/UIBehaviour.hpp"
 
+#include "engine/Context.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -40,9 +41,15 @@ UIBehaviour::UIBehaviour(UIBehaviourSettings settings)
       _deactivateContent(settings.deactivateContent), _content(settings.content),
       _transition(settings.transition) {}
 
+namespace {
+// The states' transitions of a context: the states belong to its composition root.
+struct TransitionsByState {
+    std::map<const UIStateBase*, TransitionBase*> transitions;
+};
+} // namespace
+
 std::map<const UIStateBase*, TransitionBase*>& UIBehaviour::StatesWithTransitions() {
-    static std::map<const UIStateBase*, TransitionBase*> transitions;
-    return transitions;
+    return engine::ContextSlot<TransitionsByState>().transitions;
 }
 
 bool UIBehaviour::IsPopupBehaviour() const {
@@ -51,7 +58,7 @@ bool UIBehaviour::IsPopupBehaviour() const {
 
 engine::SceneObject* UIBehaviour::Content() {
     if (!_content.IsSet()) {
-        _content = LiveRef<engine::SceneObject>(Owner().Find("Content"));
+        _content = engine::WeakRef<engine::SceneObject>(Owner().Find("Content"));
     }
     return _content.Get();
 }
@@ -63,7 +70,7 @@ engine::ui::RectTransform* UIBehaviour::ContentRect() {
 
 engine::ui::Canvas* UIBehaviour::GetCanvas() {
     if (!_canvas.IsSet()) {
-        _canvas = LiveRef<engine::ui::Canvas>(Owner().GetComponent<engine::ui::Canvas>());
+        _canvas = engine::WeakRef<engine::ui::Canvas>(Owner().GetComponent<engine::ui::Canvas>());
     }
     return _canvas.Get();
 }
@@ -103,7 +110,7 @@ void UIBehaviour::Awake() {
     if (_transition != nullptr && _transition->areComponentsRequired) {
         for (const ComponentType& type : _transition->requiredComponents) {
             _requiredComponents.insert_or_assign(type.Type(),
-                                                 LiveRef<engine::Component>(type.FindOn(Owner())));
+                                                 engine::WeakRef<engine::Component>(type.FindOn(Owner())));
         }
     }
     _animateables = LiveComponents<UIAnimatable>(Owner().GetComponentsInChildren<UIAnimatable>(true));

@@ -3,9 +3,9 @@
 #include "engine/Callback.hpp"
 #include "engine/Component.hpp"
 #include "engine/Scheduler.hpp"
+#include "engine/WeakRef.hpp"
 #include "engine/tween/Tween.hpp"
 #include "shell/ui/LiveComponents.hpp"
-#include "shell/ui/LiveRef.hpp"
 
 #include <map>
 #include <optional>
@@ -110,7 +110,7 @@ private:
     bool _isOpen = false;
     bool _deactivateCurrentCanvas;
     bool _deactivateContent;
-    LiveRef<engine::SceneObject> _content;
+    engine::WeakRef<engine::SceneObject> _content;
     UIStateBase* _currentActiveState = nullptr;
     LiveComponents<UIBehaviour_Component> _comps;
     engine::tween::Tween _transitionTween;
@@ -121,7 +121,7 @@ private:
     LiveComponents<engine::Component> _deactivateObjects;
     LiveComponents<engine::Component> _deactivateObjectsBeforeTransition;
     LiveComponents<engine::Component> _deactivateObjectsOnLoseFocus;
-    std::map<std::type_index, LiveRef<engine::Component>> _requiredComponents;
-    LiveRef<engine::ui::Canvas> _canvas;
+    std::map<std::type_index, engine::WeakRef<engine::Component>> _requiredComponents;
+    engine::WeakRef<engine::ui::Canvas> _canvas;
     TransitionBase* _transition;
 };

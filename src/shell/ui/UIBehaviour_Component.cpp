@@ -5,7 +5,7 @@
 
 UIBehaviour* UIBehaviour_Component::Behaviour() {
     if (!_behaviour.IsSet()) {
-        _behaviour = LiveRef<UIBehaviour>(Owner().GetComponentInParent<UIBehaviour>());
+        _behaviour = engine::WeakRef<UIBehaviour>(Owner().GetComponentInParent<UIBehaviour>());
     }
     return _behaviour.Get();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Component.hpp"
-#include "shell/ui/LiveRef.hpp"
+#include "engine/WeakRef.hpp"
 
 class UIBehaviour;
 
@@ -19,5 +19,5 @@ public:
 
 private:
     bool _activated = false;
-    LiveRef<UIBehaviour> _behaviour;
+    engine::WeakRef<UIBehaviour> _behaviour;
 };

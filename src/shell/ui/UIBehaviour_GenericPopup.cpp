@@ -104,7 +104,7 @@ void UIBehaviour_GenericPopup::Close() {
 
 std::vector<engine::SceneObject*> UIBehaviour_GenericPopup::Buttons() const {
     std::vector<engine::SceneObject*> live;
-    for (const LiveRef<engine::SceneObject>& button : _buttons) {
+    for (const engine::WeakRef<engine::SceneObject>& button : _buttons) {
         if (engine::SceneObject* object = button.Get()) {
             live.push_back(object);
         }
@@ -113,7 +113,7 @@ std::vector<engine::SceneObject*> UIBehaviour_GenericPopup::Buttons() const {
 }
 
 void UIBehaviour_GenericPopup::DestroyButtons() {
-    for (const LiveRef<engine::SceneObject>& button : _buttons) {
+    for (const engine::WeakRef<engine::SceneObject>& button : _buttons) {
         if (engine::SceneObject* object = button.Get()) {
             object->Destroy();
         }

@@ -2,11 +2,11 @@
 
 #include "engine/SceneObject.hpp"
 #include "engine/Scheduler.hpp"
+#include "engine/WeakRef.hpp"
 #include "engine/render/DrawList.hpp"
 #include "framework/events/EventAsset.hpp"
 #include "framework/events/PopupEvent.hpp"
 #include "framework/localization/TextCase.hpp"
-#include "shell/ui/LiveRef.hpp"
 #include "shell/ui/UIBehaviour.hpp"
 
 #include <functional>
@@ -58,11 +58,11 @@ private:
     PopupEvent& _popupEvent;
     SimpleEvent& _popupCloseEvent;
     UIStateBase& _state;
-    LiveRef<engine::ui::Label> _title;
-    LiveRef<engine::ui::Label> _description;
+    engine::WeakRef<engine::ui::Label> _title;
+    engine::WeakRef<engine::ui::Label> _description;
     engine::Prefab _button;
-    LiveRef<engine::SceneObject> _buttonParent;
+    engine::WeakRef<engine::SceneObject> _buttonParent;
     std::map<GenericButtonColor, engine::render::SpritePtr> buttonColors;
-    std::vector<LiveRef<engine::SceneObject>> _buttons;
+    std::vector<engine::WeakRef<engine::SceneObject>> _buttons;
     engine::DelayedCall _pendingCleanup;
 };

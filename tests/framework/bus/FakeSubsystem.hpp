@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Context.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/CommandException.hpp"
 #include "framework/bus/Facade.hpp"
@@ -45,9 +46,11 @@ private:
     std::any _answer;
 };
 
-// A fresh bus for every test.
+// A fresh bus for every test, in a context of its own.
 class BusTest : public ::testing::Test {
 protected:
+    engine::Context context;
+
     BusTest() {
         bus::Facade::RemoveInstance();
         bus::Facade::CreateInstance();

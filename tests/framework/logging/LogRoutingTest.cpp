@@ -1,6 +1,8 @@
 #include "framework/logging/LogRouting.hpp"
 
+#include "engine/Context.hpp"
 #include "framework/utils/ErrorSink.hpp"
+#include "platform/PlatformContext.hpp"
 #include "platform/PlatformLog.hpp"
 #include "support/LogCapture.hpp"
 
@@ -16,6 +18,8 @@ protected:
         ErrorSink::SetHandler({});
     }
 
+    engine::Context context;
+    platform::PlatformContext platformContext;
     LogCapture capture;
 };
 

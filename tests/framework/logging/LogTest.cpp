@@ -1,5 +1,6 @@
 #include "framework/logging/Log.hpp"
 
+#include "engine/Context.hpp"
 #include "platform/CrashReportingService.hpp"
 #include "support/LogCapture.hpp"
 
@@ -12,6 +13,7 @@ namespace {
 
 class LogTest : public ::testing::Test {
 protected:
+    engine::Context context;
     void TearDown() override {
         Log::SetLogLevel(1);
         Log::SetLogCrashlytics(false);

@@ -1,5 +1,6 @@
 #include "framework/resources/Items.hpp"
 
+#include "engine/Context.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/CommandException.hpp"
 #include "framework/bus/Facade.hpp"
@@ -28,6 +29,8 @@ protected:
         Items::SetInstance(&items);
     }
     ~ItemsTest() override { Items::SetInstance(nullptr); }
+
+    engine::Context context;
 
     Resource diamonds{"diamonds", 0, "DIAMONDS"};
     Resource hammers{"hammers", 0, "HAMMERS"};

@@ -4,6 +4,7 @@
 #include "framework/bus/Facade.hpp"
 #include "framework/bus/Subsystem.hpp"
 #include "framework/logging/LogUtils.hpp"
+#include "platform/PlatformContext.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
 
@@ -30,6 +31,9 @@ private:
 // test can check that no secret reaches any line.
 class ServicesFixture : public testsupport::EngineFixture {
 protected:
+    // The platform hooks of the run (the clock a test sets).
+    platform::PlatformContext platformContext;
+
     ServicesFixture() {
         bus::Facade::RemoveInstance();
         bus::Facade::CreateInstance();

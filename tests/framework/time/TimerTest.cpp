@@ -5,6 +5,7 @@
 #include "framework/time/TimeUpdater.hpp"
 #include "framework/time/TimerWithOffsetVariable.hpp"
 #include "framework/utils/DateTimeExtensions.hpp"
+#include "platform/PlatformContext.hpp"
 #include "support/EngineFixture.hpp"
 
 #include <gmock/gmock.h>
@@ -21,6 +22,9 @@ using ::testing::ElementsAre;
 // The wall clock moves with the engine's manual clock, from a fixed UTC start.
 class TimerTest : public testsupport::EngineFixture {
 protected:
+    // The platform hooks of the run (the clock a test sets).
+    platform::PlatformContext platformContext;
+
     static constexpr double kQuarter = 0.25;
 
     void SetUp() override {

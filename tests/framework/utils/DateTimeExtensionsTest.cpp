@@ -1,6 +1,7 @@
 #include "framework/utils/DateTimeExtensions.hpp"
 
 #include "platform/DateTime.hpp"
+#include "platform/PlatformContext.hpp"
 #include "platform/ScopedTimeZone.hpp"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@ TEST(DateTimeExtensionsTest, WeeksInYearAndItsBounds) {
 class SecondsUntilMidnightTest : public ::testing::Test {
 protected:
     void TearDown() override { platform::SetClockForTesting({}); }
+    platform::PlatformContext _context;
 
     static void SetUtcNow(DateTime utc) {
         platform::SetClockForTesting([utc] { return utc; });
