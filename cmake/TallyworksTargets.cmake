@@ -1,20 +1,24 @@
-# A library made of every source under the given folders (new files are picked up
-# at the next build). A library without sources yet is an interface target, so
-# that folders can fill up one by one without touching the build files.
+# A library made of every source under src/<dir> (new files are picked up at the next
+# build). Its headers are reachable only through an include root of its own, holding a
+# link to that one folder: a target sees the folders of the libraries it links and no
+# others, so an include across layers that no DEPS entry declares fails to compile.
+# A folder that holds only headers makes an interface library.
 function(tallyworks_library name)
-    cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
-    set(sources)
-    foreach(dir IN LISTS ARG_DIRS)
-        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
-        list(APPEND sources ${found})
+    cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${ARG_DIR}/*.cpp")
+    foreach(pattern IN LISTS ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "${pattern}")
     endforeach()
+    set(root "${CMAKE_BINARY_DIR}/include/${ARG_DIR}")
+    file(MAKE_DIRECTORY "${root}")
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/src/${ARG_DIR}" "${root}/${ARG_DIR}" SYMBOLIC)
     if(sources)
         add_library(${name} STATIC ${sources})
-        target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
-        target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE tallyworks_warnings)
+        target_include_directories(${name} PUBLIC "${root}")
+        target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS} tallyworks_warnings)
     else()
         add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}/src")
+        target_include_directories(${name} INTERFACE "${root}")
         target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     endif()
 endfunction()

@@ -3,7 +3,7 @@
 #include "ads/AdsRuntime.hpp"
 #include "ads/AdsSystem.hpp"
 #include "analytics/AnalyticsSubsystem.hpp"
-#include "analytics/CustomAnalyticsShortcuts.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "platform/Guid.hpp"
 

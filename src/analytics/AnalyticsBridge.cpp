@@ -1,6 +1,6 @@
 #include "analytics/AnalyticsBridge.hpp"
 
-#include "analytics/CustomAnalyticsShortcuts.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/logging/Log.hpp"

@@ -2,7 +2,7 @@
 
 #include "analytics/BlockUnlockedAdjustIds_Configurable.hpp"
 #include "analytics/IGameStatistics.hpp"
-#include "analytics/Parameter.hpp"
+#include "framework/analytics/Parameter.hpp"
 #include "framework/variables/TypedVariables.hpp"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "analytics/AnalyticsSubsystem.hpp"
 
 #include "analytics/AnalyticsSystem.hpp"
-#include "analytics/CustomAnalyticsShortcuts.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/localization/LogExceptionParameters.hpp"

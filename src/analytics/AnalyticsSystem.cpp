@@ -1,8 +1,8 @@
 #include "analytics/AnalyticsSystem.hpp"
 
 #include "analytics/AnalyticsSubsystem.hpp"
-#include "analytics/CustomAnalyticsShortcuts.hpp"
 #include "engine/Engine.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/logging/Log.hpp"

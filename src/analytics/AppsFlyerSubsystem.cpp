@@ -1,6 +1,6 @@
 #include "analytics/AppsFlyerSubsystem.hpp"
 
-#include "analytics/CustomAnalyticsShortcuts.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/logging/LogChannel.hpp"
 #include "framework/services/ZentrixSystem.hpp"

@@ -1,7 +1,7 @@
 #include "analytics/FirebaseAnalyticsSubsystem.hpp"
 
-#include "analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/Singleton.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/localization/LogExceptionParameters.hpp"

@@ -1,6 +1,6 @@
 #include "analytics/KestrionAnalyticsSubsystem.hpp"
 
-#include "analytics/CustomAnalyticsShortcuts.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/CommandException.hpp"
 #include "framework/logging/LogChannel.hpp"

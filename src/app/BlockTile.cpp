@@ -1,12 +1,12 @@
 #include "app/BlockTile.hpp"
 
 #include "app/UiParts.hpp"
+#include "board/DisplayBlockHelper.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Gradient.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "shell/DisplayBlockHelper.hpp"
 
 namespace app {
 namespace {

@@ -1,8 +1,8 @@
 #include "board/StartFromItem.hpp"
 
+#include "board/DisplayBlockHelper.hpp"
 #include "board/StartFromController.hpp"
 #include "engine/SceneObject.hpp"
-#include "shell/DisplayBlockHelper.hpp"
 
 namespace Kestrion::Tallyworks::Board {
 

@@ -1,7 +1,7 @@
 #include "board/TopElementsController.hpp"
 
+#include "board/DisplayBlockHelper.hpp"
 #include "engine/SceneObject.hpp"
-#include "shell/DisplayBlockHelper.hpp"
 
 namespace Kestrion::Tallyworks::Board {
 

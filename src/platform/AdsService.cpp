@@ -1,5 +1,6 @@
 #include "platform/AdsService.hpp"
 
+#include "platform/Json.hpp"
 #include "platform/PlatformLog.hpp"
 
 #include <algorithm>

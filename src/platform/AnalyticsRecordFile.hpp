@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/JsonFwd.hpp"
+
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 namespace platform {
@@ -16,9 +17,9 @@ public:
 
     // A record starting with "kind" and "time" (UTC, round-trip form); the caller adds
     // the rest in the record's documented order.
-    static nlohmann::ordered_json NewRecord(std::string_view kind);
+    static OrderedJson NewRecord(std::string_view kind);
 
-    void Append(const nlohmann::ordered_json& record);
+    void Append(const OrderedJson& record);
 
 private:
     std::filesystem::path _path;

@@ -1,5 +1,6 @@
 #include "platform/AnalyticsService.hpp"
 
+#include "platform/Json.hpp"
 namespace platform {
 
 void LocalAnalyticsService::LogEvent(std::string name, std::vector<AnalyticsParameter> parameters) {

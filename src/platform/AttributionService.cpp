@@ -1,5 +1,6 @@
 #include "platform/AttributionService.hpp"
 
+#include "platform/Json.hpp"
 #include "platform/PlatformLog.hpp"
 
 namespace platform {

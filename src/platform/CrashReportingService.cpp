@@ -1,5 +1,6 @@
 #include "platform/CrashReportingService.hpp"
 
+#include "platform/Json.hpp"
 namespace platform {
 
 void LocalCrashReportingService::Log(std::string message) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/JsonFwd.hpp"
+
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -7,10 +9,6 @@
 #include <string_view>
 
 namespace platform {
-
-using Json = nlohmann::json;
-// For formats whose member order is part of the format: members stay in insertion order.
-using OrderedJson = nlohmann::ordered_json;
 
 template <typename J>
 concept JsonValue = std::same_as<J, Json> || std::same_as<J, OrderedJson>;

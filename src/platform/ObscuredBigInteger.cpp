@@ -2,7 +2,6 @@
 
 #include "platform/ObscuredDetail.hpp"
 
-#include <iterator>
 #include <sodium.h>
 
 namespace platform {
@@ -15,9 +14,7 @@ ObscuredBigInteger& ObscuredBigInteger::operator=(const ObscuredBigInteger& othe
 }
 
 void ObscuredBigInteger::SetValue(const BigInteger& value) {
-    std::vector<std::uint8_t> plain;
-    const BigInteger magnitude = boost::multiprecision::abs(value);
-    boost::multiprecision::export_bits(magnitude, std::back_inserter(plain), 8, /*msv_first=*/false);
+    std::vector<std::uint8_t> plain = value.MagnitudeBytes();
     std::vector<std::uint8_t> mask(plain.size());
     detail::RandomBytes(mask.data(), mask.size());
     for (std::size_t i = 0; i < plain.size(); ++i) {
@@ -30,7 +27,7 @@ void ObscuredBigInteger::SetValue(const BigInteger& value) {
         detail::RandomBytes(&signMask, 1);
     }
     _signMask = signMask;
-    _signMasked = static_cast<std::uint8_t>((value.sign() < 0 ? 1 : 0) ^ signMask);
+    _signMasked = static_cast<std::uint8_t>((value.Sign() < 0 ? 1 : 0) ^ signMask);
 }
 
 BigInteger ObscuredBigInteger::Value() const {
@@ -41,12 +38,8 @@ BigInteger ObscuredBigInteger::Value() const {
     for (std::size_t i = 0; i < plain.size(); ++i) {
         plain[i] = static_cast<std::uint8_t>(_masked[i] ^ _mask[i]);
     }
-    BigInteger value;
-    boost::multiprecision::import_bits(value, plain.begin(), plain.end(), 8, /*msv_first=*/false);
+    BigInteger value = BigInteger::FromMagnitudeBytes(plain, (_signMasked ^ _signMask) != 0);
     sodium_memzero(plain.data(), plain.size());
-    if ((_signMasked ^ _signMask) != 0) {
-        value = -value;
-    }
     return value;
 }
 

@@ -52,23 +52,17 @@ public:
         return a.Value() == b.Value();
     }
     friend std::strong_ordering operator<=>(const ObscuredBigInteger& a, const ObscuredBigInteger& b) {
-        return Order(a.Value().compare(b.Value()));
+        return a.Value() <=> b.Value();
     }
     friend bool operator==(const ObscuredBigInteger& a, const BigInteger& b) { return a.Value() == b; }
     friend std::strong_ordering operator<=>(const ObscuredBigInteger& a, const BigInteger& b) {
-        return Order(a.Value().compare(b));
+        return a.Value() <=> b;
     }
 
     // The masked magnitude as held in memory; for tests that check no plain bytes are kept.
     const std::vector<std::uint8_t>& MaskedBytesForTesting() const { return _masked; }
 
 private:
-    static std::strong_ordering Order(int comparison) {
-        return comparison < 0
-                   ? std::strong_ordering::less
-                   : (comparison > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
-    }
-
     std::vector<std::uint8_t> _mask;
     std::vector<std::uint8_t> _masked;
     std::uint8_t _signMask = 0;

@@ -1,8 +1,8 @@
 #include "shell/GameStartupController.hpp"
 
-#include "analytics/CustomAnalyticsShortcuts.hpp"
 #include "engine/Callback.hpp"
 #include "engine/Time.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/events/EventAsset.hpp"
 #include "framework/logging/Log.hpp"
 

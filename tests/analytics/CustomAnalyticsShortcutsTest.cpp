@@ -1,4 +1,4 @@
-#include "analytics/CustomAnalyticsShortcuts.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 
 #include "AnalyticsFixture.hpp"
 #include "analytics/KestrionAnalyticsSubsystem.hpp"

@@ -1,4 +1,5 @@
 #include "ads/AdsFixture.hpp"
+#include "board/DisplayBlockHelper.hpp"
 #include "board/StartFromController.hpp"
 #include "board/StartFromItem.hpp"
 #include "board/StartFromValue_Configurable.hpp"
@@ -9,7 +10,6 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "framework/resources/Resource_HardCurrency.hpp"
-#include "shell/DisplayBlockHelper.hpp"
 #include "shell/ui/UIState.hpp"
 #include "shell/ui/UIStatePopup.hpp"
 #include "shell/ui/UISystem.hpp"

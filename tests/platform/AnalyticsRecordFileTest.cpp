@@ -1,6 +1,7 @@
 #include "platform/AnalyticsService.hpp"
 #include "platform/AttributionService.hpp"
 #include "platform/CrashReportingService.hpp"
+#include "platform/Json.hpp"
 #include "platform/PreferenceTestSupport.hpp"
 
 #include <fstream>

@@ -2,6 +2,7 @@
 #include "platform/ObscuredInt.hpp"
 
 #include <algorithm>
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
@@ -16,9 +17,10 @@ bool Contains(const void* haystack, std::size_t size, const void* needle, std::s
     return std::search(h, h + size, n, n + needleSize) != h + size;
 }
 
+// Read independently of BigInteger: Boost's own bytes for the same decimal text.
 std::vector<unsigned char> LittleEndianMagnitude(const BigInteger& value) {
     std::vector<unsigned char> bytes;
-    const BigInteger magnitude = boost::multiprecision::abs(value);
+    const boost::multiprecision::cpp_int magnitude = abs(boost::multiprecision::cpp_int(ToString(value)));
     boost::multiprecision::export_bits(magnitude, std::back_inserter(bytes), 8, false);
     return bytes;
 }

@@ -2,7 +2,7 @@
 
 #include "ProgressionFixture.hpp"
 #include "analytics/AnalyticsBridge.hpp"
-#include "analytics/CustomAnalyticsShortcuts.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/variables/TypedVariables.hpp"

@@ -1,6 +1,6 @@
-#include "analytics/CustomAnalyticsShortcuts.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/conditions/Condition.hpp"

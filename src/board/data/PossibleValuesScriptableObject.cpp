@@ -15,7 +15,7 @@ std::optional<PossibleValuesScriptableObject> Refuse(const std::string& why) {
 } // namespace
 
 const platform::BigInteger& PossibleValue::BigInteger() const {
-    if (_bigInteger.is_zero()) {
+    if (_bigInteger.Sign() == 0) {
         _bigInteger = platform::ParseBigInteger(Value).value_or(0);
     }
     return _bigInteger;

@@ -1,12 +1,12 @@
 #include "framework/audio/AudioSystem.hpp"
 
-#include "analytics/CustomAnalyticsShortcuts.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/logging/LogChannel.hpp"
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 #include "framework/variables/TypedVariables.hpp"

@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Resources.hpp"
 #include "framework/logging/LogChannel.hpp"
+#include "platform/Json.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/variables/SystemLanguage.hpp"
-#include "platform/Json.hpp"
+#include "platform/JsonFwd.hpp"
 
 #include <functional>
 #include <map>

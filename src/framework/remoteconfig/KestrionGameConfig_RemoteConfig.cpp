@@ -1,6 +1,7 @@
 #include "framework/remoteconfig/KestrionGameConfig_RemoteConfig.hpp"
 
 #include "framework/logging/LogChannel.hpp"
+#include "platform/Json.hpp"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/storage/PersistedVariables.hpp"
-#include "platform/Json.hpp"
+#include "platform/JsonFwd.hpp"
 
 #include <map>
 #include <string>

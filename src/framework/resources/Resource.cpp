@@ -1,7 +1,7 @@
 #include "framework/resources/Resource.hpp"
 
-#include "analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/Dispatcher.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 
 #include <algorithm>
 #include <limits>

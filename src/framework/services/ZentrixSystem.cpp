@@ -7,6 +7,7 @@
 #include "framework/services/ZentrixSubsystem.hpp"
 #include "platform/DateTimeFormat.hpp"
 #include "platform/Guid.hpp"
+#include "platform/Json.hpp"
 
 #include <array>
 

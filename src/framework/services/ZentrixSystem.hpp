@@ -10,7 +10,7 @@
 #include "platform/CrashReportingService.hpp"
 #include "platform/DateTime.hpp"
 #include "platform/HttpClient.hpp"
-#include "platform/Json.hpp"
+#include "platform/JsonFwd.hpp"
 
 #include <chrono>
 #include <functional>

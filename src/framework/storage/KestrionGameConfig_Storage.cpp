@@ -1,5 +1,7 @@
 #include "framework/storage/KestrionGameConfig_Storage.hpp"
 
+#include "platform/Json.hpp"
+
 #include <stdexcept>
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/storage/KestrionGameData.hpp"
-#include "platform/Json.hpp"
+#include "platform/JsonFwd.hpp"
 
 #include <memory>
 #include <string_view>

@@ -43,7 +43,7 @@ std::string FormatValueForScoreReport(const platform::BigInteger& score) {
 }
 
 std::string FormatValueForScoreDisplay(const platform::BigInteger& score) {
-    const std::string digits = platform::ToString(abs(score));
+    const std::string digits = platform::ToString(platform::Abs(score));
     const ShortForm form = Shorten(digits);
     std::string text = ScoreHelper::GroupThousands(form.leadingDigits);
     if (score < 0) {

@@ -1,5 +1,7 @@
 #include "shell/ui/KestrionGameConfig_BackButton.hpp"
 
+#include "platform/Json.hpp"
+
 #include <algorithm>
 
 bool KestrionGameConfig_BackButton::allowQuit(std::string_view platform) const {

@@ -1,6 +1,7 @@
 #include "shell/ui/KestrionGameConfig_UI.hpp"
 
 #include "framework/logging/LogChannel.hpp"
+#include "platform/Json.hpp"
 
 namespace {
 

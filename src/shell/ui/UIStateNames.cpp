@@ -1,5 +1,6 @@
 #include "shell/ui/UIStateNames.hpp"
 
+#include "platform/Json.hpp"
 #include "shell/ui/UIStateBase.hpp"
 
 #include <algorithm>

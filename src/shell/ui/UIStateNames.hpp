@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Json.hpp"
+#include "platform/JsonFwd.hpp"
 
 #include <string>
 #include <string_view>

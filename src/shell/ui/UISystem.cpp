@@ -1,6 +1,6 @@
 #include "shell/ui/UISystem.hpp"
 
-#include "analytics/CustomAnalyticsShortcuts.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 #include "shell/ui/UIState.hpp"
 #include "shell/ui/UIStatePopup.hpp"

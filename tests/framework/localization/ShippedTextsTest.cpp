@@ -1,5 +1,6 @@
 #include "engine/Resources.hpp"
 #include "framework/localization/KestrionGameConfig_Localization.hpp"
+#include "platform/Json.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/CustomAnalyticsShortcuts.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/bus/Subsystem.hpp"

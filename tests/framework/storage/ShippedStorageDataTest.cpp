@@ -2,6 +2,7 @@
 #include "framework/remoteconfig/KestrionGameConfig_RemoteConfig.hpp"
 #include "framework/storage/KestrionGameConfig_Storage.hpp"
 #include "framework/storage/SaveEvents.hpp"
+#include "platform/Json.hpp"
 
 #include <gtest/gtest.h>
 #include <set>

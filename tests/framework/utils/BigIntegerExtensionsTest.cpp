@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 BigInteger PowerOfTen(unsigned exponent) {
-    return boost::multiprecision::pow(BigInteger(10), exponent);
+    return BigInteger("1" + std::string(exponent, '0'));
 }
 
 class BigIntegerExtensionsTest : public ErrorCapture {};

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "analytics/CustomAnalyticsShortcuts.hpp"
 #include "engine/Engine.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
 #include "shell/ui/ComponentType.hpp"

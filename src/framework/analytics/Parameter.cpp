@@ -1,4 +1,4 @@
-#include "analytics/Parameter.hpp"
+#include "framework/analytics/Parameter.hpp"
 
 #include "platform/InvariantFormat.hpp"
 

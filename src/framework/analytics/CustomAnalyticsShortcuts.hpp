@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/Parameter.hpp"
+#include "framework/analytics/Parameter.hpp"
 #include "framework/bus/Command.hpp"
 #include "platform/AnalyticsService.hpp"
 

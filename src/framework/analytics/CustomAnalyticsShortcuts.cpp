@@ -1,4 +1,4 @@
-#include "analytics/CustomAnalyticsShortcuts.hpp"
+#include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 
 #include "framework/Singleton.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"

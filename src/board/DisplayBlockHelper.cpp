@@ -1,4 +1,4 @@
-#include "shell/DisplayBlockHelper.hpp"
+#include "board/DisplayBlockHelper.hpp"
 
 #include "board/cell/BlockColors_Configurable.hpp"
 #include "engine/Log.hpp"
