@@ -177,7 +177,7 @@ void AdsSystem::ListenToPause(bool listen) {
         return;
     }
     _listeningToPause = listen;
-    const auto callback = engine::Bind(this, &AdsSystem::OnPause);
+    const auto callback = engine::Bind<&AdsSystem::OnPause>(this);
     if (listen) {
         _wiring.pauseEvent->Subscribe(callback);
     } else {

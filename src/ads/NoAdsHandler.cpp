@@ -30,7 +30,7 @@ void NoAdsHandler::Listen(bool listen) {
     if (_adsSystem == nullptr || _adsSystemLife.expired()) {
         return;
     }
-    const auto callback = engine::Bind(this, &NoAdsHandler::Initialize);
+    const auto callback = engine::Bind<&NoAdsHandler::Initialize>(this);
     if (listen) {
         _adsSystem->onSystemInitialized().Add(callback);
     } else {

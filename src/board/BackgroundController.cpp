@@ -15,14 +15,14 @@ void BackgroundController::OnEnable() {
     }
     if (_parts.onPowerUpScreenStateChangedEvent != nullptr) {
         _parts.onPowerUpScreenStateChangedEvent->Subscribe(
-            engine::Bind(this, &BackgroundController::OnPowerUpScreenStateChanged));
+            engine::Bind<&BackgroundController::OnPowerUpScreenStateChanged>(this));
     }
 }
 
 void BackgroundController::OnDisable() {
     if (_parts.onPowerUpScreenStateChangedEvent != nullptr) {
         _parts.onPowerUpScreenStateChangedEvent->Unsubscribe(
-            engine::Bind(this, &BackgroundController::OnPowerUpScreenStateChanged));
+            engine::Bind<&BackgroundController::OnPowerUpScreenStateChanged>(this));
     }
 }
 

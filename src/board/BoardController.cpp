@@ -69,14 +69,14 @@ BoardController::BoardController(SceneReferences references) : _references(std::
 void BoardController::OnEnable() {
     if (_references.epicRaceStateChangedEvent != nullptr) {
         _references.epicRaceStateChangedEvent->Subscribe(
-            engine::Bind(this, &BoardController::OnEpicRaceStateChanged));
+            engine::Bind<&BoardController::OnEpicRaceStateChanged>(this));
     }
 }
 
 void BoardController::OnDisable() {
     if (_references.epicRaceStateChangedEvent != nullptr) {
         _references.epicRaceStateChangedEvent->Unsubscribe(
-            engine::Bind(this, &BoardController::OnEpicRaceStateChanged));
+            engine::Bind<&BoardController::OnEpicRaceStateChanged>(this));
     }
 }
 
@@ -89,13 +89,13 @@ void BoardController::Start() {
     _screenController.CalculateAndApplyBounds();
     _boardData.SetReferences(*this, *keeper, _references.moveDuration, _references.moveDelay,
                              _screenController.BoardHeight(),
-                             engine::Bind(this, &BoardController::OnClickOnBlock));
+                             engine::Bind<&BoardController::OnClickOnBlock>(this));
     _gameLogicController.SetReferences(_references.tutorialController, keeper->BlockPointerEvents(),
                                        keeper->BackgroundPointerEvents(),
-                                       engine::Bind(this, &BoardController::HandleMerge),
-                                       engine::Bind(this, &BoardController::HandleMergedValueChanged),
-                                       engine::Bind(this, &BoardController::HandleBlockAdded),
-                                       engine::Bind(this, &BoardController::HandleBlockRemoved));
+                                       engine::Bind<&BoardController::HandleMerge>(this),
+                                       engine::Bind<&BoardController::HandleMergedValueChanged>(this),
+                                       engine::Bind<&BoardController::HandleBlockAdded>(this),
+                                       engine::Bind<&BoardController::HandleBlockRemoved>(this));
     _gameLogicController.Activate();
     InitPositions();
     _poolsController.Init(*keeper);
@@ -193,7 +193,7 @@ void BoardController::StartNewGame() {
     }
     StartFromController* startFrom = keeper.StartFromController();
     if (startFrom != nullptr && startFrom->CanBeActivated()) {
-        startFrom->OnSelectionMade.Add(engine::Bind(this, &BoardController::OnStartFromSelected));
+        startFrom->OnSelectionMade.Add(engine::Bind<&BoardController::OnStartFromSelected>(this));
         startFrom->Show();
         return;
     }
@@ -203,7 +203,7 @@ void BoardController::StartNewGame() {
 
 void BoardController::OnStartFromSelected(int value) {
     _references.referencesKeeper->StartFromController()->OnSelectionMade.Remove(
-        engine::Bind(this, &BoardController::OnStartFromSelected));
+        engine::Bind<&BoardController::OnStartFromSelected>(this));
     _references.referencesKeeper->AllTimeMaxBlockValue()->SetValue(
         std::max(value, kStartFromMinAllTimeMaxBlockValue));
     PlayStartSound();
@@ -468,7 +468,7 @@ void BoardController::OnPopupSequenceEnded() {
         SetGameState(Board::GameState::ReplacingBoardValues);
         // Replacing retired powers can leave a board without moves: it must end the game
         // like any other refill.
-        _boardData.StartReplacingValues(engine::Bind(this, &BoardController::CheckGameStatus));
+        _boardData.StartReplacingValues(engine::Bind<&BoardController::CheckGameStatus>(this));
     } else {
         SetGameState(Board::GameState::ReadyForInput);
     }
@@ -515,7 +515,7 @@ void BoardController::HandleMerge(const Board::GameLogicController::Chain& block
             Report("Partner chain report", [&] { analytics->ReportChainLengthToZentrix(count); });
         }
     }
-    _boardData.HandleMerge(blocks, _mergedValue, engine::Bind(this, &BoardController::OnMergeCompleted),
+    _boardData.HandleMerge(blocks, _mergedValue, engine::Bind<&BoardController::OnMergeCompleted>(this),
                            tutorialActive);
 }
 

@@ -94,7 +94,7 @@ void StartFromController::OnOpened() {
     // would then never show its button.
     if (Facade* bus = Facade::Instance()) {
         bus->AddSubscriber(AdsEvents::RewardedLoad,
-                           engine::Bind(this, &StartFromController::UpdateWatchAdsButton), this);
+                           engine::Bind<&StartFromController::UpdateWatchAdsButton>(this), this);
     }
     Fire(_startFrom.onOpened);
 }

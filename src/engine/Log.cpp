@@ -1,5 +1,6 @@
 #include "engine/Log.hpp"
 
+#include <exception>
 #include <iostream>
 #include <mutex>
 
@@ -44,6 +45,18 @@ void LogMessage(LogSeverity severity, std::string_view message) {
         return;
     }
     std::cerr << "[engine " << SeverityName(severity) << "] " << message << '\n';
+}
+
+std::string DescribeCurrentException(std::string_view what) {
+    std::string text(what);
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        text += ": ";
+        text += e.what();
+    } catch (...) { // NOLINT(bugprone-empty-catch): nothing more to say about it
+    }
+    return text;
 }
 
 } // namespace engine

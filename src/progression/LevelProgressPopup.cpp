@@ -95,7 +95,7 @@ void LevelProgressPopup::Show() {
     Play(_animationController);
     if (_onLevelUpInterstitialClosed != nullptr) {
         _onLevelUpInterstitialClosed->Subscribe(
-            engine::Bind(this, &LevelProgressPopup::OnLevelUpInterstitialClosed));
+            engine::Bind<&LevelProgressPopup::OnLevelUpInterstitialClosed>(this));
     }
 }
 
@@ -115,7 +115,7 @@ void LevelProgressPopup::OnClosed() {
     }
     if (_onLevelUpInterstitialClosed != nullptr) {
         _onLevelUpInterstitialClosed->Unsubscribe(
-            engine::Bind(this, &LevelProgressPopup::OnLevelUpInterstitialClosed));
+            engine::Bind<&LevelProgressPopup::OnLevelUpInterstitialClosed>(this));
     }
 }
 

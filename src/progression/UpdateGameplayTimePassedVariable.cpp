@@ -53,9 +53,9 @@ void UpdateGameplayTimePassedVariable::Awake() {
 
 void UpdateGameplayTimePassedVariable::OnEnable() {
     _settings.uiSystem->onStateChanged().Add(
-        engine::Bind(this, &UpdateGameplayTimePassedVariable::OnStateChanged));
+        engine::Bind<&UpdateGameplayTimePassedVariable::OnStateChanged>(this));
     _settings.displayingAd->Subscribe(
-        engine::Bind(this, &UpdateGameplayTimePassedVariable::OnDisplayingAdChanged));
+        engine::Bind<&UpdateGameplayTimePassedVariable::OnDisplayingAdChanged>(this));
     // Disabling stopped the count with every other routine of the component: a state
     // already reported starts it again, as if the state had just been entered.
     if (_currentUIState != nullptr) {
@@ -65,9 +65,9 @@ void UpdateGameplayTimePassedVariable::OnEnable() {
 
 void UpdateGameplayTimePassedVariable::OnDisable() {
     _settings.uiSystem->onStateChanged().Remove(
-        engine::Bind(this, &UpdateGameplayTimePassedVariable::OnStateChanged));
+        engine::Bind<&UpdateGameplayTimePassedVariable::OnStateChanged>(this));
     _settings.displayingAd->Unsubscribe(
-        engine::Bind(this, &UpdateGameplayTimePassedVariable::OnDisplayingAdChanged));
+        engine::Bind<&UpdateGameplayTimePassedVariable::OnDisplayingAdChanged>(this));
 }
 
 void UpdateGameplayTimePassedVariable::OnApplicationPause(bool paused) {

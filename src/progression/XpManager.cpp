@@ -37,22 +37,22 @@ XpManager::XpManager(References references) : _refs(RequireWired(references)) {}
 
 void XpManager::OnEnable() {
     if (_refs.levelProgressSettings != nullptr) {
-        _refs.levelProgressSettings->Subscribe(engine::Bind(this, &XpManager::HandleLevelUpStatusChanged));
+        _refs.levelProgressSettings->Subscribe(engine::Bind<&XpManager::HandleLevelUpStatusChanged>(this));
     }
     Kestrion::Tallyworks::Utils::StatsController& stats = *_refs.statsController;
-    stats.CurrentXPLevelBlocksRemoved().Subscribe(engine::Bind(this, &XpManager::HandleBlocksRemoved));
-    stats.CurrentXPLevelMergesCount().Subscribe(engine::Bind(this, &XpManager::HandleMerges));
-    stats.CurrentXPLevelCombosCount().Subscribe(engine::Bind(this, &XpManager::HandleCombos));
+    stats.CurrentXPLevelBlocksRemoved().Subscribe(engine::Bind<&XpManager::HandleBlocksRemoved>(this));
+    stats.CurrentXPLevelMergesCount().Subscribe(engine::Bind<&XpManager::HandleMerges>(this));
+    stats.CurrentXPLevelCombosCount().Subscribe(engine::Bind<&XpManager::HandleCombos>(this));
 }
 
 void XpManager::OnDisable() {
     if (_refs.levelProgressSettings != nullptr) {
-        _refs.levelProgressSettings->Unsubscribe(engine::Bind(this, &XpManager::HandleLevelUpStatusChanged));
+        _refs.levelProgressSettings->Unsubscribe(engine::Bind<&XpManager::HandleLevelUpStatusChanged>(this));
     }
     Kestrion::Tallyworks::Utils::StatsController& stats = *_refs.statsController;
-    stats.CurrentXPLevelBlocksRemoved().Unsubscribe(engine::Bind(this, &XpManager::HandleBlocksRemoved));
-    stats.CurrentXPLevelMergesCount().Unsubscribe(engine::Bind(this, &XpManager::HandleMerges));
-    stats.CurrentXPLevelCombosCount().Unsubscribe(engine::Bind(this, &XpManager::HandleCombos));
+    stats.CurrentXPLevelBlocksRemoved().Unsubscribe(engine::Bind<&XpManager::HandleBlocksRemoved>(this));
+    stats.CurrentXPLevelMergesCount().Unsubscribe(engine::Bind<&XpManager::HandleMerges>(this));
+    stats.CurrentXPLevelCombosCount().Unsubscribe(engine::Bind<&XpManager::HandleCombos>(this));
 }
 
 void XpManager::FindProgressTarget() {

@@ -16,13 +16,13 @@ void DisplayBlockHelper::OnEnable() {
         return;
     }
     UpdateForBlockValue();
-    _parts.blockValue->Subscribe(engine::Bind(this, &DisplayBlockHelper::UpdateForBlockValue));
+    _parts.blockValue->Subscribe(engine::Bind<&DisplayBlockHelper::UpdateForBlockValue>(this));
 }
 
 // The engine pairs every disable with an enable, so a block value means a subscription.
 void DisplayBlockHelper::OnDisable() {
     if (_parts.blockValue != nullptr) {
-        _parts.blockValue->Unsubscribe(engine::Bind(this, &DisplayBlockHelper::UpdateForBlockValue));
+        _parts.blockValue->Unsubscribe(engine::Bind<&DisplayBlockHelper::UpdateForBlockValue>(this));
     }
 }
 

@@ -57,11 +57,11 @@ void EventSystem::ObjectRef::Set(SceneObject* target) {
 }
 
 EventSystem::EventSystem(Engine& engine) : _engine(engine) {
-    _engine.Hooks(FramePhase::Input).Add(Bind(this, &EventSystem::ProcessFrame));
+    _engine.Hooks(FramePhase::Input).Add(Bind<&EventSystem::ProcessFrame>(this));
 }
 
 EventSystem::~EventSystem() {
-    _engine.Hooks(FramePhase::Input).Remove(Bind(this, &EventSystem::ProcessFrame));
+    _engine.Hooks(FramePhase::Input).Remove(Bind<&EventSystem::ProcessFrame>(this));
 }
 
 void EventSystem::SetEnabled(bool enabled) {

@@ -15,11 +15,11 @@ KestrionGameData::KestrionGameData(StorageSystem& storageSystem, std::string fil
     : _storageSystem(storageSystem), _fileId(std::move(fileId)), _dataVariables(std::move(dataVariables)),
       _saveEvents(std::move(saveEvents)), _saveOnChange(saveOnChange) {
     for (SimpleEvent* saveEvent : _saveEvents) {
-        saveEvent->Subscribe(engine::Bind(this, &KestrionGameData::Save));
+        saveEvent->Subscribe(engine::Bind<&KestrionGameData::Save>(this));
     }
     if (_saveOnChange) {
         for (const PersistedVariable& variable : _dataVariables) {
-            variable.changes->Subscribe(engine::Bind(this, &KestrionGameData::SetForSave));
+            variable.changes->Subscribe(engine::Bind<&KestrionGameData::SetForSave>(this));
         }
     }
 }
@@ -31,7 +31,7 @@ void KestrionGameData::Initialize() {
                             " saves on its events only");
         return;
     }
-    const engine::Callback<void()> check = engine::Bind(this, &KestrionGameData::CheckSave);
+    const engine::Callback<void()> check = engine::Bind<&KestrionGameData::CheckSave>(this);
     running->Hooks(engine::FramePhase::EndOfFrame).Remove(check);
     running->Hooks(engine::FramePhase::EndOfFrame).Add(check);
 }

@@ -50,7 +50,7 @@ void KestrionSystem::Reset() {
 void KestrionSystem::MarkInitialized() {
     _initialized = true;
     StopFailsafe();
-    _onSystemInitialized.Remove(engine::Bind(this, &KestrionSystem::MarkInitialized));
+    _onSystemInitialized.Remove(engine::Bind<&KestrionSystem::MarkInitialized>(this));
     _initializationTime = static_cast<float>(engine::Time::realtimeSinceStartup()) - _initStartTime;
     _initializationFrames = static_cast<int>(engine::Time::frameCount() - _initStartFrame);
     _onSystemInitialized.Invoke();

@@ -9,7 +9,7 @@ void TimeController::OnEnable() {
         return;
     }
     _enabled = true;
-    _mainTimeOffset.Subscribe(engine::Bind(this, &TimeController::OnOffsetChanged));
+    _mainTimeOffset.Subscribe(engine::Bind<&TimeController::OnOffsetChanged>(this));
     // An offset loaded before the controller came up applies at once, not a frame later.
     OnOffsetChanged();
     _nowFunc = [this] { return platform::DateTime::UtcNow() + _timeOffsetTimeSpan; };
@@ -21,7 +21,7 @@ void TimeController::OnDisable() {
         return;
     }
     _enabled = false;
-    _mainTimeOffset.Unsubscribe(engine::Bind(this, &TimeController::OnOffsetChanged));
+    _mainTimeOffset.Unsubscribe(engine::Bind<&TimeController::OnOffsetChanged>(this));
     if (_nowOwner == this) {
         _nowFunc = nullptr;
         _nowOwner = nullptr;

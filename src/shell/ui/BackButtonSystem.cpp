@@ -37,12 +37,12 @@ void BackButtonSystem::Initialize() {
 
 void BackButtonSystem::ListenToBackKey() {
     if (Dispatcher* dispatcher = Dispatcher::Instance()) {
-        dispatcher->SetOnBackPressed(engine::Bind(this, &BackButtonSystem::Check));
+        dispatcher->SetOnBackPressed(engine::Bind<&BackButtonSystem::Check>(this));
         return;
     }
     Dispatcher::RunOnMainWhenAvailable([this, life = LifeToken()] {
         if (!life.expired()) {
-            Dispatcher::Instance()->SetOnBackPressed(engine::Bind(this, &BackButtonSystem::Check));
+            Dispatcher::Instance()->SetOnBackPressed(engine::Bind<&BackButtonSystem::Check>(this));
         }
     });
 }
