@@ -9,7 +9,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -78,8 +77,8 @@ public:
     template <class F>
     requires(std::is_invocable_r_v<R, F&, Args...> && !std::is_same_v<std::decay_t<F>, Callback>)
         Callback(F&& function, // NOLINT(google-explicit-constructor): lambdas convert like delegates do
-                 std::source_location where = std::source_location::current())
-        : _function(std::forward<F>(function)), _where(where), _lambdaId(NextLambdaId()) {}
+                 const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : _function(std::forward<F>(function)), _file(file), _line(line), _lambdaId(NextLambdaId()) {}
 
     template <auto Method, class T>
     static Callback Bind(T* object) {
@@ -107,9 +106,9 @@ public:
         if (!_name.empty()) {
             return std::string(_name);
         }
-        std::string_view file = _where.file_name();
+        std::string_view file = _file != nullptr ? _file : "?";
         file = file.substr(file.find_last_of('/') + 1);
-        return "lambda at " + std::string(file) + ":" + std::to_string(_where.line());
+        return "lambda at " + std::string(file) + ":" + std::to_string(_line);
     }
 
     // True while the callback may run: set, and its bound object (if tracked) alive.
@@ -149,7 +148,8 @@ private:
     std::function<R(Args...)> _function;
     const void* _object = nullptr;
     std::string_view _name;
-    std::source_location _where;
+    const char* _file = nullptr; // where a lambda became a callback; a literal of static storage
+    int _line = 0;
     const std::type_info* _methodType = nullptr;
     std::array<std::byte, kMethodBytes> _method{};
     std::weak_ptr<const void> _life;

@@ -1,11 +1,10 @@
 #include "platform/PreferenceDatabase.hpp"
 
+#include "platform/DateTimeFormat.hpp"
 #include "platform/PlatformLog.hpp"
 #include "platform/PreferenceStoreBase.hpp"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -22,16 +21,6 @@ const char* TableName(PreferenceTable table) {
 bool IsDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string UtcStamp() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
 }
 
 struct Statement {
@@ -88,11 +77,11 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::Open(const std::filesyst
     if (result == OpenResult::Damaged) {
         database->Close();
         std::filesystem::path aside = file;
-        aside += ".corrupt-" + UtcStamp();
+        aside += ".corrupt-" + UtcStampNow();
         std::error_code error;
         for (int n = 1; std::filesystem::exists(aside, error); ++n) {
             aside = file;
-            aside += ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
+            aside += ".corrupt-" + UtcStampNow() + "-" + std::to_string(n);
         }
         std::filesystem::rename(file, aside, error);
         if (error) {

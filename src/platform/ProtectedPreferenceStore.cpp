@@ -1,13 +1,13 @@
 #include "platform/ProtectedPreferenceStore.hpp"
 
+#include "platform/DateTimeFormat.hpp"
+#include "platform/InvariantFormat.hpp"
 #include "platform/ObscuredDetail.hpp"
 #include "platform/PlatformLog.hpp"
 #include "platform/Settings.hpp"
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <sodium.h>
 #include <sys/stat.h>
@@ -28,24 +28,6 @@ std::string AssociatedData(std::string_view key) {
     std::string data(kAssociatedPrefix);
     data += key;
     return data;
-}
-
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-std::string UtcStamp() {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
 }
 
 enum class KeyFileState { Ok, Missing, Damaged, Unreadable };
@@ -143,7 +125,7 @@ std::optional<ProtectedStoreKey> ProtectedStoreKey::FromBytes(std::string_view b
 
 std::optional<ProtectedStoreKey> ProtectedStoreKey::FromText(std::string_view text) {
     detail::EnsureSodium();
-    const std::string trimmed = Trimmed(text);
+    const std::string_view trimmed = TrimWhiteSpace(text);
     ProtectedStoreKey key;
     std::size_t length = 0;
     const char* end = nullptr;
@@ -201,7 +183,7 @@ ResolvedProtectedStoreKey ResolveProtectedStoreKey(const std::filesystem::path& 
     }
     if (state == KeyFileState::Damaged) {
         std::filesystem::path aside = keyFile;
-        aside += ".corrupt-" + UtcStamp();
+        aside += ".corrupt-" + UtcStampNow();
         std::error_code error;
         std::filesystem::rename(keyFile, aside, error);
         Log(LogLevel::Error, "protected store: the key file " + keyFile.string() +
