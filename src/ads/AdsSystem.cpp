@@ -81,7 +81,7 @@ void AdsSystem::OnServiceInitialized(bool succeeded) {
     if (!succeeded) {
         // Ready anyway: start-up must not wait on ads, and every request is refused.
         _disabledReason = "ADS_SDK_INIT_FAILED";
-        engine::LogMessage(engine::LogSeverity::Warning, "[AdsSystem] - the mediation did not start; no ads");
+        AdsLogger::Warn("the mediation did not start; no ads", {"AdsSystem"});
         MarkInitialized();
         return;
     }

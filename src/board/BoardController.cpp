@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "framework/audio/AudioData.hpp"
 #include "framework/haptics/HapticData.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/services/DynamicFeature.hpp"
 #include "framework/services/GDPRController.hpp"
 #include "framework/variables/TypedVariables.hpp"
@@ -37,7 +38,7 @@ constexpr int kStartFromMinAllTimeMaxBlockValue = 6;
 constexpr int kFirstNextBlockGoal = 9;
 
 void LogError(std::string_view message) {
-    engine::LogMessage(engine::LogSeverity::Error, "[BoardController] - " + std::string(message));
+    CoreLogger::Error(message, {"BoardController"});
 }
 
 // A report to analytics, the partner or the leaderboard must never cost the player a move:
@@ -46,10 +47,8 @@ template <class Send>
 void Report(std::string_view what, Send&& send) noexcept {
     try {
         send();
-    } catch (const std::exception& exception) {
-        LogError(std::string(what) + " failed: " + exception.what());
     } catch (...) {
-        LogError(std::string(what) + " failed");
+        LogError(engine::DescribeCurrentException(std::string(what) + " failed"));
     }
 }
 
@@ -272,7 +271,7 @@ void BoardController::ContinueExistingGame() {
     }
     SetGameState(Board::GameState::None);
     if (!HasUsableSavedBoard()) {
-        engine::LogMessage(engine::LogSeverity::Error, "Saved board data is invalid - starting a new game");
+        CoreLogger::Error("Saved board data is invalid - starting a new game");
         StartNewGame();
         return;
     }
@@ -529,9 +528,8 @@ void BoardController::OnMergeCompleted() {
         const ScriptableObjects::PossibleValue* entry =
             keeper.PossibleValues() != nullptr ? keeper.PossibleValues()->Find(_mergedValue) : nullptr;
         if (entry == nullptr) {
-            engine::LogMessage(engine::LogSeverity::Error,
-                               "Could not update score for merged power of two: " +
-                                   std::to_string(_mergedValue));
+            CoreLogger::Error("Could not update score for merged power of two: " +
+                              std::to_string(_mergedValue));
         } else {
             UpdateScore(entry->BigInteger());
         }

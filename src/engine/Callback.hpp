@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,7 +87,9 @@ public:
         static_assert(std::is_member_function_pointer_v<M>);
         static_assert(sizeof(M) <= kMethodBytes);
         Callback callback;
-        callback._function = [object](Args... args) -> R { return (object->*Method)(std::forward<Args>(args)...); };
+        callback._function = [object](Args... args) -> R {
+            return (object->*Method)(std::forward<Args>(args)...);
+        };
         callback._object = object;
         callback._name = detail::kMethodName<Method>;
         callback._methodType = &typeid(M);
@@ -187,7 +190,9 @@ Bind(typename detail::BoundMethod<decltype(Method)>::Object* object) {
 // was when the notification began, so adding or removing inside a callback is safe and
 // takes effect at the next notification; callbacks whose object is gone are skipped.
 // A handler that throws is logged with its debug name and the others still run: one
-// broken listener must not silence the rest.
+// broken listener must not silence the rest. Once all have run, the first failure goes on
+// to the raiser, whose own failure path (a start that stops, a fetch reported as failed)
+// must still see it.
 template <class... Args>
 class Event {
 public:
@@ -219,6 +224,7 @@ public:
 
     void Invoke(Args... args) const {
         const std::shared_ptr<const List> snapshot = _list;
+        std::exception_ptr firstFailure;
         for (const Handler& handler : *snapshot) {
             if (!handler.IsAlive()) {
                 continue;
@@ -228,7 +234,13 @@ public:
             } catch (...) {
                 LogMessage(LogSeverity::Error,
                            DescribeCurrentException("event handler " + handler.DebugName() + " failed"));
+                if (!firstFailure) {
+                    firstFailure = std::current_exception();
+                }
             }
+        }
+        if (firstFailure) {
+            std::rethrow_exception(firstFailure);
         }
     }
 

@@ -30,7 +30,8 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::ReportFailure(const char* callback) const {
-    LogMessage(LogSeverity::Error, DescribeCurrentException(std::string(callback) + " failed on '" + _owner->Name() + "'"));
+    LogMessage(LogSeverity::Error,
+               DescribeCurrentException(std::string(callback) + " failed on '" + _owner->Name() + "'"));
 }
 
 void Component::Refresh() {

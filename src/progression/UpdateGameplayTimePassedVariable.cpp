@@ -1,7 +1,7 @@
 #include "progression/UpdateGameplayTimePassedVariable.hpp"
 
 #include "engine/Engine.hpp"
-#include "engine/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "progression/AddToCounter.hpp"
 #include "shell/ui/UISystem.hpp"
@@ -23,10 +23,9 @@ UpdateGameplayTimePassedVariable::Settings RequireWired(UpdateGameplayTimePassed
     }
     if (settings.updateInterval < 1) {
         // A step of 0 would add nothing every frame, a negative one would take time away.
-        engine::LogMessage(engine::LogSeverity::Error,
-                           "[UpdateGameplayTimePassedVariable] - update interval " +
-                               std::to_string(settings.updateInterval) +
-                               " s is below 1 s; counting in 1 s steps");
+        CoreLogger::Error("update interval " + std::to_string(settings.updateInterval) +
+                              " s is below 1 s; counting in 1 s steps",
+                          {"UpdateGameplayTimePassedVariable"});
         settings.updateInterval = 1;
     }
     return settings;

@@ -1,8 +1,8 @@
 #include "progression/XpManager.hpp"
 
 #include "analytics/AnalyticsBridge.hpp"
-#include "engine/Log.hpp"
 #include "framework/logging/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "progression/AddToCounter.hpp"
 #include "progression/LevelProgressSettings.hpp"
@@ -59,7 +59,7 @@ void XpManager::FindProgressTarget() {
     const std::optional<LevelProgressSettings>* table =
         _refs.levelProgressSettings != nullptr ? &_refs.levelProgressSettings->Value() : nullptr;
     if (table == nullptr || !table->has_value() || (*table)->LevelDetailsList.empty()) {
-        engine::LogMessage(engine::LogSeverity::Error, "Invalid level progress configuration");
+        CoreLogger::Error("Invalid level progress configuration");
         // The requirement stays as it was: on a fresh start that is None, which makes no progress.
         _currenLevelProgressDetails.Level = 1;
         _currenLevelProgressDetails.NumberOfBlocksRemoved = 100;

@@ -1,10 +1,10 @@
 #include "shell/DisplayBlockHelper.hpp"
 
 #include "board/cell/BlockColors_Configurable.hpp"
-#include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/variables/TypedVariables.hpp"
 
 namespace Kestrion::Tallyworks::UI {
@@ -28,7 +28,7 @@ void DisplayBlockHelper::OnDisable() {
 
 void DisplayBlockHelper::UpdateForBlockValue() {
     if (_parts.blockValue == nullptr) {
-        engine::LogMessage(engine::LogSeverity::Error, "BlockValue variable not assigned!");
+        UILogger::Error("BlockValue variable not assigned!");
         return;
     }
     UpdateForValue(_parts.blockValue->Value());

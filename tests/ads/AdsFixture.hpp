@@ -18,6 +18,7 @@
 #include "platform/RemoteConfigService.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <algorithm>
 #include <any>
@@ -172,6 +173,7 @@ public:
     std::unique_ptr<AdsAssets> assets;
     std::unique_ptr<AdsSystem> ads;
     std::vector<AdAttemptEventParameters> attempts;
+    OpenLogChannels channels{{"Ads", "Core"}, LogLevel::Warn};
     LogCapture log;
 };
 

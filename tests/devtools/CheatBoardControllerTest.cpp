@@ -93,7 +93,7 @@ TEST_F(CheatBoardControllerTest, WithoutBoardSettingsTheEditorStaysClosed) {
         controller.Initialize();
         EXPECT_FALSE(controller.Owner().ActiveSelf()) << c.name;
         EXPECT_THAT(controller.Cells(), IsEmpty()) << c.name;
-        EXPECT_THAT(log.TakeLines(), ElementsAre(ErrorLine("_boardSettings not assigned"))) << c.name;
+        EXPECT_THAT(log.TakeLines(), ElementsAre(ErrorLine("[CORE] _boardSettings not assigned"))) << c.name;
     }
 }
 

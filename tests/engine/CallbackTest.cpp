@@ -122,7 +122,8 @@ TEST(CallbackTest, AThrowingHandlerIsLoggedByNameAndTheOthersStillRun) {
         Listener first;
         Listener broken;
         Listener last;
-        for (auto [listener, name] : {std::pair{&first, "a"}, std::pair{&broken, "b"}, std::pair{&last, "c"}}) {
+        for (auto [listener, name] :
+             {std::pair{&first, "a"}, std::pair{&broken, "b"}, std::pair{&last, "c"}}) {
             listener->log = &log;
             listener->name = name;
         }
@@ -130,8 +131,8 @@ TEST(CallbackTest, AThrowingHandlerIsLoggedByNameAndTheOthersStillRun) {
         event.Add(engine::Bind<&Listener::OnEvent>(&first));
         event.Add(c.broken(broken));
         event.Add(engine::Bind<&Listener::OnEvent>(&last));
-        event.Invoke(1);
-        event.Invoke(2);
+        EXPECT_ANY_THROW(event.Invoke(1)) << "the raiser still learns of it";
+        EXPECT_ANY_THROW(event.Invoke(2));
         EXPECT_EQ(log, (std::vector<std::string>{"a1", "c1", "a2", "c2"}));
         EXPECT_EQ(capture.TakeLines(), (std::vector<LoggedLine>{ErrorLine(c.logged), ErrorLine(c.logged)}));
     }
@@ -144,11 +145,11 @@ TEST(CallbackTest, AThrowingLambdaHandlerIsNamedByWhereItWasAdded) {
     const int line = __LINE__ + 1;
     event.Add([] { throw std::logic_error("bad"); });
     event.Add([&] { ++ran; });
-    event.Invoke();
+    EXPECT_THROW(event.Invoke(), std::logic_error);
     EXPECT_EQ(ran, 1);
-    EXPECT_EQ(capture.TakeLines(), (std::vector<LoggedLine>{ErrorLine(
-                                       "event handler lambda at CallbackTest.cpp:" + std::to_string(line) +
-                                       " failed: bad")}));
+    EXPECT_EQ(capture.TakeLines(),
+              (std::vector<LoggedLine>{ErrorLine(
+                  "event handler lambda at CallbackTest.cpp:" + std::to_string(line) + " failed: bad")}));
 }
 
 } // namespace

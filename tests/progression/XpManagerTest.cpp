@@ -10,6 +10,7 @@
 #include "progression/LevelProgressSettings.hpp"
 #include "progression/LevelProgressSettings_Configurable.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <algorithm>
 #include <any>
@@ -272,6 +273,7 @@ TEST_F(XpManagerTest, ASilentLevelUpChoosesTheNewTargetAndReportsTheFinishedLeve
 }
 
 TEST_F(XpManagerTest, WithoutATableTheFallbackTargetKeepsTheRequirement) {
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
     SetCounters(40, 0, 0);
     progress.SetValue(0.1f);

@@ -3,20 +3,16 @@
 #include "board/BoardReferencesKeeper.hpp"
 #include "board/cell/BlockColors_Configurable.hpp"
 #include "board/data/PossibleValuesScriptableObject.hpp"
-#include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Gradient.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <algorithm>
 
 namespace Kestrion::Tallyworks::Board::Cell {
 namespace {
-
-void LogError(const std::string& message) {
-    engine::LogMessage(engine::LogSeverity::Error, message);
-}
 
 void SetGradientEnabled(engine::ui::Gradient* gradient, bool enabled) {
     if (gradient != nullptr) {
@@ -79,11 +75,11 @@ void BlockVisualsHelper::Init(const ScriptableObjects::PossibleValuesScriptableO
 
 std::string BlockVisualsHelper::GetBlockDisplayValue(int key) {
     if (!_initialized) {
-        LogError("BlockVisuals not initialized");
+        CoreLogger::Error("BlockVisuals not initialized");
         return {};
     }
     if (_possibleValues == nullptr) {
-        LogError("Invalid possible values");
+        CoreLogger::Error("Invalid possible values");
         return {};
     }
     const ScriptableObjects::PossibleValue* value = _possibleValues->Find(key);
@@ -102,18 +98,18 @@ Color32 BlockVisualsHelper::GetBlockTextColor(int key) {
 // background is read inside every refill, where a remainder by zero would be fatal.
 Color32 BlockVisualsHelper::GetColor(int key, Channel channel) {
     if (!_initialized) {
-        LogError("BlockVisuals not initialized");
+        CoreLogger::Error("BlockVisuals not initialized");
         return Color32::White();
     }
     if (_blockColorsConfigurable == nullptr || !_blockColorsConfigurable->Value() ||
         _blockColorsConfigurable->Value()->Colors.empty()) {
-        LogError("BlockColorsConfigurable not assigned or null");
+        CoreLogger::Error("BlockColorsConfigurable not assigned or null");
         return Color32::White();
     }
     const std::vector<BlockDisplayDetails>& rows = _blockColorsConfigurable->Value()->Colors;
     int index = (key - 1) % static_cast<int>(rows.size());
     if (index < 0) {
-        LogError("Requesting color for key: " + std::to_string(key));
+        CoreLogger::Error("Requesting color for key: " + std::to_string(key));
         index = 0;
     }
     const BlockDisplayDetails& row = rows[static_cast<std::size_t>(index)];
@@ -122,11 +118,11 @@ Color32 BlockVisualsHelper::GetColor(int key, Channel channel) {
 
 bool BlockVisualsHelper::GradientStatus() {
     if (!_initialized) {
-        LogError("BlockVisuals not initialized");
+        CoreLogger::Error("BlockVisuals not initialized");
         return true;
     }
     if (_blockColorsConfigurable == nullptr || !_blockColorsConfigurable->Value()) {
-        LogError("Invalid _blockColorsConfigurable");
+        CoreLogger::Error("Invalid _blockColorsConfigurable");
         return true;
     }
     return _blockColorsConfigurable->Value()->GradientStatus;

@@ -1,8 +1,8 @@
 #include "framework/systems/KestrionSystem.hpp"
 
 #include "engine/Engine.hpp"
-#include "engine/Log.hpp"
 #include "engine/Time.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <utility>
 
@@ -32,8 +32,7 @@ void KestrionSystem::Initialize() {
     StopFailsafe();
     engine::Engine* running = engine::Engine::Current();
     if (running == nullptr) {
-        engine::LogMessage(engine::LogSeverity::Warning,
-                           "[KestrionSystem] - no running engine: no failsafe for " + _name);
+        SystemsLogger::Warn("no running engine: no failsafe for " + _name, {"KestrionSystem"});
         return;
     }
     // On the engine's scheduler rather than a component, so no scene change can stop it.

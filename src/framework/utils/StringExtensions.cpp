@@ -17,7 +17,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-
 // std::from_chars takes a '-' but not a '+', and no second sign after it.
 std::optional<std::string_view> WithoutPlusSign(std::string_view number) {
     if (!number.starts_with('+')) {

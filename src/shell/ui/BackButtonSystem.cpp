@@ -1,9 +1,9 @@
 #include "shell/ui/BackButtonSystem.hpp"
 
 #include "engine/Engine.hpp"
-#include "engine/Log.hpp"
 #include "framework/Dispatcher.hpp"
 #include "framework/events/PopupEvent.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 #include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UISystem.hpp"
@@ -91,7 +91,7 @@ void BackButtonSystem::AskQuit() {
     buttons.emplace_back(
         "sys_generic_yes",
         [] {
-            engine::LogMessage(engine::LogSeverity::Info, "QUITTING!");
+            UILogger::Info("QUITTING!");
             if (engine::Engine* running = engine::Engine::Current()) {
                 running->RequestQuit();
             }
