@@ -279,8 +279,8 @@ TEST_F(XpManagerTest, WithoutATableTheFallbackTargetKeepsTheRequirement) {
     progress.SetValue(0.1f);
 
     xp.FindProgressTarget();
-    EXPECT_THAT(log.TakeLines(),
-                Contains(LoggedLine{engine::LogSeverity::Error, "Invalid level progress configuration"}));
+    EXPECT_THAT(log.TakeLines(), Contains(LoggedLine{engine::LogSeverity::Error,
+                                                     "[CORE] Invalid level progress configuration"}));
     EXPECT_EQ(xp.CurrentLevelProgressDetails(), Row(1, R::None, 100));
     EXPECT_FLOAT_EQ(progress.Value(), 0.1f) << "a fresh target makes no progress";
 
