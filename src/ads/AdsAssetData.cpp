@@ -1,7 +1,7 @@
 #include "ads/AdsAssetData.hpp"
 
-#include "engine/Log.hpp"
 #include "engine/Resources.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <algorithm>
 #include <set>
@@ -9,7 +9,7 @@
 namespace {
 
 std::optional<AdsAssetData> Refuse(const std::string& why) {
-    engine::LogMessage(engine::LogSeverity::Error, "[AdsAssetData] - " + why);
+    AdsLogger::Error(why, {"AdsAssetData"});
     return std::nullopt;
 }
 

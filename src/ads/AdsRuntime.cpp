@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Time.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <utility>
 
@@ -12,7 +13,7 @@ using Kestrion::Packages::Subsystem::Facade;
 engine::DelayedCall CallLater(double seconds, std::function<void()> action, std::weak_ptr<const void> life) {
     engine::Engine* running = engine::Engine::Current();
     if (running == nullptr) {
-        engine::LogMessage(engine::LogSeverity::Error, "[AdsSystem] - no running engine to wait on");
+        AdsLogger::Error("no running engine to wait on", {"AdsSystem"});
         return {};
     }
     return running->GetScheduler().CallLater(seconds, std::move(action), engine::TimeMode::Unscaled,
@@ -54,7 +55,7 @@ void Send(const Kestrion::Packages::Subsystem::Command& command, const std::any&
 }
 
 void LogFailure(const std::string& what, const std::exception& error) {
-    engine::LogMessage(engine::LogSeverity::Error, "[AdsSystem] - " + what + " failed: " + error.what());
+    AdsLogger::Error(what + " failed: " + error.what(), {"AdsSystem"});
 }
 
 } // namespace AdsRuntime

@@ -81,7 +81,7 @@ void AdsSystem::OnServiceInitialized(bool succeeded) {
     if (!succeeded) {
         // Ready anyway: start-up must not wait on ads, and every request is refused.
         _disabledReason = "ADS_SDK_INIT_FAILED";
-        engine::LogMessage(engine::LogSeverity::Warning, "[AdsSystem] - the mediation did not start; no ads");
+        AdsLogger::Warn("the mediation did not start; no ads", {"AdsSystem"});
         MarkInitialized();
         return;
     }
@@ -177,7 +177,7 @@ void AdsSystem::ListenToPause(bool listen) {
         return;
     }
     _listeningToPause = listen;
-    const auto callback = engine::Bind(this, &AdsSystem::OnPause);
+    const auto callback = engine::Bind<&AdsSystem::OnPause>(this);
     if (listen) {
         _wiring.pauseEvent->Subscribe(callback);
     } else {

@@ -1,7 +1,7 @@
 #include "ads/NoAdsHandler.hpp"
 
 #include "ads/AdsSystem.hpp"
-#include "engine/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <string>
 
@@ -30,7 +30,7 @@ void NoAdsHandler::Listen(bool listen) {
     if (adsSystem == nullptr) {
         return;
     }
-    const auto callback = engine::Bind(this, &NoAdsHandler::Initialize);
+    const auto callback = engine::Bind<&NoAdsHandler::Initialize>(this);
     if (listen) {
         adsSystem->onSystemInitialized().Add(callback);
     } else {
@@ -48,8 +48,7 @@ void NoAdsHandler::Initialize() {
 
 void NoAdsHandler::AddDaysWithNoAds(int days) {
     if (days < 0) {
-        engine::LogMessage(engine::LogSeverity::Error,
-                           "[NoAdsHandler] - refusing a grant of " + std::to_string(days) + " days");
+        AdsLogger::Error("refusing a grant of " + std::to_string(days) + " days", {"NoAdsHandler"});
         return;
     }
     SimpleTimerWithOffset& timer = _wiring.noAdsTimer;

@@ -363,7 +363,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                 .highComboRewardVariable = assets.highComboReward.get(),
                 .gratificationAnimationController = &screen.celebration,
                 .onNewGameStartedEvent =
-                    engine::Bind(&timeCounter, &UpdateGameplayTimePassedVariable::ResetCurrentGameTimePassed),
+                    engine::Bind<&UpdateGameplayTimePassedVariable::ResetCurrentGameTimePassed>(&timeCounter),
                 .moveSaveHold = &root.MoveSaveHold(),
                 .moveDuration = assets.timing.MoveDuration,
                 .moveDelay = assets.timing.MoveDelay});

@@ -101,9 +101,9 @@ GratificationAnimationController& BuildCelebration(SceneObject& canvas, GameRoot
     references.onPlayDiamondsAnimationEvent = &root.Board().diamondsFlyIn;
 
     auto& celebration = overlay.AddComponent<GratificationAnimationController>(references);
-    end.Events().Add(engine::Bind(&celebration, &GratificationAnimationController::AwardDiamonds));
-    end.Events().Add(engine::Bind(&celebration, &GratificationAnimationController::Hide));
-    tap.onClick().Add(engine::Bind(&celebration, &GratificationAnimationController::Hide));
+    end.Events().Add(engine::Bind<&GratificationAnimationController::AwardDiamonds>(&celebration));
+    end.Events().Add(engine::Bind<&GratificationAnimationController::Hide>(&celebration));
+    tap.onClick().Add(engine::Bind<&GratificationAnimationController::Hide>(&celebration));
     return celebration;
 }
 

@@ -6,7 +6,6 @@
 #include "board/cell/BlockVisualsHelper.hpp"
 #include "board/data/BoardVariablesDefaults.hpp"
 #include "engine/BuildInfo.hpp"
-#include "engine/Log.hpp"
 #include "engine/Screen.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -19,7 +18,9 @@
 #include "framework/haptics/HapticSystem.hpp"
 #include "framework/localization/LocalizationSystem.hpp"
 #include "framework/logging/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/logging/LogRouting.hpp"
+#include "framework/logging/LogUtils.hpp"
 #include "framework/remoteconfig/RemoteConfigSystem.hpp"
 #include "framework/resources/InventorySubsystem.hpp"
 #include "framework/services/CloudTimeSystem.hpp"
@@ -135,6 +136,13 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
                                        &_onRemoteFetch)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
     LogRouting::Install();
+    // Game code reports through channels, which write nothing until opened: a shipped game
+    // still shows every warning and error, and its start-up milestones; the developer tools
+    // open a channel further.
+    for (ILogger* logger : LogUtils::GetLoggers()) {
+        logger->SetLogLevel(LogLevel::Warn);
+    }
+    SystemsLogger::Logger().SetLogLevel(LogLevel::Info);
     Log::SetCrashReporting(&_crashReporting);
     LoggersDispatcher::EnsureInstanceExists();
     Dispatcher::CreateInstance();
@@ -165,8 +173,7 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
     Kestrion::Packages::Subsystem::EngineLoopActions::EnsureInstance()->OnPauseChanged().Add(
         [this](bool paused) { _onPause.Invoke(paused); });
     RegisterSystems();
-    _allSystemsHandled.Subscribe(
-        [] { engine::LogMessage(engine::LogSeverity::Info, "[GameRoot] - services ready"); });
+    _allSystemsHandled.Subscribe([] { SystemsLogger::Info("services ready", {"GameRoot"}); });
 }
 
 // The scenes go first, while what they are wired to is still here. What the root shared

@@ -206,7 +206,7 @@ LevelProgressPopup& BuildLevelUpPopup(engine::Scene& scene, GameRoot& root, UI_M
                                   // Nothing waits for the level-up interstitial: the ad rules
                                   // that would raise its end are not built yet.
                                   .interstitialDependentObjects = {}});
-    popup.onOpen().Add(engine::Bind(&progress.analyticsBridge, &AnalyticsBridge::LogLevelUp));
+    popup.onOpen().Add(engine::Bind<&AnalyticsBridge::LogLevelUp>(&progress.analyticsBridge));
     return popup;
 }
 

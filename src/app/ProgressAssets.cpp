@@ -32,7 +32,7 @@ ProgressAssets::ProgressAssets(const engine::Resources& resources,
                                       .currentLevelProgressVariable = &currentLevelProgress,
                                       .levelUpStatus = &levelUpStatus,
                                       .analyticsBridge = &analyticsBridge}) {
-    raceStateChanged.Subscribe(engine::Bind(&statsController, &StatsController::SetEpicRaceState));
+    raceStateChanged.Subscribe(engine::Bind<&StatsController::SetEpicRaceState>(&statsController));
 }
 
 ProgressAssets::~ProgressAssets() {

@@ -12,12 +12,12 @@ VariableLabel::VariableLabel(engine::ui::Label& label, DisplayStringValueScripta
     : _label(label), _variable(variable), _caption(std::move(caption)) {}
 
 void VariableLabel::OnEnable() {
-    _variable.OnDisplayValueChanged().Add(engine::Bind(this, &VariableLabel::Show));
+    _variable.OnDisplayValueChanged().Add(engine::Bind<&VariableLabel::Show>(this));
     Show();
 }
 
 void VariableLabel::OnDisable() {
-    _variable.OnDisplayValueChanged().Remove(engine::Bind(this, &VariableLabel::Show));
+    _variable.OnDisplayValueChanged().Remove(engine::Bind<&VariableLabel::Show>(this));
 }
 
 void VariableLabel::Show() {

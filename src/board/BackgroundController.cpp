@@ -1,9 +1,9 @@
 #include "board/BackgroundController.hpp"
 
-#include "engine/Log.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Image.hpp"
 #include "framework/events/EventAsset.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <algorithm>
 
@@ -15,21 +15,20 @@ void BackgroundController::OnEnable() {
     }
     if (_parts.onPowerUpScreenStateChangedEvent != nullptr) {
         _parts.onPowerUpScreenStateChangedEvent->Subscribe(
-            engine::Bind(this, &BackgroundController::OnPowerUpScreenStateChanged));
+            engine::Bind<&BackgroundController::OnPowerUpScreenStateChanged>(this));
     }
 }
 
 void BackgroundController::OnDisable() {
     if (_parts.onPowerUpScreenStateChangedEvent != nullptr) {
         _parts.onPowerUpScreenStateChangedEvent->Unsubscribe(
-            engine::Bind(this, &BackgroundController::OnPowerUpScreenStateChanged));
+            engine::Bind<&BackgroundController::OnPowerUpScreenStateChanged>(this));
     }
 }
 
 void BackgroundController::OnPowerUpScreenStateChanged(std::string state) {
     if (state.empty()) {
-        engine::LogMessage(engine::LogSeverity::Error,
-                           "OnPowerUpScreenStateChanged fired without an argument");
+        CoreLogger::Error("OnPowerUpScreenStateChanged fired without an argument");
         return;
     }
     const bool closing = state == kClose;

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "framework/audio/AudioData.hpp"
 #include "framework/haptics/HapticData.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/services/DynamicFeature.hpp"
 #include "framework/services/GDPRController.hpp"
 #include "framework/variables/TypedVariables.hpp"
@@ -37,7 +38,7 @@ constexpr int kStartFromMinAllTimeMaxBlockValue = 6;
 constexpr int kFirstNextBlockGoal = 9;
 
 void LogError(std::string_view message) {
-    engine::LogMessage(engine::LogSeverity::Error, "[BoardController] - " + std::string(message));
+    CoreLogger::Error(message, {"BoardController"});
 }
 
 // A report to analytics, the partner or the leaderboard must never cost the player a move:
@@ -46,10 +47,8 @@ template <class Send>
 void Report(std::string_view what, Send&& send) noexcept {
     try {
         send();
-    } catch (const std::exception& exception) {
-        LogError(std::string(what) + " failed: " + exception.what());
     } catch (...) {
-        LogError(std::string(what) + " failed");
+        LogError(engine::DescribeCurrentException(std::string(what) + " failed"));
     }
 }
 
@@ -69,14 +68,14 @@ BoardController::BoardController(SceneReferences references) : _references(std::
 void BoardController::OnEnable() {
     if (_references.epicRaceStateChangedEvent != nullptr) {
         _references.epicRaceStateChangedEvent->Subscribe(
-            engine::Bind(this, &BoardController::OnEpicRaceStateChanged));
+            engine::Bind<&BoardController::OnEpicRaceStateChanged>(this));
     }
 }
 
 void BoardController::OnDisable() {
     if (_references.epicRaceStateChangedEvent != nullptr) {
         _references.epicRaceStateChangedEvent->Unsubscribe(
-            engine::Bind(this, &BoardController::OnEpicRaceStateChanged));
+            engine::Bind<&BoardController::OnEpicRaceStateChanged>(this));
     }
 }
 
@@ -89,13 +88,13 @@ void BoardController::Start() {
     _screenController.CalculateAndApplyBounds();
     _boardData.SetReferences(*this, *keeper, _references.moveDuration, _references.moveDelay,
                              _screenController.BoardHeight(),
-                             engine::Bind(this, &BoardController::OnClickOnBlock));
+                             engine::Bind<&BoardController::OnClickOnBlock>(this));
     _gameLogicController.SetReferences(_references.tutorialController, keeper->BlockPointerEvents(),
                                        keeper->BackgroundPointerEvents(),
-                                       engine::Bind(this, &BoardController::HandleMerge),
-                                       engine::Bind(this, &BoardController::HandleMergedValueChanged),
-                                       engine::Bind(this, &BoardController::HandleBlockAdded),
-                                       engine::Bind(this, &BoardController::HandleBlockRemoved));
+                                       engine::Bind<&BoardController::HandleMerge>(this),
+                                       engine::Bind<&BoardController::HandleMergedValueChanged>(this),
+                                       engine::Bind<&BoardController::HandleBlockAdded>(this),
+                                       engine::Bind<&BoardController::HandleBlockRemoved>(this));
     _gameLogicController.Activate();
     InitPositions();
     _poolsController.Init(*keeper);
@@ -193,7 +192,7 @@ void BoardController::StartNewGame() {
     }
     StartFromController* startFrom = keeper.StartFromController();
     if (startFrom != nullptr && startFrom->CanBeActivated()) {
-        startFrom->OnSelectionMade.Add(engine::Bind(this, &BoardController::OnStartFromSelected));
+        startFrom->OnSelectionMade.Add(engine::Bind<&BoardController::OnStartFromSelected>(this));
         startFrom->Show();
         return;
     }
@@ -203,7 +202,7 @@ void BoardController::StartNewGame() {
 
 void BoardController::OnStartFromSelected(int value) {
     _references.referencesKeeper->StartFromController()->OnSelectionMade.Remove(
-        engine::Bind(this, &BoardController::OnStartFromSelected));
+        engine::Bind<&BoardController::OnStartFromSelected>(this));
     _references.referencesKeeper->AllTimeMaxBlockValue()->SetValue(
         std::max(value, kStartFromMinAllTimeMaxBlockValue));
     PlayStartSound();
@@ -272,7 +271,7 @@ void BoardController::ContinueExistingGame() {
     }
     SetGameState(Board::GameState::None);
     if (!HasUsableSavedBoard()) {
-        engine::LogMessage(engine::LogSeverity::Error, "Saved board data is invalid - starting a new game");
+        CoreLogger::Error("Saved board data is invalid - starting a new game");
         StartNewGame();
         return;
     }
@@ -468,7 +467,7 @@ void BoardController::OnPopupSequenceEnded() {
         SetGameState(Board::GameState::ReplacingBoardValues);
         // Replacing retired powers can leave a board without moves: it must end the game
         // like any other refill.
-        _boardData.StartReplacingValues(engine::Bind(this, &BoardController::CheckGameStatus));
+        _boardData.StartReplacingValues(engine::Bind<&BoardController::CheckGameStatus>(this));
     } else {
         SetGameState(Board::GameState::ReadyForInput);
     }
@@ -520,7 +519,7 @@ void BoardController::HandleMerge(const Board::GameLogicController::Chain& block
             Report("Partner chain report", [&] { analytics->ReportChainLengthToZentrix(count); });
         }
     }
-    _boardData.HandleMerge(blocks, _mergedValue, engine::Bind(this, &BoardController::OnMergeCompleted),
+    _boardData.HandleMerge(blocks, _mergedValue, engine::Bind<&BoardController::OnMergeCompleted>(this),
                            tutorialActive);
 }
 
@@ -534,9 +533,8 @@ void BoardController::OnMergeCompleted() {
         const ScriptableObjects::PossibleValue* entry =
             keeper.PossibleValues() != nullptr ? keeper.PossibleValues()->Find(_mergedValue) : nullptr;
         if (entry == nullptr) {
-            engine::LogMessage(engine::LogSeverity::Error,
-                               "Could not update score for merged power of two: " +
-                                   std::to_string(_mergedValue));
+            CoreLogger::Error("Could not update score for merged power of two: " +
+                              std::to_string(_mergedValue));
         } else {
             UpdateScore(entry->BigInteger());
         }

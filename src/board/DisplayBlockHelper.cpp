@@ -1,10 +1,10 @@
 #include "board/DisplayBlockHelper.hpp"
 
 #include "board/cell/BlockColors_Configurable.hpp"
-#include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/variables/TypedVariables.hpp"
 
 namespace Kestrion::Tallyworks::UI {
@@ -16,19 +16,19 @@ void DisplayBlockHelper::OnEnable() {
         return;
     }
     UpdateForBlockValue();
-    _parts.blockValue->Subscribe(engine::Bind(this, &DisplayBlockHelper::UpdateForBlockValue));
+    _parts.blockValue->Subscribe(engine::Bind<&DisplayBlockHelper::UpdateForBlockValue>(this));
 }
 
 // The engine pairs every disable with an enable, so a block value means a subscription.
 void DisplayBlockHelper::OnDisable() {
     if (_parts.blockValue != nullptr) {
-        _parts.blockValue->Unsubscribe(engine::Bind(this, &DisplayBlockHelper::UpdateForBlockValue));
+        _parts.blockValue->Unsubscribe(engine::Bind<&DisplayBlockHelper::UpdateForBlockValue>(this));
     }
 }
 
 void DisplayBlockHelper::UpdateForBlockValue() {
     if (_parts.blockValue == nullptr) {
-        engine::LogMessage(engine::LogSeverity::Error, "BlockValue variable not assigned!");
+        UILogger::Error("BlockValue variable not assigned!");
         return;
     }
     UpdateForValue(_parts.blockValue->Value());

@@ -49,21 +49,21 @@ void GameLogicController::SetReferences(Tutorial::TutorialController* tutorialCo
 
 void GameLogicController::Activate() {
     if (_blockPointerEvents != nullptr) {
-        _blockPointerEvents->Subscribe(engine::Bind(this, &GameLogicController::HandleBlockPointerEvent));
+        _blockPointerEvents->Subscribe(engine::Bind<&GameLogicController::HandleBlockPointerEvent>(this));
     }
     if (_backgroundPointerEvents != nullptr) {
         _backgroundPointerEvents->Subscribe(
-            engine::Bind(this, &GameLogicController::HandleBackgroundPointerEvent));
+            engine::Bind<&GameLogicController::HandleBackgroundPointerEvent>(this));
     }
 }
 
 void GameLogicController::Deactivate() {
     if (_blockPointerEvents != nullptr) {
-        _blockPointerEvents->Unsubscribe(engine::Bind(this, &GameLogicController::HandleBlockPointerEvent));
+        _blockPointerEvents->Unsubscribe(engine::Bind<&GameLogicController::HandleBlockPointerEvent>(this));
     }
     if (_backgroundPointerEvents != nullptr) {
         _backgroundPointerEvents->Unsubscribe(
-            engine::Bind(this, &GameLogicController::HandleBackgroundPointerEvent));
+            engine::Bind<&GameLogicController::HandleBackgroundPointerEvent>(this));
     }
 }
 

@@ -58,9 +58,9 @@ void GameOverSequenceController::OnWatchAdPressed() {
         return;
     }
     _references.attemptShowRewardedAd(
-        _references.adSource, engine::Bind(this, &GameOverSequenceController::OnSuccessfullyWatchedAd),
-        engine::Bind(this, &GameOverSequenceController::OnAdNotRewarded),
-        engine::Bind(this, &GameOverSequenceController::OnAdNotLoaded));
+        _references.adSource, engine::Bind<&GameOverSequenceController::OnSuccessfullyWatchedAd>(this),
+        engine::Bind<&GameOverSequenceController::OnAdNotRewarded>(this),
+        engine::Bind<&GameOverSequenceController::OnAdNotLoaded>(this));
 }
 
 void GameOverSequenceController::OnSuccessfullyWatchedAd() {

@@ -2,9 +2,9 @@
 
 #include "board/BoardReferencesKeeper.hpp"
 #include "board/data/BoardSettingsVariable.hpp"
-#include "engine/Log.hpp"
 #include "engine/Screen.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/services/DynamicFeature.hpp"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ void Place(engine::ui::RectTransform* rect, float y) {
 }
 
 void Log(const std::string& message) {
-    engine::LogMessage(engine::LogSeverity::Info, "[GameScreenController] " + message);
+    CoreLogger::Info(message, {"GameScreenController"});
 }
 
 std::string Format(const char* format, float a, float b, float c, float d = 0.0f) {

@@ -3,10 +3,10 @@
 #include "ads/AdsSystem.hpp"
 #include "board/StartFromItem.hpp"
 #include "board/StartFromValue_Configurable.hpp"
-#include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/resources/Resource_HardCurrency.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "shell/ui/UIStateBase.hpp"
@@ -23,10 +23,6 @@ namespace {
 using Kestrion::Packages::Subsystem::Facade;
 using Kestrion::Packages::Subsystem::Ads::AdsEvents;
 
-void LogError(std::string_view message) {
-    engine::LogMessage(engine::LogSeverity::Error, std::string(message));
-}
-
 void Fire(const std::function<void()>& callback) {
     if (callback) {
         callback();
@@ -41,7 +37,7 @@ StartFromController::StartFromController(UIBehaviourSettings settings, Settings 
 const StartFromValueList* StartFromController::Config() const {
     const auto* config = _startFrom.startFromConfig;
     if (config == nullptr || !config->Value().has_value() || config->Value()->Items.empty()) {
-        LogError("Invalid start from config!");
+        CoreLogger::Error("Invalid start from config!");
         return nullptr;
     }
     return &*config->Value();
@@ -53,12 +49,12 @@ const StartFromValueList* StartFromController::CheckedConfig() const {
         return nullptr;
     }
     if (config->Items.size() < _startFrom.items.size()) {
-        LogError("The config should contain at least " + std::to_string(_startFrom.items.size()) +
-                 " elements");
+        CoreLogger::Error("The config should contain at least " + std::to_string(_startFrom.items.size()) +
+                          " elements");
         return nullptr;
     }
     if (_startFrom.items.size() != _startFrom.priceVariables.size()) {
-        LogError("Both lists should have the same number of elements");
+        CoreLogger::Error("Both lists should have the same number of elements");
         return nullptr;
     }
     return config;
@@ -71,7 +67,7 @@ bool StartFromController::CanBeActivated() {
     }
     // Without its state the screen could never open, and the new game would wait for it forever.
     if (_startFrom.startFromState == nullptr) {
-        LogError("Start from screen state not assigned!");
+        CoreLogger::Error("Start from screen state not assigned!");
         return false;
     }
     return _startFrom.persistentAllTimeMaxUnlockedBlock != nullptr &&
@@ -94,7 +90,7 @@ void StartFromController::OnOpened() {
     // would then never show its button.
     if (Facade* bus = Facade::Instance()) {
         bus->AddSubscriber(AdsEvents::RewardedLoad,
-                           engine::Bind(this, &StartFromController::UpdateWatchAdsButton), this);
+                           engine::Bind<&StartFromController::UpdateWatchAdsButton>(this), this);
     }
     Fire(_startFrom.onOpened);
 }
@@ -132,7 +128,7 @@ void StartFromController::SetSelectedOption(int index) {
         return;
     }
     if (index < 0 || static_cast<std::size_t>(index) >= config->Items.size()) {
-        LogError("Invalid start from index");
+        CoreLogger::Error("Invalid start from index");
         return;
     }
     _selectedStartFromValue = config->Items[static_cast<std::size_t>(index)];

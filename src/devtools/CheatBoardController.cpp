@@ -4,9 +4,9 @@
 #include "board/data/BoardSettings_Configurable.hpp"
 #include "devtools/CheatMenuNextValuesVariable.hpp"
 #include "devtools/CheatNextCell.hpp"
-#include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/variables/TypedVariables.hpp"
 
 #include <algorithm>
@@ -17,10 +17,6 @@ namespace Kestrion::Tallyworks::CheatBoard {
 namespace {
 
 using ScriptableObjects::BoardStatus;
-
-void LogError(const std::string& message) {
-    engine::LogMessage(engine::LogSeverity::Error, message);
-}
 
 void DestroyChildren(engine::ui::RectTransform* container) {
     if (container == nullptr) {
@@ -109,7 +105,7 @@ void CheatBoardController::OnAddNewNextBlock() {
 
 void CheatBoardController::OnCellValueUpdated(int value) {
     if (_settings.currentMaxValue == nullptr || _settings.allTimeMaxValue == nullptr) {
-        LogError("Variables not assigned!");
+        CoreLogger::Error("Variables not assigned!");
         return;
     }
     if (value > _settings.currentMaxValue->Value().Value()) {
@@ -152,7 +148,7 @@ void CheatBoardController::Clear() {
 
 std::optional<BoardSettings> CheatBoardController::BoardSize() const {
     if (_settings.boardSettings == nullptr || !_settings.boardSettings->Value()) {
-        LogError("_boardSettings not assigned");
+        CoreLogger::Error("_boardSettings not assigned");
         return std::nullopt;
     }
     // The size the board itself plays with: a stored size it cannot use gives the default.
@@ -179,7 +175,7 @@ int CheatBoardController::SavedPower(int row, int column) const {
 // the board, so what it shows becomes the whole saved board.
 void CheatBoardController::WriteSavedBoard(const BoardSettings& size) {
     if (_settings.boardDataVariable == nullptr) {
-        LogError("_boardDataVariable not assigned");
+        CoreLogger::Error("_boardDataVariable not assigned");
         return;
     }
     std::optional<BoardStatus>& saved = _settings.boardDataVariable->ValueForEdit();
@@ -200,13 +196,13 @@ template <class Cell>
 Cell* CheatBoardController::MakeCell(const engine::Prefab* cellTemplate, engine::ui::RectTransform* container,
                                      const char* what) {
     if (cellTemplate == nullptr || container == nullptr) {
-        LogError(std::string("[CheatBoardController] - no template or container for a ") + what);
+        CoreLogger::Error(std::string("no template or container for a ") + what, {"CheatBoardController"});
         return nullptr;
     }
     engine::SceneObject& instance = container->Owner().Instantiate(*cellTemplate);
     Cell* cell = instance.GetComponent<Cell>();
     if (cell == nullptr) {
-        LogError(std::string("[CheatBoardController] - the ") + what + " template makes no cell");
+        CoreLogger::Error(std::string("the ") + what + " template makes no cell", {"CheatBoardController"});
         instance.Destroy();
         return nullptr;
     }
@@ -219,12 +215,12 @@ Cell* CheatBoardController::MakeCell(const engine::Prefab* cellTemplate, engine:
 std::optional<std::size_t> CheatBoardController::NextCellIndex(const CheatNextCell& cell) const {
     const auto found = std::ranges::find(_cheatNextCells, &cell);
     if (found == _cheatNextCells.end()) {
-        LogError("NextCell not in the list!");
+        CoreLogger::Error("NextCell not in the list!");
         return std::nullopt;
     }
     const auto index = static_cast<std::size_t>(found - _cheatNextCells.begin());
     if (index >= _nextValues.size()) {
-        LogError("Out of bounds index");
+        CoreLogger::Error("Out of bounds index");
         return std::nullopt;
     }
     return index;

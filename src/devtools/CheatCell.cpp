@@ -2,9 +2,9 @@
 
 #include "board/data/PossibleValuesScriptableObject.hpp"
 #include "devtools/CheatBoardController.hpp"
-#include "engine/Log.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Label.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/utils/StringExtensions.hpp"
 
 #include <algorithm>
@@ -43,13 +43,13 @@ void CheatCell::OnValueChanged(const std::string& text) {
 
 void CheatCell::OnEnable() {
     if (_inputField != nullptr) {
-        _inputField->onValueChanged().Add(engine::Bind(this, &CheatCell::OnValueChanged));
+        _inputField->onValueChanged().Add(engine::Bind<&CheatCell::OnValueChanged>(this));
     }
 }
 
 void CheatCell::OnDisable() {
     if (_inputField != nullptr) {
-        _inputField->onValueChanged().Remove(engine::Bind(this, &CheatCell::OnValueChanged));
+        _inputField->onValueChanged().Remove(engine::Bind<&CheatCell::OnValueChanged>(this));
     }
 }
 
@@ -61,7 +61,7 @@ void CheatCell::NotifyController(int value) {
 
 std::string CheatCell::DisplayText(int power) const {
     if (_possibleValues == nullptr) {
-        engine::LogMessage(engine::LogSeverity::Error, "Invalid _possibleValues");
+        CoreLogger::Error("Invalid _possibleValues");
         return {};
     }
     const ScriptableObjects::PossibleValue* value = _possibleValues->Find(power);

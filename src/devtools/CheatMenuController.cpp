@@ -69,28 +69,28 @@ void CheatMenuController::OnP2EUserToggleChanged() {
 void CheatMenuController::StartListening() {
     if (_menu.diamondsInputField != nullptr) {
         _menu.diamondsInputField->onValueChanged().Add(
-            engine::Bind(this, &CheatMenuController::OnDiamondsValueChanged));
+            engine::Bind<&CheatMenuController::OnDiamondsValueChanged>(this));
     }
     if (_menu.levelMergesCountInputField != nullptr) {
         _menu.levelMergesCountInputField->onValueChanged().Add(
-            engine::Bind(this, &CheatMenuController::OnLevelMergesCountValueChanged));
+            engine::Bind<&CheatMenuController::OnLevelMergesCountValueChanged>(this));
     }
     if (_menu.p2eUserToggle != nullptr) {
-        _menu.p2eUserToggle->Subscribe(engine::Bind(this, &CheatMenuController::OnP2EUserToggleChanged));
+        _menu.p2eUserToggle->Subscribe(engine::Bind<&CheatMenuController::OnP2EUserToggleChanged>(this));
     }
 }
 
 void CheatMenuController::StopListening() {
     if (_menu.diamondsInputField != nullptr) {
         _menu.diamondsInputField->onValueChanged().Remove(
-            engine::Bind(this, &CheatMenuController::OnDiamondsValueChanged));
+            engine::Bind<&CheatMenuController::OnDiamondsValueChanged>(this));
     }
     if (_menu.levelMergesCountInputField != nullptr) {
         _menu.levelMergesCountInputField->onValueChanged().Remove(
-            engine::Bind(this, &CheatMenuController::OnLevelMergesCountValueChanged));
+            engine::Bind<&CheatMenuController::OnLevelMergesCountValueChanged>(this));
     }
     if (_menu.p2eUserToggle != nullptr) {
-        _menu.p2eUserToggle->Unsubscribe(engine::Bind(this, &CheatMenuController::OnP2EUserToggleChanged));
+        _menu.p2eUserToggle->Unsubscribe(engine::Bind<&CheatMenuController::OnP2EUserToggleChanged>(this));
     }
 }
 

@@ -43,14 +43,14 @@ void Debug_UnitTimeOffset::Add(int amount) {
 
 void Debug_UnitTimeOffset::OnEnable() {
     if (_timeOffsetVariable != nullptr) {
-        _timeOffsetVariable->Subscribe(engine::Bind(this, &Debug_UnitTimeOffset::UpdateText));
+        _timeOffsetVariable->Subscribe(engine::Bind<&Debug_UnitTimeOffset::UpdateText>(this));
     }
     UpdateText();
 }
 
 void Debug_UnitTimeOffset::OnDisable() {
     if (_timeOffsetVariable != nullptr) {
-        _timeOffsetVariable->Unsubscribe(engine::Bind(this, &Debug_UnitTimeOffset::UpdateText));
+        _timeOffsetVariable->Unsubscribe(engine::Bind<&Debug_UnitTimeOffset::UpdateText>(this));
     }
 }
 

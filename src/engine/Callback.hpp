@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/Log.hpp"
 #include "engine/Trackable.hpp"
 
 #include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -18,10 +22,54 @@ namespace engine {
 template <class Signature>
 class Callback;
 
+namespace detail {
+
+// The compiler spells the template argument out in the function's signature, e.g.
+// "... [with auto Method = &ns::Listener::OnEvent; ...]" (GCC) or "[Method = &ns::Listener::OnEvent]"
+// (Clang); the name is cut from it at compile time, so naming a binding costs nothing at run time.
+template <auto Method>
+constexpr std::string_view SpelledMethod() {
+    return __PRETTY_FUNCTION__;
+}
+
+// "Listener::OnEvent": the method with its class, without namespaces; "::" inside template
+// arguments does not count.
+constexpr std::string_view MethodNameIn(std::string_view spelled) {
+    constexpr std::string_view kMarker = "Method = ";
+    const std::size_t at = spelled.find(kMarker);
+    if (at == std::string_view::npos) {
+        return "a bound method";
+    }
+    std::string_view name = spelled.substr(at + kMarker.size());
+    name = name.substr(0, name.find_first_of(";]"));
+    if (name.starts_with('&')) {
+        name.remove_prefix(1);
+    }
+    int depth = 0;
+    int separators = 0;
+    for (std::size_t i = name.size(); i-- > 1;) {
+        if (name[i] == '>') {
+            ++depth;
+        } else if (name[i] == '<') {
+            --depth;
+        } else if (depth == 0 && name[i] == ':' && name[i - 1] == ':' && ++separators == 2) {
+            return name.substr(i + 1);
+        }
+    }
+    return name;
+}
+
+template <auto Method>
+inline constexpr std::string_view kMethodName = MethodNameIn(SpelledMethod<Method>());
+
+} // namespace detail
+
 // A callable with an identity. Two callbacks bound to the same object and method
-// compare equal, so a subscribe/unsubscribe pair made with Bind(this, &T::M) matches
+// compare equal, so a subscribe/unsubscribe pair made with Bind<&T::M>(this) matches
 // without keeping the callback around. A callback made from a lambda is equal only to
 // its own copies. A callback bound to a Trackable does nothing once that object is gone.
+// Every callback has a debug name for messages: the bound method ("T::M"), or where the
+// lambda became a callback.
 template <class R, class... Args>
 class Callback<R(Args...)> {
 public:
@@ -29,19 +77,23 @@ public:
 
     template <class F>
     requires(std::is_invocable_r_v<R, F&, Args...> && !std::is_same_v<std::decay_t<F>, Callback>)
-        Callback(F&& function) // NOLINT(google-explicit-constructor): lambdas convert like delegates do
-        : _function(std::forward<F>(function)), _lambdaId(NextLambdaId()) {}
+        Callback(F&& function, // NOLINT(google-explicit-constructor): lambdas convert like delegates do
+                 const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : _function(std::forward<F>(function)), _file(file), _line(line), _lambdaId(NextLambdaId()) {}
 
-    template <class T, class M>
-    static Callback Bind(T* object, M method) {
+    template <auto Method, class T>
+    static Callback Bind(T* object) {
+        using M = decltype(Method);
         static_assert(std::is_member_function_pointer_v<M>);
         static_assert(sizeof(M) <= kMethodBytes);
         Callback callback;
-        callback._function = [object, method](Args... args) -> R {
-            return (object->*method)(std::forward<Args>(args)...);
+        callback._function = [object](Args... args) -> R {
+            return (object->*Method)(std::forward<Args>(args)...);
         };
         callback._object = object;
+        callback._name = detail::kMethodName<Method>;
         callback._methodType = &typeid(M);
+        const M method = Method;
         std::memcpy(callback._method.data(), &method, sizeof(M));
         if constexpr (std::is_base_of_v<Trackable, T>) {
             callback._life = static_cast<const Trackable*>(object)->LifeToken();
@@ -51,6 +103,16 @@ public:
     }
 
     explicit operator bool() const { return static_cast<bool>(_function); }
+
+    // Built only when a message needs it.
+    std::string DebugName() const {
+        if (!_name.empty()) {
+            return std::string(_name);
+        }
+        std::string_view file = _file != nullptr ? _file : "?";
+        file = file.substr(file.find_last_of('/') + 1);
+        return "lambda at " + std::string(file) + ":" + std::to_string(_line);
+    }
 
     // True while the callback may run: set, and its bound object (if tracked) alive.
     bool IsAlive() const { return _function && (!_tracked || !_life.expired()); }
@@ -88,6 +150,9 @@ private:
 
     std::function<R(Args...)> _function;
     const void* _object = nullptr;
+    std::string_view _name;
+    const char* _file = nullptr; // where a lambda became a callback; a literal of static storage
+    int _line = 0;
     const std::type_info* _methodType = nullptr;
     std::array<std::byte, kMethodBytes> _method{};
     std::weak_ptr<const void> _life;
@@ -95,20 +160,39 @@ private:
     std::uint64_t _lambdaId = 0;
 };
 
-template <class T, class R, class... Args>
-Callback<R(Args...)> Bind(T* object, R (T::*method)(Args...)) {
-    return Callback<R(Args...)>::Bind(object, method);
-}
+namespace detail {
 
+template <class M>
+struct BoundMethod;
 template <class T, class R, class... Args>
-Callback<R(Args...)> Bind(const T* object, R (T::*method)(Args...) const) {
-    return Callback<R(Args...)>::Bind(object, method);
+struct BoundMethod<R (T::*)(Args...)> {
+    using Object = T;
+    using Signature = R(Args...);
+};
+template <class T, class R, class... Args>
+struct BoundMethod<R (T::*)(Args...) const> {
+    using Object = const T;
+    using Signature = R(Args...);
+};
+
+} // namespace detail
+
+// Bind<&T::M>(object): the method is a template argument so that its name is known at
+// compile time.
+template <auto Method>
+Callback<typename detail::BoundMethod<decltype(Method)>::Signature>
+Bind(typename detail::BoundMethod<decltype(Method)>::Object* object) {
+    return Callback<typename detail::BoundMethod<decltype(Method)>::Signature>::template Bind<Method>(object);
 }
 
 // An ordered list of callbacks, as a multicast delegate: adding twice runs twice;
 // removing takes out the last matching entry. A notification runs over the list as it
 // was when the notification began, so adding or removing inside a callback is safe and
 // takes effect at the next notification; callbacks whose object is gone are skipped.
+// A handler that throws is logged with its debug name and the others still run: one
+// broken listener must not silence the rest. Once all have run, the first failure goes on
+// to the raiser, whose own failure path (a start that stops, a fetch reported as failed)
+// must still see it.
 template <class... Args>
 class Event {
 public:
@@ -140,10 +224,23 @@ public:
 
     void Invoke(Args... args) const {
         const std::shared_ptr<const List> snapshot = _list;
+        std::exception_ptr firstFailure;
         for (const Handler& handler : *snapshot) {
-            if (handler.IsAlive()) {
-                handler(args...);
+            if (!handler.IsAlive()) {
+                continue;
             }
+            try {
+                handler(args...);
+            } catch (...) {
+                LogMessage(LogSeverity::Error,
+                           DescribeCurrentException("event handler " + handler.DebugName() + " failed"));
+                if (!firstFailure) {
+                    firstFailure = std::current_exception();
+                }
+            }
+        }
+        if (firstFailure) {
+            std::rethrow_exception(firstFailure);
         }
     }
 

@@ -30,15 +30,8 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::ReportFailure(const char* callback) const {
-    std::string message = std::string(callback) + " failed on '" + _owner->Name() + "'";
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        message += ": ";
-        message += e.what();
-    } catch (...) {
-    }
-    LogMessage(LogSeverity::Error, message);
+    LogMessage(LogSeverity::Error,
+               DescribeCurrentException(std::string(callback) + " failed on '" + _owner->Name() + "'"));
 }
 
 void Component::Refresh() {

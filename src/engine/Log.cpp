@@ -2,6 +2,7 @@
 
 #include "engine/Context.hpp"
 
+#include <exception>
 #include <iostream>
 #include <mutex>
 
@@ -52,6 +53,18 @@ void LogMessage(LogSeverity severity, std::string_view message) {
         }
     }
     WriteToStderr(severity, message);
+}
+
+std::string DescribeCurrentException(std::string_view what) {
+    std::string text(what);
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        text += ": ";
+        text += e.what();
+    } catch (...) { // NOLINT(bugprone-empty-catch): nothing more to say about it
+    }
+    return text;
 }
 
 } // namespace engine

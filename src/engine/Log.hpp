@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -15,5 +16,9 @@ using LogSink = std::function<void(LogSeverity, std::string_view)>;
 
 void SetLogSink(LogSink sink);
 void LogMessage(LogSeverity severity, std::string_view message);
+
+// Call inside a catch block: "what: <the exception's message>", or just `what` when the
+// exception is no std::exception.
+std::string DescribeCurrentException(std::string_view what);
 
 } // namespace engine

@@ -22,10 +22,8 @@ void MainThreadQueue::Drain() {
             if (action) {
                 action();
             }
-        } catch (const std::exception& e) {
-            LogMessage(LogSeverity::Error, std::string("main-thread action failed: ") + e.what());
         } catch (...) {
-            LogMessage(LogSeverity::Error, "main-thread action failed");
+            LogMessage(LogSeverity::Error, DescribeCurrentException("main-thread action failed"));
         }
     }
     _running.clear();

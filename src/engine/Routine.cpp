@@ -8,17 +8,11 @@
 namespace engine {
 namespace {
 
-// Frame times add up in binary fractions; a wait of 0.5 s at 60 fps must end on the
-// thirtieth frame, not one later because of rounding.
-constexpr double kTimeEpsilon = 1e-7;
-
 void LogRoutineError(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        LogMessage(LogSeverity::Error, std::string("routine failed: ") + e.what());
     } catch (...) {
-        LogMessage(LogSeverity::Error, "routine failed");
+        LogMessage(LogSeverity::Error, DescribeCurrentException("routine failed"));
     }
 }
 
@@ -123,9 +117,9 @@ bool Routine::Ready(Handle handle) {
     case RoutineWait::Kind::Frames:
         return frame >= wait.frame + wait.frames;
     case RoutineWait::Kind::ScaledSeconds:
-        return frame > wait.frame && Time::time() + kTimeEpsilon >= wait.until;
+        return frame > wait.frame && Time::time() + Time::kTimeEpsilon >= wait.until;
     case RoutineWait::Kind::RealSeconds:
-        return frame > wait.frame && Time::realtimeSinceStartup() + kTimeEpsilon >= wait.until;
+        return frame > wait.frame && Time::realtimeSinceStartup() + Time::kTimeEpsilon >= wait.until;
     case RoutineWait::Kind::Until:
         return frame > wait.frame && wait.test && wait.test();
     case RoutineWait::Kind::While:

@@ -9,21 +9,6 @@
 #include <string>
 
 namespace engine {
-namespace {
-constexpr double kTimeEpsilon = 1e-7;
-
-// Call from inside a catch block.
-void LogFailure(const char* what) {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        LogMessage(LogSeverity::Error, std::string(what) + ": " + e.what());
-    } catch (...) {
-        LogMessage(LogSeverity::Error, what);
-    }
-}
-} // namespace
-
 void DelayedCall::Cancel() const {
     if (_state) {
         _state->cancelled = true;
@@ -73,7 +58,7 @@ void Scheduler::Advance(Entry& entry, bool first) {
             alive = !entry.stopped && entry.routine.Resume();
         }
     } catch (...) {
-        LogFailure("routine failed");
+        LogMessage(LogSeverity::Error, DescribeCurrentException("routine failed"));
         alive = false;
     }
     entry.resuming = false;
@@ -147,7 +132,7 @@ bool Scheduler::Due(const Pending& call) const {
         return false;
     }
     const double now = call.mode == TimeMode::Scaled ? Time::time() : Time::realtimeSinceStartup();
-    return now + kTimeEpsilon >= call.until;
+    return now + Time::kTimeEpsilon >= call.until;
 }
 
 void Scheduler::Tick() {
@@ -174,7 +159,7 @@ void Scheduler::Tick() {
         try {
             action();
         } catch (...) {
-            LogFailure("delayed call failed");
+            LogMessage(LogSeverity::Error, DescribeCurrentException("delayed call failed"));
         }
     }
     --_busy;

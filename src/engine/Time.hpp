@@ -9,6 +9,10 @@ namespace engine {
 class Time {
 public:
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+    // Frame times add up in binary fractions; a wait of 0.5 s at 60 fps must end on the
+    // thirtieth frame, not one later because of rounding. Every "has this time come" test
+    // allows this much.
+    static constexpr double kTimeEpsilon = 1e-7;
 
     static double deltaTime();
     static double unscaledDeltaTime();

@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Log.hpp"
 #include "engine/MainThread.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <exception>
 #include <memory>
@@ -14,11 +15,8 @@ namespace {
 void RunIsolated(const std::function<void()>& action, const char* owner) {
     try {
         action();
-    } catch (const std::exception& error) {
-        engine::LogMessage(engine::LogSeverity::Error,
-                           std::string("[") + owner + "] - queued action failed: " + error.what());
     } catch (...) {
-        engine::LogMessage(engine::LogSeverity::Error, std::string("[") + owner + "] - queued action failed");
+        CoreLogger::Error(engine::DescribeCurrentException("queued action failed"), {owner});
     }
 }
 
@@ -77,8 +75,7 @@ void Dispatcher::RunOnMainWhenAvailable(std::function<void()> action) {
     }
     engine::Engine* running = engine::Engine::Current();
     if (running == nullptr) {
-        engine::LogMessage(engine::LogSeverity::Warning,
-                           "[Dispatcher] - no engine is running; a main-thread action was dropped");
+        CoreLogger::Warn("no engine is running; a main-thread action was dropped", {"Dispatcher"});
         return;
     }
     running->GetScheduler().Start(RunOnceAvailable(std::move(action)));

@@ -2,6 +2,7 @@
 
 #include "engine/Context.hpp"
 #include "engine/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <exception>
 #include <string>
@@ -27,8 +28,7 @@ LoggersDispatcher* LoggersDispatcher::CreateInstance() {
     try {
         return &Singleton::CreateInstance();
     } catch (const std::exception& error) {
-        engine::LogMessage(engine::LogSeverity::Error,
-                           std::string("[LoggersDispatcher] - could not be created: ") + error.what());
+        CoreLogger::Error(std::string("could not be created: ") + error.what(), {"LoggersDispatcher"});
         return nullptr;
     }
 }

@@ -2,7 +2,9 @@
 
 #include "platform/InvariantFormat.hpp"
 
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 
 namespace platform {
 
@@ -312,6 +314,15 @@ std::optional<DateTime> ParseDateTime(std::string_view text, DateTimeStyles styl
         return general;
     }
     return ParseIso8601(text, styles);
+}
+
+std::string UtcStampNow() {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
 }
 
 } // namespace platform

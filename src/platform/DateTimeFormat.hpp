@@ -36,4 +36,7 @@ std::optional<DateTime> ParseIso8601(std::string_view text,
 std::optional<DateTime> ParseDateTime(std::string_view text,
                                       DateTimeStyles styles = DateTimeStyles::RoundtripKind);
 
+// The machine's current time as "yyyyMMddTHHmmssZ" (UTC, no separators), for names of files set aside.
+std::string UtcStampNow();
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/DeviceInfo.hpp"
 
 #include "platform/Guid.hpp"
+#include "platform/InvariantFormat.hpp"
 #include "platform/PlatformLog.hpp"
 
 #include <algorithm>
@@ -25,14 +26,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 bool IsGuid(std::string_view text) {
     if (text.size() != 36) {
         return false;
@@ -53,7 +46,7 @@ std::string LoadOrCreateDeviceId(const std::filesystem::path& dataFolder) {
     }
     const auto file = dataFolder / kDeviceIdFile;
     const std::string stored = ReadFile(file);
-    if (const auto id = Trim(stored); IsGuid(id)) {
+    if (const auto id = TrimWhiteSpace(stored); IsGuid(id)) {
         return std::string(id);
     }
     std::string id = NewGuid();
@@ -95,8 +88,8 @@ ProcessorInfo DeviceInfo::ParseCpuInfo(std::string_view text) {
         if (colon == std::string_view::npos) {
             continue;
         }
-        const auto key = Trim(line.substr(0, colon));
-        const auto value = Trim(line.substr(colon + 1));
+        const auto key = TrimWhiteSpace(line.substr(0, colon));
+        const auto value = TrimWhiteSpace(line.substr(colon + 1));
         if (key == "processor") {
             ++count;
         } else if (key == "model name" && modelName.empty()) {
@@ -127,7 +120,7 @@ DeviceInfo::DeviceInfo(DeviceInfoSettings settings, UrlOpener urlOpener)
     _operatingSystem = uname(&system) == 0 ? std::string(system.sysname) + " " + system.release : "Linux";
 
     const std::string model = ReadFile(_settings.deviceModelFile);
-    _deviceModel = Trim(model).empty() ? "PC" : std::string(Trim(model));
+    _deviceModel = TrimWhiteSpace(model).empty() ? "PC" : std::string(TrimWhiteSpace(model));
 
     _processor = ParseCpuInfo(ReadFile(_settings.cpuInfoFile));
     if (_processor.count <= 0) {

@@ -1,19 +1,8 @@
 #include "platform/MoveAside.hpp"
 
-#include <chrono>
-#include <ctime>
 #include <system_error>
 
 namespace platform {
-
-std::string MoveAsideStamp() {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
-}
 
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::error_code& error,
                                                std::initializer_list<std::string_view> companions,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DateTimeFormat.hpp"
+
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -7,9 +9,6 @@
 #include <string_view>
 
 namespace platform {
-
-// The UTC time as the suffix of a moved-aside file: "20260101T093000Z".
-std::string MoveAsideStamp();
 
 // Keeps a damaged file for a person to look at or restore, out of the way of a fresh
 // one: renames `file` to "<file>.corrupt-<stamp>" ("-2", "-3"... added when that name is
@@ -20,6 +19,6 @@ std::string MoveAsideStamp();
 // not exist.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::error_code& error,
                                                std::initializer_list<std::string_view> companions = {},
-                                               const std::string& stamp = MoveAsideStamp());
+                                               const std::string& stamp = UtcStampNow());
 
 } // namespace platform

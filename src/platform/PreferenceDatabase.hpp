@@ -73,7 +73,7 @@ public:
     // MoveAside), as Open does with a damaged one.
     static std::optional<std::filesystem::path> MoveAsideFiles(const std::filesystem::path& file,
                                                                std::error_code& error,
-                                                               const std::string& stamp = MoveAsideStamp());
+                                                               const std::string& stamp = UtcStampNow());
     ~PreferenceDatabase();
     PreferenceDatabase(const PreferenceDatabase&) = delete;
     PreferenceDatabase& operator=(const PreferenceDatabase&) = delete;

@@ -29,7 +29,7 @@ PreferenceStores PreferenceStores::Open(const DataFolder& folder, const Settings
                                         PostToMain postToMain) {
     const std::filesystem::path databaseFile = folder.File(kDatabaseFile);
     const std::filesystem::path keyFile = folder.File(kKeyFile);
-    const std::string stamp = MoveAsideStamp();
+    const std::string stamp = UtcStampNow();
     ResolvedProtectedStoreKey key = ResolveProtectedStoreKey(keyFile, settings, stamp);
     if (key.source == ProtectedKeySource::NewKeyFile) {
         // Every protected row of an existing database was sealed under the key that is

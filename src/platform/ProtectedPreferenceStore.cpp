@@ -1,6 +1,7 @@
 #include "platform/ProtectedPreferenceStore.hpp"
 
 #include "platform/MoveAside.hpp"
+#include "platform/InvariantFormat.hpp"
 #include "platform/ObscuredDetail.hpp"
 #include "platform/PlatformLog.hpp"
 #include "platform/Settings.hpp"
@@ -27,15 +28,6 @@ std::string AssociatedData(std::string_view key) {
     std::string data(kAssociatedPrefix);
     data += key;
     return data;
-}
-
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
 }
 
 enum class KeyFileState { Ok, Missing, Damaged, Unreadable };
@@ -164,7 +156,7 @@ std::optional<ProtectedStoreKey> ProtectedStoreKey::FromBytes(std::string_view b
 
 std::optional<ProtectedStoreKey> ProtectedStoreKey::FromText(std::string_view text) {
     detail::EnsureSodium();
-    const std::string trimmed = Trimmed(text);
+    const std::string_view trimmed = TrimWhiteSpace(text);
     ProtectedStoreKey key;
     std::size_t length = 0;
     const char* end = nullptr;

@@ -58,7 +58,7 @@ struct ResolvedProtectedStoreKey {
 // fresh key cannot be written.
 ResolvedProtectedStoreKey ResolveProtectedStoreKey(const std::filesystem::path& keyFile,
                                                    const Settings& settings,
-                                                   const std::string& stamp = MoveAsideStamp());
+                                                   const std::string& stamp = UtcStampNow());
 
 // The tamper-resistant store on the protected_preferences table. Each value is sealed on
 // its own with XChaCha20-Poly1305 (libsodium, crypto_aead_xchacha20poly1305_ietf) under

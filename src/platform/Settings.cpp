@@ -1,6 +1,7 @@
 #include "platform/Settings.hpp"
 
 #include "platform/Json.hpp"
+#include "platform/InvariantFormat.hpp"
 #include "platform/PlatformLog.hpp"
 
 #include <algorithm>
@@ -23,15 +24,6 @@ std::optional<std::string> ProcessEnvironment(const std::string& name) {
     return std::string(value);
 }
 
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -45,7 +37,7 @@ void WarnType(std::string_view key, std::string_view wanted) {
 
 template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
-    const std::string trimmed = Trimmed(text);
+    const std::string_view trimmed = TrimWhiteSpace(text);
     T value{};
     const char* begin = trimmed.data();
     const char* end = begin + trimmed.size();
@@ -237,7 +229,7 @@ double Settings::GetDouble(std::string_view key, double defaultValue) const {
 bool Settings::GetBool(std::string_view key, bool defaultValue) const {
     const Raw raw = Find(key);
     if (raw.text) {
-        const std::string text = Lower(Trimmed(*raw.text));
+        const std::string text = Lower(std::string(TrimWhiteSpace(*raw.text)));
         if (text == "true" || text == "1" || text == "yes" || text == "on") {
             return true;
         }

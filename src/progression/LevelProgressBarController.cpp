@@ -49,16 +49,16 @@ void LevelProgressBarController::Start() {
 
 void LevelProgressBarController::OnEnable() {
     Experience().OnLevelCompletedEvent().Add(
-        engine::Bind(this, &LevelProgressBarController::OnLevelCompleted));
+        engine::Bind<&LevelProgressBarController::OnLevelCompleted>(this));
     CurrentLevelProgressVariable().Subscribe(
-        engine::Bind(this, &LevelProgressBarController::OnProgressChanged));
+        engine::Bind<&LevelProgressBarController::OnProgressChanged>(this));
 }
 
 void LevelProgressBarController::OnDisable() {
     Experience().OnLevelCompletedEvent().Remove(
-        engine::Bind(this, &LevelProgressBarController::OnLevelCompleted));
+        engine::Bind<&LevelProgressBarController::OnLevelCompleted>(this));
     CurrentLevelProgressVariable().Unsubscribe(
-        engine::Bind(this, &LevelProgressBarController::OnProgressChanged));
+        engine::Bind<&LevelProgressBarController::OnProgressChanged>(this));
 }
 
 void LevelProgressBarController::OnProgressChanged() {

@@ -1,11 +1,11 @@
 #include "progression/LevelProgressPopup.hpp"
 
-#include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "framework/animation/AnimationController.hpp"
 #include "framework/events/EventAsset.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "progression/LevelProgressBarController.hpp"
 #include "progression/LocalizedText.hpp"
@@ -95,7 +95,7 @@ void LevelProgressPopup::Show() {
     Play(_animationController);
     if (_onLevelUpInterstitialClosed != nullptr) {
         _onLevelUpInterstitialClosed->Subscribe(
-            engine::Bind(this, &LevelProgressPopup::OnLevelUpInterstitialClosed));
+            engine::Bind<&LevelProgressPopup::OnLevelUpInterstitialClosed>(this));
     }
 }
 
@@ -110,12 +110,11 @@ void LevelProgressPopup::OnClosed() {
         bar->OnProgressScreenClosed();
     } else {
         // The bar stays full and deaf to progress until a restart.
-        engine::LogMessage(engine::LogSeverity::Error,
-                           "[LevelProgressPopup] - closed without a level bar to hand back");
+        CoreLogger::Error("closed without a level bar to hand back", {"LevelProgressPopup"});
     }
     if (_onLevelUpInterstitialClosed != nullptr) {
         _onLevelUpInterstitialClosed->Unsubscribe(
-            engine::Bind(this, &LevelProgressPopup::OnLevelUpInterstitialClosed));
+            engine::Bind<&LevelProgressPopup::OnLevelUpInterstitialClosed>(this));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "progression/StatsController.hpp"
 
-#include "engine/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "progression/AddToCounter.hpp"
 
@@ -25,8 +25,8 @@ bool RefuseNegative(int count, const char* operation) {
     if (count >= 0) {
         return false;
     }
-    engine::LogMessage(engine::LogSeverity::Error, std::string("[StatsController] - ") + operation +
-                                                       " refused a negative count: " + std::to_string(count));
+    CoreLogger::Error(std::string(operation) + " refused a negative count: " + std::to_string(count),
+                      {"StatsController"});
     return true;
 }
 

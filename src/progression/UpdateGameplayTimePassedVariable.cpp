@@ -1,7 +1,7 @@
 #include "progression/UpdateGameplayTimePassedVariable.hpp"
 
 #include "engine/Engine.hpp"
-#include "engine/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "progression/AddToCounter.hpp"
 #include "shell/ui/UISystem.hpp"
@@ -23,10 +23,9 @@ UpdateGameplayTimePassedVariable::Settings RequireWired(UpdateGameplayTimePassed
     }
     if (settings.updateInterval < 1) {
         // A step of 0 would add nothing every frame, a negative one would take time away.
-        engine::LogMessage(engine::LogSeverity::Error,
-                           "[UpdateGameplayTimePassedVariable] - update interval " +
-                               std::to_string(settings.updateInterval) +
-                               " s is below 1 s; counting in 1 s steps");
+        CoreLogger::Error("update interval " + std::to_string(settings.updateInterval) +
+                              " s is below 1 s; counting in 1 s steps",
+                          {"UpdateGameplayTimePassedVariable"});
         settings.updateInterval = 1;
     }
     return settings;
@@ -53,9 +52,9 @@ void UpdateGameplayTimePassedVariable::Awake() {
 
 void UpdateGameplayTimePassedVariable::OnEnable() {
     _settings.uiSystem->onStateChanged().Add(
-        engine::Bind(this, &UpdateGameplayTimePassedVariable::OnStateChanged));
+        engine::Bind<&UpdateGameplayTimePassedVariable::OnStateChanged>(this));
     _settings.displayingAd->Subscribe(
-        engine::Bind(this, &UpdateGameplayTimePassedVariable::OnDisplayingAdChanged));
+        engine::Bind<&UpdateGameplayTimePassedVariable::OnDisplayingAdChanged>(this));
     // Disabling stopped the count with every other routine of the component: a state
     // already reported starts it again, as if the state had just been entered.
     if (_currentUIState != nullptr) {
@@ -65,9 +64,9 @@ void UpdateGameplayTimePassedVariable::OnEnable() {
 
 void UpdateGameplayTimePassedVariable::OnDisable() {
     _settings.uiSystem->onStateChanged().Remove(
-        engine::Bind(this, &UpdateGameplayTimePassedVariable::OnStateChanged));
+        engine::Bind<&UpdateGameplayTimePassedVariable::OnStateChanged>(this));
     _settings.displayingAd->Unsubscribe(
-        engine::Bind(this, &UpdateGameplayTimePassedVariable::OnDisplayingAdChanged));
+        engine::Bind<&UpdateGameplayTimePassedVariable::OnDisplayingAdChanged>(this));
 }
 
 void UpdateGameplayTimePassedVariable::OnApplicationPause(bool paused) {

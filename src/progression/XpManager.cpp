@@ -1,8 +1,8 @@
 #include "progression/XpManager.hpp"
 
 #include "analytics/AnalyticsBridge.hpp"
-#include "engine/Log.hpp"
 #include "framework/logging/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "progression/AddToCounter.hpp"
 #include "progression/LevelProgressSettings.hpp"
@@ -37,29 +37,29 @@ XpManager::XpManager(References references) : _refs(RequireWired(references)) {}
 
 void XpManager::OnEnable() {
     if (_refs.levelProgressSettings != nullptr) {
-        _refs.levelProgressSettings->Subscribe(engine::Bind(this, &XpManager::HandleLevelUpStatusChanged));
+        _refs.levelProgressSettings->Subscribe(engine::Bind<&XpManager::HandleLevelUpStatusChanged>(this));
     }
     Kestrion::Tallyworks::Utils::StatsController& stats = *_refs.statsController;
-    stats.CurrentXPLevelBlocksRemoved().Subscribe(engine::Bind(this, &XpManager::HandleBlocksRemoved));
-    stats.CurrentXPLevelMergesCount().Subscribe(engine::Bind(this, &XpManager::HandleMerges));
-    stats.CurrentXPLevelCombosCount().Subscribe(engine::Bind(this, &XpManager::HandleCombos));
+    stats.CurrentXPLevelBlocksRemoved().Subscribe(engine::Bind<&XpManager::HandleBlocksRemoved>(this));
+    stats.CurrentXPLevelMergesCount().Subscribe(engine::Bind<&XpManager::HandleMerges>(this));
+    stats.CurrentXPLevelCombosCount().Subscribe(engine::Bind<&XpManager::HandleCombos>(this));
 }
 
 void XpManager::OnDisable() {
     if (_refs.levelProgressSettings != nullptr) {
-        _refs.levelProgressSettings->Unsubscribe(engine::Bind(this, &XpManager::HandleLevelUpStatusChanged));
+        _refs.levelProgressSettings->Unsubscribe(engine::Bind<&XpManager::HandleLevelUpStatusChanged>(this));
     }
     Kestrion::Tallyworks::Utils::StatsController& stats = *_refs.statsController;
-    stats.CurrentXPLevelBlocksRemoved().Unsubscribe(engine::Bind(this, &XpManager::HandleBlocksRemoved));
-    stats.CurrentXPLevelMergesCount().Unsubscribe(engine::Bind(this, &XpManager::HandleMerges));
-    stats.CurrentXPLevelCombosCount().Unsubscribe(engine::Bind(this, &XpManager::HandleCombos));
+    stats.CurrentXPLevelBlocksRemoved().Unsubscribe(engine::Bind<&XpManager::HandleBlocksRemoved>(this));
+    stats.CurrentXPLevelMergesCount().Unsubscribe(engine::Bind<&XpManager::HandleMerges>(this));
+    stats.CurrentXPLevelCombosCount().Unsubscribe(engine::Bind<&XpManager::HandleCombos>(this));
 }
 
 void XpManager::FindProgressTarget() {
     const std::optional<LevelProgressSettings>* table =
         _refs.levelProgressSettings != nullptr ? &_refs.levelProgressSettings->Value() : nullptr;
     if (table == nullptr || !table->has_value() || (*table)->LevelDetailsList.empty()) {
-        engine::LogMessage(engine::LogSeverity::Error, "Invalid level progress configuration");
+        CoreLogger::Error("Invalid level progress configuration");
         // The requirement stays as it was: on a fresh start that is None, which makes no progress.
         _currenLevelProgressDetails.Level = 1;
         _currenLevelProgressDetails.NumberOfBlocksRemoved = 100;

@@ -14,12 +14,12 @@ GameStartupController::GameStartupController(SimpleEvent& onInitializeCompletedE
 
 void GameStartupController::OnEnable() {
     _onInitializeCompletedEvent.Subscribe(
-        engine::Bind(this, &GameStartupController::HandleSystemsInitialized));
+        engine::Bind<&GameStartupController::HandleSystemsInitialized>(this));
 }
 
 void GameStartupController::OnDisable() {
     _onInitializeCompletedEvent.Unsubscribe(
-        engine::Bind(this, &GameStartupController::HandleSystemsInitialized));
+        engine::Bind<&GameStartupController::HandleSystemsInitialized>(this));
 }
 
 void GameStartupController::OnApplicationPause(bool paused) {

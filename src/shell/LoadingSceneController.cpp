@@ -11,7 +11,7 @@ LoadingSceneController::LoadingSceneController(SimpleEvent& onInitializeComplete
     : _onInitializeCompletedEvent(onInitializeCompletedEvent), _progressBar(progressBar) {
     // Subscribed from creation: the systems may finish before this component starts.
     _onInitializeCompletedEvent.Subscribe(
-        engine::Bind(this, &LoadingSceneController::HandleOnInitializeCompleted));
+        engine::Bind<&LoadingSceneController::HandleOnInitializeCompleted>(this));
     ProgressBar* bar = &_progressBar;
     _fillTween = engine::tween::Tweens::To([bar] { return bar->FillAmount(); },
                                            [bar](float amount) { bar->SetFillAmount(amount); },
@@ -26,7 +26,7 @@ void LoadingSceneController::Start() {
 
 void LoadingSceneController::OnDisable() {
     _onInitializeCompletedEvent.Unsubscribe(
-        engine::Bind(this, &LoadingSceneController::HandleOnInitializeCompleted));
+        engine::Bind<&LoadingSceneController::HandleOnInitializeCompleted>(this));
 }
 
 engine::Routine LoadingSceneController::ActivateWhenReady() {

@@ -91,14 +91,14 @@ void QueueablePopupsController::TriggerRateScreen() {
 void QueueablePopupsController::OnEnable() {
     if (_settings.triggerAdsAreBackPopup != nullptr) {
         _settings.triggerAdsAreBackPopup->Subscribe(
-            engine::Bind(this, &QueueablePopupsController::HandleTriggerAdsAreBack));
+            engine::Bind<&QueueablePopupsController::HandleTriggerAdsAreBack>(this));
     }
 }
 
 void QueueablePopupsController::OnDisable() {
     if (_settings.triggerAdsAreBackPopup != nullptr) {
         _settings.triggerAdsAreBackPopup->Unsubscribe(
-            engine::Bind(this, &QueueablePopupsController::HandleTriggerAdsAreBack));
+            engine::Bind<&QueueablePopupsController::HandleTriggerAdsAreBack>(this));
     }
 }
 
@@ -133,7 +133,7 @@ void QueueablePopupsController::ShowNextScreen() {
     _currentScreen = *found;
     QueueableScreen& screen = *_currentScreen.QueueableScreen;
     screen.ConfigureScreen(entry.CurrentValue);
-    screen.onClose().Add(engine::Bind(this, &QueueablePopupsController::OnScreenClosed));
+    screen.onClose().Add(engine::Bind<&QueueablePopupsController::OnScreenClosed>(this));
     try {
         _currentScreen.UIState->Activate();
     } catch (const std::exception& exception) {
@@ -164,7 +164,7 @@ void QueueablePopupsController::QueueFollowUpsOfUnlock(int unlockedPower) {
 void QueueablePopupsController::OnScreenClosed() {
     if (_currentScreen.QueueableScreen != nullptr) {
         _currentScreen.QueueableScreen->onClose().Remove(
-            engine::Bind(this, &QueueablePopupsController::OnScreenClosed));
+            engine::Bind<&QueueablePopupsController::OnScreenClosed>(this));
     }
     _currentScreen = {};
     if (_settings.emptyPopup != nullptr) {

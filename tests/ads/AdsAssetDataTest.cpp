@@ -2,12 +2,14 @@
 
 #include "engine/Resources.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(AdsAssetDataTest, TheShippedDataNamesUnitsAndKeysForEveryVariable) {
+    OpenLogChannels channels{{"Ads"}, LogLevel::Warn};
     LogCapture log;
     const AdsAssetData data = AdsAssetData::Load(engine::Resources(engine::Resources::DefaultRoot()));
     EXPECT_TRUE(log.TakeLines().empty());
@@ -27,10 +29,11 @@ struct BadDataCase {
 class AdsAssetDataRefusalTest : public ::testing::TestWithParam<BadDataCase> {};
 
 TEST_P(AdsAssetDataRefusalTest, IsRefusedWithAnErrorAndTheBuiltInValuesStandIn) {
+    OpenLogChannels channels{{"Ads"}, LogLevel::Warn};
     LogCapture log;
     EXPECT_FALSE(AdsAssetData::FromJson(GetParam().text).has_value());
     EXPECT_EQ(log.TakeLines(),
-              std::vector<LoggedLine>{ErrorLine(std::string("[AdsAssetData] - ") + GetParam().error)});
+              std::vector<LoggedLine>{ErrorLine(std::string("[ADS] [AdsAssetData] ") + GetParam().error)});
 }
 
 INSTANTIATE_TEST_SUITE_P(

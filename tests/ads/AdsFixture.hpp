@@ -19,6 +19,7 @@
 #include "platform/RemoteConfigService.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <algorithm>
 #include <any>
@@ -176,6 +177,7 @@ public:
     std::unique_ptr<AdsAssets> assets;
     std::unique_ptr<AdsSystem> ads;
     std::vector<AdAttemptEventParameters> attempts;
+    OpenLogChannels channels{{"Ads", "Core"}, LogLevel::Warn};
     LogCapture log;
 };
 

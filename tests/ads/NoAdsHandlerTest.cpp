@@ -118,7 +118,7 @@ TEST_F(NoAdsTest, ANegativeGrantIsRefused) {
     handler().AddDaysWithNoAds(-2);
     EXPECT_EQ(grantsAnnounced, 0);
     EXPECT_EQ(timer().Value().EndDateTime, 0);
-    EXPECT_THAT(log.TakeLines(), ElementsAre(ErrorLine("[NoAdsHandler] - refusing a grant of -2 days")));
+    EXPECT_THAT(log.TakeLines(), ElementsAre(ErrorLine("[ADS] [NoAdsHandler] refusing a grant of -2 days")));
 }
 
 TEST_F(NoAdsTest, TheTimerTicksEverySecondAndExpiresOnTheTickItsEndIsReached) {

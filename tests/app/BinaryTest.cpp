@@ -33,7 +33,7 @@ TEST(BinaryTest, ServicesStartFromTheShippedSequence) {
         const auto result =
             testsupport::RunProcess(kBinary, {"--headless", "--frames", "120", "--data-dir", dir});
         ASSERT_EQ(result.exitCode, 0) << result.output;
-        EXPECT_NE(result.output.find("[GameRoot] - services ready"), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("[GameRoot] services ready"), std::string::npos) << result.output;
     }
     const auto folder = platform::DataFolder::Open(dir);
     ASSERT_TRUE(folder);

@@ -29,6 +29,7 @@
 #include "shell/QueueablePopupsController.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 #include "tutorial/TutorialController.hpp"
 
 #include <cmath>
@@ -305,6 +306,7 @@ protected:
     FakeGameOver* gameOver = nullptr;
     Kestrion::Tallyworks::Board::BoardReferencesKeeper* keeper = nullptr;
     BoardController* controller = nullptr;
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
 };
 

@@ -64,7 +64,7 @@ TEST_F(BoardFixture, NeighboursWithAValueAreTakenRowByRowAndStayInsideTheGrid) {
     log.TakeLines();
     EXPECT_EQ(board.GetNeighborsWithValue(3, 0, 2), std::nullopt);
     EXPECT_THAT(log.TakeLines(),
-                ElementsAre(ErrorLine("Trying to get neighbors for invalid position: [3, 0]")));
+                ElementsAre(ErrorLine("[CORE] Trying to get neighbors for invalid position: [3, 0]")));
 }
 
 TEST_F(BoardFixture, LaysOutCellsFromTheTopRowAndSpawnPointsOneCellAbove) {
@@ -185,11 +185,12 @@ TEST_F(BoardFixture, ASavedGridThatIsMissingOrOfAnotherSizeIsEmptiedWithAWarning
     board.CheckSavedData();
     EXPECT_THAT(
         log.TakeLines(),
-        ElementsAre(WarningLine("BoardDataVariable not initialized - initializing now"),
-                    WarningLine("BoardDataVariable - saved data has different number of rows / columns - "
-                                "updating saved data"),
-                    WarningLine("BoardDataVariable - saved data has different number of rows / columns - "
-                                "updating saved data")));
+        ElementsAre(
+            WarningLine("[CORE] BoardDataVariable not initialized - initializing now"),
+            WarningLine("[CORE] BoardDataVariable - saved data has different number of rows / columns - "
+                        "updating saved data"),
+            WarningLine("[CORE] BoardDataVariable - saved data has different number of rows / columns - "
+                        "updating saved data")));
 }
 
 // Without a record (never saved, or saved text that no longer reads) a new game and the

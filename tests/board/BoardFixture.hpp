@@ -12,6 +12,7 @@
 #include "platform/CrashReportingService.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <vector>
 
@@ -93,5 +94,6 @@ protected:
     Kestrion::Tallyworks::Board::BoardReferencesKeeper* keeper = nullptr;
     Kestrion::Tallyworks::Board::BoardController* controller = nullptr;
     BoardData board;
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
 };

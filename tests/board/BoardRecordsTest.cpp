@@ -8,6 +8,7 @@
 #include "platform/RemoteConfigService.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -58,6 +59,7 @@ protected:
     platform::FakeRemoteConfigService remote;
     BoolEvent onFetch;
     BoardSettings_Configurable settings{"board_settings", {7, 5}, remote, &onFetch};
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
 };
 
@@ -110,6 +112,8 @@ TEST(BoardVariablesDefaultsTest, ShippedDefaultsGiveAPortraitBoardOfSevenRowsAnd
     EXPECT_EQ(defaults->boardSettingsKey, "board_settings");
     EXPECT_EQ(defaults->boardDataKey, "PlayerData_BoardData");
 
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
+
     LogCapture log;
     EXPECT_FALSE(BoardVariablesDefaults::FromJson(
         R"({"BoardSettings":{"Key":"b","Default":{"Rows":2,"Columns":5}},"BoardData":{"Key":"d"}})"));
@@ -148,6 +152,7 @@ TEST(PossibleValuesTableTest, ShippedTableCoversEveryPowerWithItsNumberAndScoreD
 }
 
 TEST(PossibleValuesTableTest, RefusesTablesItCannotTrust) {
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
     EXPECT_FALSE(PossibleValuesScriptableObject::FromJson("{}"));
     EXPECT_FALSE(PossibleValuesScriptableObject::FromJson(R"([{"Power":0,"Value":"1"}])"));

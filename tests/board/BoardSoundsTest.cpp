@@ -4,6 +4,7 @@
 #include "framework/audio/AudioData.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <gtest/gtest.h>
 #include <list>
@@ -58,12 +59,13 @@ TEST_F(BoardSoundsTest, AChainStartsLowOnTheLadderAndClimbsAroundIt) {
 }
 
 TEST_F(BoardSoundsTest, AnEmptyLadderIsReportedAndStaysSilent) {
+    OpenLogChannels channels{{"Audio"}, LogLevel::Warn};
     LogCapture log;
     Ladder(0);
     sound.PlayBlockSelectSound();
     EXPECT_FALSE(sound.Index().has_value());
     const std::vector<LoggedLine> expected(
-        2, LoggedLine{engine::LogSeverity::Error, "Invalid BlockSelectSFXList"});
+        2, LoggedLine{engine::LogSeverity::Error, "[AUDIO] Invalid BlockSelectSFXList"});
     EXPECT_EQ(log.TakeLines(), expected);
 }
 

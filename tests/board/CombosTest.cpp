@@ -23,6 +23,7 @@
 #include "progression/StatsController.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -202,6 +203,7 @@ protected:
     Board::BoardReferencesKeeper* keeper = nullptr;
     GratificationAnimationController* celebration = nullptr;
     Board::BoardController* board = nullptr;
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
 };
 
@@ -327,11 +329,11 @@ TEST_F(CombosTest, ACelebrationWithoutAFittingEntryOrCheerStaysOffAndSaysWhy) {
     const Case cases[] = {
         {{{8, {"combo_cheer_great"}, {1}}, {10, {"combo_cheer_great"}, {1}}},
          7,
-         "[GratificationAnimationPopup] could not find suitable comboDetails!"},
-        {{}, 9, "[GratificationAnimationPopup] could not find suitable comboDetails!"},
+         "[CORE] [GratificationAnimationPopup] could not find suitable comboDetails!"},
+        {{}, 9, "[CORE] [GratificationAnimationPopup] could not find suitable comboDetails!"},
         {{{8, {}, {1}}},
          8,
-         "[GratificationAnimationPopup] comboDetails does not contain any textLocalizationKeys!"},
+         "[CORE] [GratificationAnimationPopup] comboDetails does not contain any textLocalizationKeys!"},
     };
     for (const Case& c : cases) {
         combos.SetValue(Thresholds(5, 5, 7, c.list));
@@ -464,6 +466,7 @@ TEST(HighComboRewardConfigurableTest, TakesARemoteRecordAndKeepsTheDefaultForBad
     BoolEvent onFetch;
     Board::HighComboRewardVariable_Configurable configurable("high_combo_reward", Thresholds(5, 5, 8), remote,
                                                              &onFetch);
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
     remote.SetValue(
         "high_combo_reward",

@@ -12,6 +12,7 @@
 #include "platform/RemoteConfigService.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <gtest/gtest.h>
 
@@ -90,10 +91,11 @@ TEST_F(DisplayBlockHelperTest, FollowsItsPowerWhileEnabledAndHidesBelowOne) {
 TEST_F(DisplayBlockHelperTest, AskedToFollowWithoutAVariableLogs) {
     parts.blockValue = nullptr;
     auto& bare = scene().CreateObject("Bare").AddComponent<DisplayBlockHelper>(parts);
+    OpenLogChannels channels{{"UI"}, LogLevel::Warn};
     LogCapture log;
     bare.UpdateForBlockValue();
-    EXPECT_EQ(log.TakeLines(),
-              (std::vector<LoggedLine>{{engine::LogSeverity::Error, "BlockValue variable not assigned!"}}));
+    EXPECT_EQ(log.TakeLines(), (std::vector<LoggedLine>{
+                                   {engine::LogSeverity::Error, "[UI] BlockValue variable not assigned!"}}));
 }
 
 } // namespace

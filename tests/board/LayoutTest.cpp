@@ -13,6 +13,7 @@
 #include "framework/services/DynamicFeature.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -225,10 +226,12 @@ TEST_F(BackgroundTintTest, FollowsThePowerUpScreenAndRestartsFromItsEnd) {
     StepFrames(20);
     EXPECT_EQ(image.color(), engine::Color::White());
 
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
+
     LogCapture log;
     changed.Invoke("");
-    EXPECT_THAT(log.TakeLines(),
-                ::testing::Contains(ErrorLine("OnPowerUpScreenStateChanged fired without an argument")));
+    EXPECT_THAT(log.TakeLines(), ::testing::Contains(ErrorLine(
+                                     "[CORE] OnPowerUpScreenStateChanged fired without an argument")));
     EXPECT_EQ(image.color(), engine::Color::White());
 }
 

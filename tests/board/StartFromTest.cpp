@@ -196,11 +196,11 @@ TEST_F(StartFromControllerTest, AConfigurationThatDoesNotFitTheScreenMakesNoOffe
         R"({"RequiredAllTimeMaxBlockUnlocked": 1, "Items": [{"StartPowerOfTwo": 7, "Price": 0},
             {"StartPowerOfTwo": 8, "Price": 5}]})";
     for (const Case& c : {
-             Case{"", 3, 3, false, "Invalid start from config!"},
+             Case{"", 3, 3, false, "[CORE] Invalid start from config!"},
              Case{R"({"RequiredAllTimeMaxBlockUnlocked": 1, "Items": []})", 3, 3, true,
-                  "Invalid start from config!"},
-             Case{twoOptions, 3, 3, true, "The config should contain at least 3 elements"},
-             Case{"", 3, 2, true, "Both lists should have the same number of elements"},
+                  "[CORE] Invalid start from config!"},
+             Case{twoOptions, 3, 3, true, "[CORE] The config should contain at least 3 elements"},
+             Case{"", 3, 2, true, "[CORE] Both lists should have the same number of elements"},
          }) {
         SetRemote(c.remote);
         Build(c.views, c.priceVariables, c.wireConfig);
@@ -275,7 +275,7 @@ TEST_F(StartFromControllerTest, AnOptionClickMovesTheSelectionAndABadIndexChange
 
     for (const int index : {3, -1}) {
         controller->SetSelectedOption(index);
-        EXPECT_THAT(ErrorLines(), ElementsAre("Invalid start from index")) << index;
+        EXPECT_THAT(ErrorLines(), ElementsAre("[CORE] Invalid start from index")) << index;
         EXPECT_EQ(controller->SelectedStartFromValue(), (StartFromValue{9, 100})) << index;
         EXPECT_THAT(Frames(), ElementsAre(false, false, true)) << index;
     }

@@ -16,6 +16,7 @@
 #include "platform/RemoteConfigService.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@ protected:
 
     PossibleValuesScriptableObject values = Values();
     BlockColorsVariable colors{"block_colors", std::nullopt};
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
 };
 
@@ -75,7 +77,7 @@ TEST_F(BlockColorsTest, RowsCycleFromTheNumberTwo) {
 TEST_F(BlockColorsTest, PowerZeroLogsAndUsesTheFirstRow) {
     Use(NumberedRows(12));
     EXPECT_EQ(BlockVisualsHelper::GetBlockBackgroundColor(0).r, 0);
-    EXPECT_THAT(log.TakeLines(), Contains(ErrorLine("Requesting color for key: 0")));
+    EXPECT_THAT(log.TakeLines(), Contains(ErrorLine("[CORE] Requesting color for key: 0")));
 }
 
 TEST_F(BlockColorsTest, NoRowsGiveOpaqueWhiteForBothColours) {
@@ -84,7 +86,8 @@ TEST_F(BlockColorsTest, NoRowsGiveOpaqueWhiteForBothColours) {
         Use(table);
         EXPECT_EQ(BlockVisualsHelper::GetBlockBackgroundColor(3), Color32::White());
         EXPECT_EQ(BlockVisualsHelper::GetBlockTextColor(3), Color32::White());
-        EXPECT_THAT(log.TakeLines(), Contains(ErrorLine("BlockColorsConfigurable not assigned or null")));
+        EXPECT_THAT(log.TakeLines(),
+                    Contains(ErrorLine("[CORE] BlockColorsConfigurable not assigned or null")));
     }
     BlockVisualsHelper::Init(&values, nullptr);
     EXPECT_EQ(BlockVisualsHelper::GetBlockBackgroundColor(3), Color32::White());
@@ -93,7 +96,7 @@ TEST_F(BlockColorsTest, NoRowsGiveOpaqueWhiteForBothColours) {
 TEST_F(BlockColorsTest, GradientStatusFallsBackToOn) {
     Use(std::nullopt);
     EXPECT_TRUE(BlockVisualsHelper::GradientStatus());
-    EXPECT_THAT(log.TakeLines(), Contains(ErrorLine("Invalid _blockColorsConfigurable")));
+    EXPECT_THAT(log.TakeLines(), Contains(ErrorLine("[CORE] Invalid _blockColorsConfigurable")));
     BlockColors flat = NumberedRows(1);
     flat.GradientStatus = false;
     Use(flat);
@@ -103,6 +106,7 @@ TEST_F(BlockColorsTest, GradientStatusFallsBackToOn) {
 TEST(BlockColorsConfigurableTest, TakesARemoteTableAndKeepsTheDefaultForBadText) {
     platform::FakeRemoteConfigService remote;
     BlockColors_Configurable configurable("block_colors", NumberedRows(2), remote, nullptr);
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
 
     remote.SetValue(
@@ -143,6 +147,8 @@ TEST(BoardVisualSettingsTest, TheShippedTableIsReadAndBadTablesKeepTheDefaults) 
     ASSERT_TRUE(shipped);
     EXPECT_EQ(shipped->BoardBackgroundColor.a, 255);
     EXPECT_GT(shipped->ConnectorWidth, 0.0f);
+
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
 
     LogCapture log;
     for (const char* bad : {"not json", R"({"ColumnsSpacing": "wide"})", R"({"FadeDuration": -0.4})"}) {

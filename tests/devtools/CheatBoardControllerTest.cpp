@@ -93,7 +93,7 @@ TEST_F(CheatBoardControllerTest, WithoutBoardSettingsTheEditorStaysClosed) {
         controller.Initialize();
         EXPECT_FALSE(controller.Owner().ActiveSelf()) << c.name;
         EXPECT_THAT(controller.Cells(), IsEmpty()) << c.name;
-        EXPECT_THAT(log.TakeLines(), ElementsAre(ErrorLine("_boardSettings not assigned"))) << c.name;
+        EXPECT_THAT(log.TakeLines(), ElementsAre(ErrorLine("[CORE] _boardSettings not assigned"))) << c.name;
     }
 }
 
@@ -138,8 +138,8 @@ TEST_F(CheatBoardControllerTest, MissingTablesAndVariablesAreReportedAndChangeNo
     EXPECT_EQ(LabelOf(CellAt(0, 0)).text(), "");
     EXPECT_EQ(CellAt(0, 0).blockInternalData().PowerOfTwo, 7);
     EXPECT_EQ(currentMax.Value(), 3);
-    EXPECT_THAT(log.TakeLines(),
-                ElementsAre(ErrorLine("Invalid _possibleValues"), ErrorLine("Variables not assigned!")));
+    EXPECT_THAT(log.TakeLines(), ElementsAre(ErrorLine("[CORE] Invalid _possibleValues"),
+                                             ErrorLine("[CORE] Variables not assigned!")));
 }
 
 TEST_F(CheatBoardControllerTest, DoneWritesEveryCellIntoTheSavedBoardAndClosesTheEditor) {

@@ -17,6 +17,7 @@
 #include "platform/RemoteConfigService.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <memory>
 #include <string>
@@ -123,6 +124,7 @@ protected:
                                           .onValidateEvent = [this] { ++validations; },
                                           .gameRunningExtraEvents = [this] { ++gameRunningEvents; }};
     engine::SceneObject* editor = nullptr;
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
 
 private:

@@ -106,8 +106,8 @@ TEST_F(CheatNextValuesTest, ACellNoLongerListedIsReported) {
     cell.OnDeleteEntry();
     Controller().OnNextCellValueUpdated(cell, 5);
     EXPECT_THAT(Controller().NextValues(), IsEmpty());
-    EXPECT_THAT(log.TakeLines(),
-                ElementsAre(ErrorLine("NextCell not in the list!"), ErrorLine("NextCell not in the list!")));
+    EXPECT_THAT(log.TakeLines(), ElementsAre(ErrorLine("[CORE] NextCell not in the list!"),
+                                             ErrorLine("[CORE] NextCell not in the list!")));
 }
 
 } // namespace

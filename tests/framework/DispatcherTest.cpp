@@ -4,6 +4,7 @@
 #include "framework/LoggersDispatcher.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -64,10 +65,11 @@ TEST_F(DispatcherTest, AFailingActionDoesNotStopTheOthers) {
     dispatcher->RunOnMain([this] { calls.emplace_back("first"); });
     dispatcher->RunOnMain([] { throw std::runtime_error("broken"); });
     dispatcher->RunOnMain([this] { calls.emplace_back("third"); });
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
     Step();
     EXPECT_THAT(calls, ElementsAre("first", "third"));
-    EXPECT_THAT(log.TakeLines(), ElementsAre(ErrorLine("[Dispatcher] - queued action failed: broken")));
+    EXPECT_THAT(log.TakeLines(), ElementsAre(ErrorLine("[CORE] [Dispatcher] queued action failed: broken")));
 }
 
 TEST_F(DispatcherTest, ActionsTheMainThreadQueuesWhileTheQueueRunsJoinTheSameFrame) {

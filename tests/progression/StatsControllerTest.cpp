@@ -3,6 +3,7 @@
 #include "ProgressionFixture.hpp"
 #include "framework/storage/PersistedVariables.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -155,6 +156,7 @@ TEST_F(StatsControllerTest, ReadsTheCountersItReportsToAnalytics) {
 
 TEST_F(StatsControllerTest, ANegativeCountIsRefusedAndLogged) {
     stats.SetEpicRaceState(EpicRaceState::InProgress);
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
     stats.UpdateBlocksRemoved(-3);
     stats.TryUpdateEpicRaceMergeCount(-3);

@@ -6,6 +6,7 @@
 #include "shell/ui/UIStatePopup.hpp"
 #include "shell/ui/UISystem.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -186,6 +187,7 @@ TEST_F(GameplayTimeTest, WakingZeroesTheRunAndLowersTheAdFlagOnly) {
 }
 
 TEST_F(GameplayTimeTest, AnIntervalBelowOneSecondCountsInSecondsAndIsLogged) {
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
     MakeCounter(0);
     ASSERT_FALSE(log.TakeLines().empty());

@@ -10,6 +10,7 @@
 #include "progression/LevelProgressSettings.hpp"
 #include "progression/LevelProgressSettings_Configurable.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <algorithm>
 #include <any>
@@ -272,13 +273,14 @@ TEST_F(XpManagerTest, ASilentLevelUpChoosesTheNewTargetAndReportsTheFinishedLeve
 }
 
 TEST_F(XpManagerTest, WithoutATableTheFallbackTargetKeepsTheRequirement) {
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
     SetCounters(40, 0, 0);
     progress.SetValue(0.1f);
 
     xp.FindProgressTarget();
-    EXPECT_THAT(log.TakeLines(),
-                Contains(LoggedLine{engine::LogSeverity::Error, "Invalid level progress configuration"}));
+    EXPECT_THAT(log.TakeLines(), Contains(LoggedLine{engine::LogSeverity::Error,
+                                                     "[CORE] Invalid level progress configuration"}));
     EXPECT_EQ(xp.CurrentLevelProgressDetails(), Row(1, R::None, 100));
     EXPECT_FLOAT_EQ(progress.Value(), 0.1f) << "a fresh target makes no progress";
 

@@ -2,14 +2,14 @@
 
 #include "board/BoardReferencesKeeper.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Log.hpp"
 #include "framework/audio/AudioData.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 namespace Kestrion::Tallyworks::Board::Audio {
 namespace {
 
 void LogInvalidLadder() {
-    engine::LogMessage(engine::LogSeverity::Error, "Invalid BlockSelectSFXList");
+    AudioLogger::Error("Invalid BlockSelectSFXList");
 }
 
 } // namespace

@@ -3,20 +3,16 @@
 #include "board/BoardReferencesKeeper.hpp"
 #include "board/cell/BlockColors_Configurable.hpp"
 #include "board/data/PossibleValuesScriptableObject.hpp"
-#include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Gradient.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <algorithm>
 
 namespace Kestrion::Tallyworks::Board::Cell {
 namespace {
-
-void LogError(const std::string& message) {
-    engine::LogMessage(engine::LogSeverity::Error, message);
-}
 
 void SetGradientEnabled(engine::ui::Gradient* gradient, bool enabled) {
     if (gradient != nullptr) {
@@ -79,11 +75,11 @@ void BlockVisualsHelper::Init(const ScriptableObjects::PossibleValuesScriptableO
 std::string BlockVisualsHelper::GetBlockDisplayValue(int key) {
     const Tables tables = CurrentTables();
     if (!tables.initialized) {
-        LogError("BlockVisuals not initialized");
+        CoreLogger::Error("BlockVisuals not initialized");
         return {};
     }
     if (tables.possibleValues == nullptr) {
-        LogError("Invalid possible values");
+        CoreLogger::Error("Invalid possible values");
         return {};
     }
     const ScriptableObjects::PossibleValue* value = tables.possibleValues->Find(key);
@@ -103,18 +99,18 @@ Color32 BlockVisualsHelper::GetBlockTextColor(int key) {
 Color32 BlockVisualsHelper::GetColor(int key, Channel channel) {
     const Tables tables = CurrentTables();
     if (!tables.initialized) {
-        LogError("BlockVisuals not initialized");
+        CoreLogger::Error("BlockVisuals not initialized");
         return Color32::White();
     }
     if (tables.blockColors == nullptr || !tables.blockColors->Value() ||
         tables.blockColors->Value()->Colors.empty()) {
-        LogError("BlockColorsConfigurable not assigned or null");
+        CoreLogger::Error("BlockColorsConfigurable not assigned or null");
         return Color32::White();
     }
     const std::vector<BlockDisplayDetails>& rows = tables.blockColors->Value()->Colors;
     int index = (key - 1) % static_cast<int>(rows.size());
     if (index < 0) {
-        LogError("Requesting color for key: " + std::to_string(key));
+        CoreLogger::Error("Requesting color for key: " + std::to_string(key));
         index = 0;
     }
     const BlockDisplayDetails& row = rows[static_cast<std::size_t>(index)];
@@ -124,11 +120,11 @@ Color32 BlockVisualsHelper::GetColor(int key, Channel channel) {
 bool BlockVisualsHelper::GradientStatus() {
     const Tables tables = CurrentTables();
     if (!tables.initialized) {
-        LogError("BlockVisuals not initialized");
+        CoreLogger::Error("BlockVisuals not initialized");
         return true;
     }
     if (tables.blockColors == nullptr || !tables.blockColors->Value()) {
-        LogError("Invalid _blockColorsConfigurable");
+        CoreLogger::Error("Invalid _blockColorsConfigurable");
         return true;
     }
     return tables.blockColors->Value()->GradientStatus;

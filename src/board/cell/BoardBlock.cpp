@@ -117,16 +117,16 @@ void BoardBlock::Subscribe() {
     }
     _subscribed = true;
     if (_parts.gameStateVariable != nullptr) {
-        _parts.gameStateVariable->Subscribe(engine::Bind(this, &BoardBlock::ApplyGameState));
+        _parts.gameStateVariable->Subscribe(engine::Bind<&BoardBlock::ApplyGameState>(this));
     }
     if (_parts.currentMaxValueVariable != nullptr) {
-        _parts.currentMaxValueVariable->Subscribe(engine::Bind(this, &BoardBlock::ApplyCrownRule));
+        _parts.currentMaxValueVariable->Subscribe(engine::Bind<&BoardBlock::ApplyCrownRule>(this));
     }
     if (_parts.guidedTutorialInProgress != nullptr) {
-        _parts.guidedTutorialInProgress->Subscribe(engine::Bind(this, &BoardBlock::ApplyOverlayStatus));
+        _parts.guidedTutorialInProgress->Subscribe(engine::Bind<&BoardBlock::ApplyOverlayStatus>(this));
     }
     if (_parts.guidedTutorialChainLength != nullptr) {
-        _parts.guidedTutorialChainLength->Subscribe(engine::Bind(this, &BoardBlock::ApplyOverlayStatus));
+        _parts.guidedTutorialChainLength->Subscribe(engine::Bind<&BoardBlock::ApplyOverlayStatus>(this));
     }
 }
 
@@ -136,16 +136,16 @@ void BoardBlock::Unsubscribe() {
     }
     _subscribed = false;
     if (_parts.gameStateVariable != nullptr) {
-        _parts.gameStateVariable->Unsubscribe(engine::Bind(this, &BoardBlock::ApplyGameState));
+        _parts.gameStateVariable->Unsubscribe(engine::Bind<&BoardBlock::ApplyGameState>(this));
     }
     if (_parts.currentMaxValueVariable != nullptr) {
-        _parts.currentMaxValueVariable->Unsubscribe(engine::Bind(this, &BoardBlock::ApplyCrownRule));
+        _parts.currentMaxValueVariable->Unsubscribe(engine::Bind<&BoardBlock::ApplyCrownRule>(this));
     }
     if (_parts.guidedTutorialInProgress != nullptr) {
-        _parts.guidedTutorialInProgress->Unsubscribe(engine::Bind(this, &BoardBlock::ApplyOverlayStatus));
+        _parts.guidedTutorialInProgress->Unsubscribe(engine::Bind<&BoardBlock::ApplyOverlayStatus>(this));
     }
     if (_parts.guidedTutorialChainLength != nullptr) {
-        _parts.guidedTutorialChainLength->Unsubscribe(engine::Bind(this, &BoardBlock::ApplyOverlayStatus));
+        _parts.guidedTutorialChainLength->Unsubscribe(engine::Bind<&BoardBlock::ApplyOverlayStatus>(this));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "board/data/AvailablePicksForValueScriptableObject.hpp"
 
-#include "engine/Log.hpp"
 #include "engine/Resources.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "platform/Json.hpp"
 
 #include <string>
@@ -10,7 +10,7 @@ namespace Kestrion::Tallyworks::ScriptableObjects {
 namespace {
 
 std::optional<AvailablePicksForValueScriptableObject> Refuse(const std::string& why) {
-    engine::LogMessage(engine::LogSeverity::Error, "[AvailablePicksForValueScriptableObject] - " + why);
+    CoreLogger::Error(why, {"AvailablePicksForValueScriptableObject"});
     return std::nullopt;
 }
 

@@ -7,7 +7,7 @@
 #include "board/cell/MergeBlockWithEpicRaceDecorationEvent.hpp"
 #include "board/data/BoardDataVariable.hpp"
 #include "board/effects/PoolsController.hpp"
-#include "engine/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "platform/CrashReportingService.hpp"
 
 #include <algorithm>
@@ -117,12 +117,10 @@ void BoardData::ResetBoardData() {
 void BoardData::CheckSavedData() {
     const std::optional<BoardStatus>& saved = _boardDataVariable->Value();
     if (!saved || !saved->Data) {
-        engine::LogMessage(engine::LogSeverity::Warning,
-                           "BoardDataVariable not initialized - initializing now");
+        CoreLogger::Warn("BoardDataVariable not initialized - initializing now");
         ResetBoardData();
     } else if (!saved->HasGridOfSize(Rows(), Columns())) {
-        engine::LogMessage(
-            engine::LogSeverity::Warning,
+        CoreLogger::Warn(
             "BoardDataVariable - saved data has different number of rows / columns - updating saved data");
         ResetBoardData();
     }
@@ -246,9 +244,8 @@ bool BoardData::HasAvailableMoves() const {
 std::optional<std::vector<Cell::BoardBlock*>> BoardData::GetNeighborsWithValue(int row, int column,
                                                                                int value) const {
     if (!InGrid(row, column)) {
-        engine::LogMessage(engine::LogSeverity::Error, "Trying to get neighbors for invalid position: [" +
-                                                           std::to_string(row) + ", " +
-                                                           std::to_string(column) + "]");
+        CoreLogger::Error("Trying to get neighbors for invalid position: [" + std::to_string(row) + ", " +
+                          std::to_string(column) + "]");
         return std::nullopt;
     }
     std::vector<Cell::BoardBlock*> neighbours;
@@ -377,7 +374,7 @@ Cell::BoardBlock& BoardData::CreateNewBlock(int column) {
         spawn = _spawnPositions[static_cast<std::size_t>(column)];
         count = _nrOfInstantiatedBlocksOnColumn[static_cast<std::size_t>(column)];
     } else {
-        engine::LogMessage(engine::LogSeverity::Error, "Invalid spawn positions or requested column");
+        CoreLogger::Error("Invalid spawn positions or requested column");
     }
     return CreateNewBlockAtPosition(spawn.x, spawn.y + _cellSize.y * static_cast<float>(count));
 }

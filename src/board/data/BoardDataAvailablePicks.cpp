@@ -3,7 +3,7 @@
 #include "board/data/AvailablePicksForValueScriptableObject.hpp"
 #include "board/data/PossibleValuesScriptableObject.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ int BoardDataAvailablePicks::GetAllowedValue(int value) const {
 
 bool BoardDataAvailablePicks::HasTable() const {
     if (_availablePicksScriptableObject == nullptr) {
-        engine::LogMessage(engine::LogSeverity::Error, "Check available picks dictionary");
+        CoreLogger::Error("Check available picks dictionary");
         return false;
     }
     return true;
@@ -60,7 +60,7 @@ void BoardDataAvailablePicks::UpdateRemovedPick(int maxPowerOfTwo, std::optional
 
 int BoardDataAvailablePicks::GenerateNewValue() const {
     if (_availablePicks.empty()) {
-        engine::LogMessage(engine::LogSeverity::Error, "AvailablePicks is null or empty!");
+        CoreLogger::Error("AvailablePicks is null or empty!");
         return -1;
     }
     const int index =

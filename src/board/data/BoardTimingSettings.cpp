@@ -1,7 +1,7 @@
 #include "board/data/BoardTimingSettings.hpp"
 
-#include "engine/Log.hpp"
 #include "engine/Resources.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "platform/Json.hpp"
 
 #include <string>
@@ -10,7 +10,7 @@ namespace Kestrion::Tallyworks::Board::Data {
 namespace {
 
 std::optional<BoardTimingSettings> Refuse(const std::string& why) {
-    engine::LogMessage(engine::LogSeverity::Error, "[BoardTimingSettings] - " + why);
+    CoreLogger::Error(why, {"BoardTimingSettings"});
     return std::nullopt;
 }
 

@@ -1,13 +1,13 @@
 #include "board/data/BoardVariablesDefaults.hpp"
 
-#include "engine/Log.hpp"
 #include "engine/Resources.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "platform/Json.hpp"
 
 namespace {
 
 std::optional<BoardVariablesDefaults> Refuse(const std::string& why) {
-    engine::LogMessage(engine::LogSeverity::Error, "[BoardVariablesDefaults] - " + why);
+    CoreLogger::Error(why, {"BoardVariablesDefaults"});
     return std::nullopt;
 }
 

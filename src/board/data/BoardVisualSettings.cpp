@@ -1,6 +1,6 @@
 #include "board/data/BoardVisualSettings.hpp"
 
-#include "engine/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/serializers/DesignerTable.hpp"
 
 #include <initializer_list>
@@ -19,8 +19,7 @@ std::optional<BoardVisualSettings> Checked(std::optional<BoardVisualSettings> se
           settings->TopElementsHeight, settings->MergeDuration, settings->ComboEffectDuration,
           settings->AwardDiamondsEffectDuration, settings->FadeDuration, settings->BlockSizeMultiplier}) {
         if (!(value >= 0.0f)) {
-            engine::LogMessage(engine::LogSeverity::Error,
-                               std::string("[") + kOwner + "] - the board visuals hold a negative value");
+            CoreLogger::Error("the board visuals hold a negative value", {kOwner});
             return std::nullopt;
         }
     }
@@ -32,8 +31,7 @@ std::optional<BoardVisualSettings> Checked(std::optional<BoardVisualSettings> se
 std::optional<BoardVisualSettings> BoardVisualSettings::FromJson(std::string_view text) {
     std::optional<BoardVisualSettings> settings = JsonRecordDetail::Read<BoardVisualSettings>(text);
     if (!settings) {
-        engine::LogMessage(engine::LogSeverity::Error,
-                           std::string("[") + kOwner + "] - the board visuals are unreadable");
+        CoreLogger::Error("the board visuals are unreadable", {kOwner});
     }
     return Checked(std::move(settings));
 }

@@ -1,14 +1,14 @@
 #include "board/data/PossibleValuesScriptableObject.hpp"
 
-#include "engine/Log.hpp"
 #include "engine/Resources.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "platform/Json.hpp"
 
 namespace Kestrion::Tallyworks::ScriptableObjects {
 namespace {
 
 std::optional<PossibleValuesScriptableObject> Refuse(const std::string& why) {
-    engine::LogMessage(engine::LogSeverity::Error, "[PossibleValuesScriptableObject] - " + why);
+    CoreLogger::Error(why, {"PossibleValuesScriptableObject"});
     return std::nullopt;
 }
 

@@ -3,7 +3,6 @@
 #include "board/BoardController.hpp"
 #include "board/effects/HighComboRewardVariable.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/fx/ParticleEmitter.hpp"
 #include "engine/tween/UiTweens.hpp"
@@ -14,6 +13,7 @@
 #include "framework/audio/AudioData.hpp"
 #include "framework/events/EventAsset.hpp"
 #include "framework/localization/LocalizationSystem.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/resources/Resource_HardCurrency.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "platform/InvariantFormat.hpp"
@@ -26,10 +26,6 @@
 
 namespace Kestrion::Tallyworks::Board {
 namespace {
-
-void LogError(const std::string& message) {
-    engine::LogMessage(engine::LogSeverity::Error, message);
-}
 
 template <class T>
 const T& PickOne(engine::Random& random, const std::vector<T>& items) {
@@ -55,11 +51,12 @@ void GratificationAnimationController::Show() {
     const ComboDetails* details =
         settings != nullptr && settings->Value() ? settings->Value()->GetComboDetails(_mergeCount) : nullptr;
     if (details == nullptr) {
-        LogError("[GratificationAnimationPopup] could not find suitable comboDetails!");
+        CoreLogger::Error("could not find suitable comboDetails!", {"GratificationAnimationPopup"});
         return;
     }
     if (details->TextLocalizationKeys.empty()) {
-        LogError("[GratificationAnimationPopup] comboDetails does not contain any textLocalizationKeys!");
+        CoreLogger::Error("comboDetails does not contain any textLocalizationKeys!",
+                          {"GratificationAnimationPopup"});
         return;
     }
     if (_references.canvasGroup != nullptr) {
@@ -99,8 +96,8 @@ void GratificationAnimationController::AwardDiamonds() {
     }
     Resource_HardCurrency* currency = _references.currency;
     if (currency == nullptr) {
-        LogError("[GratificationAnimationPopup] no currency to award " + std::to_string(amount) +
-                 " diamonds to");
+        CoreLogger::Error("no currency to award " + std::to_string(amount) + " diamonds to",
+                          {"GratificationAnimationPopup"});
         return;
     }
     // One award per celebration, however many of its animation events and taps ask.

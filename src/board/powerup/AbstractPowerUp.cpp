@@ -2,8 +2,8 @@
 
 #include "board/BoardController.hpp"
 #include "board/cell/BoardBlock.hpp"
-#include "engine/Log.hpp"
 #include "framework/events/EventAsset.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/resources/Resource_SoftCurrency.hpp"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ void AbstractPowerUp::Init(BoardController* boardController, PowerUpUsedCallback
 }
 
 void AbstractPowerUp::HandleClickOnBlock(Cell::BoardBlock* block) {
-    engine::LogMessage(engine::LogSeverity::Info, "Click on block");
+    CoreLogger::Info("Click on block");
     if (block == nullptr) {
         return;
     }
@@ -103,7 +103,7 @@ void AbstractPowerUp::OnClosePowerUpScreen(bool wasPowerUpUsedSuccessfully) {
 }
 
 void AbstractPowerUp::ReportNotEnoughCurrency() {
-    engine::LogMessage(engine::LogSeverity::Error, "Not enough soft currency to consume");
+    CoreLogger::Error("Not enough soft currency to consume");
 }
 
 void AbstractPowerUp::ScheduleUse(std::function<void()> use) {

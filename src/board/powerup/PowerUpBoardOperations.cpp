@@ -4,7 +4,7 @@
 #include "board/BoardReferencesKeeper.hpp"
 #include "board/cell/BoardBlock.hpp"
 #include "board/cell/MergeBlockWithEpicRaceDecorationEvent.hpp"
-#include "engine/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ void PowerUpBoardOperations::SwapCellsAndProcessBoardData(BoardController& board
                                                           const std::vector<BlockInternalData>& cells,
                                                           CompletionCallback onFinishProcessingPowerUp) {
     if (cells.size() != 2) {
-        engine::LogMessage(engine::LogSeverity::Error, "Required number of blocks to swap is 2!");
+        CoreLogger::Error("Required number of blocks to swap is 2!");
         return;
     }
     Data::BoardData& board = boardController.BoardData();
@@ -61,7 +61,7 @@ void PowerUpBoardOperations::SwapCellsAndProcessBoardData(BoardController& board
     Cell::BoardBlock* a = firstCell != nullptr ? firstCell->Block : nullptr;
     Cell::BoardBlock* b = secondCell != nullptr ? secondCell->Block : nullptr;
     if (a == nullptr || b == nullptr) {
-        engine::LogMessage(engine::LogSeverity::Error, "Required number of blocks to swap is 2!");
+        CoreLogger::Error("Required number of blocks to swap is 2!");
         return;
     }
     a->OnSwapWithBlock(*b, second.Row, second.Column);

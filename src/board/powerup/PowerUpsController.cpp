@@ -5,7 +5,7 @@
 #include "board/BoardReferencesKeeper.hpp"
 #include "board/powerup/AbstractPowerUp.hpp"
 #include "board/powerup/PowerUpsVariable.hpp"
-#include "engine/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/resources/Resource_SoftCurrency.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "shell/ui/UISystem.hpp"
@@ -99,7 +99,7 @@ bool PowerUpsController::CanUsePowerUp(PowerUpType type) {
         return false;
     }
     if (_wiring.powerUps == nullptr) {
-        engine::LogMessage(engine::LogSeverity::Error, "Check the powerUps dictionary");
+        CoreLogger::Error("Check the powerUps dictionary");
         return false;
     }
     _boardController->SetGameState(type == PowerUpType::RevertMove ? Board::GameState::RevertingMove
@@ -114,7 +114,7 @@ void PowerUpsController::OnPlayerUsePowerUp(PowerUpType type) {
     _selectedPowerUp = nullptr;
     const auto found = _wiring.powerUps->_data.find(type);
     if (found == _wiring.powerUps->_data.end() || found->second == nullptr) {
-        engine::LogMessage(engine::LogSeverity::Error, "Could not find a power up of type " + TypeName(type));
+        CoreLogger::Error("Could not find a power up of type " + TypeName(type));
         return;
     }
     _selectedPowerUp = found->second;

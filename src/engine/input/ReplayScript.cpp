@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/Screen.hpp"
+#include "engine/Time.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -12,9 +13,6 @@
 
 namespace engine::input {
 namespace {
-
-// A wait of 0.5 s at 60 fps ends on the thirtieth frame despite rounding.
-constexpr double kTimeTolerance = 1e-7;
 
 std::optional<double> ParseNumber(const std::string& text) {
     double value = 0.0;
@@ -181,12 +179,12 @@ void ReplayPlayer::Update(Engine& engine) {
     PointerInput& pointer = engine.Pointer();
     if (_gliding) {
         const double t = std::min(1.0, (now - _glideStart) / _glideSeconds);
-        _gliding = t < 1.0 - kTimeTolerance;
+        _gliding = t < 1.0 - Time::kTimeEpsilon;
         _position = _gliding ? Vector2::Lerp(_glideFrom, _glideTo, static_cast<float>(t)) : _glideTo;
         pointer.Push({PointerEvent::Kind::Move, ToScreen(_position)});
         return;
     }
-    if (now + kTimeTolerance < _waitUntil) {
+    if (now + Time::kTimeEpsilon < _waitUntil) {
         return;
     }
     const auto& actions = _script.Actions();

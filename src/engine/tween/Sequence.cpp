@@ -1,14 +1,11 @@
 #include "engine/tween/Sequence.hpp"
 
 #include "engine/Log.hpp"
+#include "engine/Time.hpp"
 
 #include <algorithm>
 
 namespace engine::tween {
-namespace {
-constexpr double kEpsilon = 1e-7;
-}
-
 SequenceCore::SequenceCore(std::int64_t createdFrame) : TweenCore(createdFrame, Easing{Ease::Linear}, 0.0) {}
 
 bool SequenceCore::CanChange() const {
@@ -131,12 +128,12 @@ void SequenceCore::Render(double from, double to, bool loopStart, bool callbacks
     if (to >= from) {
         for (std::size_t i = 0; i < _items.size(); ++i) {
             Item& item = _items[i];
-            if (item.start > to + kEpsilon) {
+            if (item.start > to + Time::kTimeEpsilon) {
                 continue;
             }
             if (item.tween) {
                 item.tween->GotoNested(to - item.start, callbacks);
-            } else if (callbacks && (loopStart || item.start > from + kEpsilon)) {
+            } else if (callbacks && (loopStart || item.start > from + Time::kTimeEpsilon)) {
                 Fire(item.callback);
             }
             if (Dead()) {
@@ -148,12 +145,12 @@ void SequenceCore::Render(double from, double to, bool loopStart, bool callbacks
     // Backwards (a yoyo pass or a rewind): the items touched so far, last first.
     for (std::size_t i = _items.size(); i-- > 0;) {
         Item& item = _items[i];
-        if (item.start > from + kEpsilon) {
+        if (item.start > from + Time::kTimeEpsilon) {
             continue;
         }
         if (item.tween) {
             item.tween->GotoNested(to - item.start, false);
-        } else if (callbacks && item.start > to + kEpsilon) {
+        } else if (callbacks && item.start > to + Time::kTimeEpsilon) {
             Fire(item.callback);
         }
         if (Dead()) {

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenCore.hpp"
 
 #include "engine/SceneObject.hpp"
+#include "engine/Time.hpp"
 #include "engine/Trackable.hpp"
 #include "engine/tween/Sequence.hpp"
 
@@ -8,10 +9,6 @@
 #include <limits>
 
 namespace engine::tween {
-namespace {
-// Frame deltas are sums of clock differences; 30 frames of 1/60 s must reach 0.5 s.
-constexpr double kEpsilon = 1e-7;
-} // namespace
 
 TweenCore::TweenCore(std::int64_t createdFrame, Easing easing, double duration)
     : _createdFrame(createdFrame), _easing(std::move(easing)), _duration(duration > 0.0 ? duration : 0.0) {}
@@ -165,7 +162,7 @@ void TweenCore::Release() {
 void TweenCore::Advance(double deltaTime) {
     if (!_delayComplete) {
         _elapsedDelay += deltaTime;
-        if (_elapsedDelay < _delay - kEpsilon) {
+        if (_elapsedDelay < _delay - Time::kTimeEpsilon) {
             return;
         }
         deltaTime = std::max(0.0, _elapsedDelay - _delay);
@@ -226,7 +223,7 @@ void TweenCore::MoveTo(double target, bool callbacks) {
     }
     const double total = Duration(true);
     target = std::clamp(target, 0.0, total);
-    if (target >= total - kEpsilon) {
+    if (target >= total - Time::kTimeEpsilon) {
         target = total;
     }
     if (_complete && target >= _full) {
@@ -248,7 +245,7 @@ void TweenCore::MoveTo(double target, bool callbacks) {
             BeginLoop();
         }
         _loopStartPending = false;
-        if (target >= loopEnd - kEpsilon) {
+        if (target >= loopEnd - Time::kTimeEpsilon) {
             Render(from, Mapped(_completedLoops, _duration), loopStart, callbacks);
             if (interrupted()) {
                 return;
@@ -263,7 +260,7 @@ void TweenCore::MoveTo(double target, bool callbacks) {
                 completedNow = true;
                 break;
             }
-            if (target <= loopEnd + kEpsilon) {
+            if (target <= loopEnd + Time::kTimeEpsilon) {
                 break; // exactly at a loop end: the next loop shows from the next update
             }
         } else {
@@ -334,7 +331,7 @@ void TweenCore::GotoNested(double time, bool callbacks) {
     }
     time = std::clamp(time, 0.0, Span());
     if (!_started) {
-        if (time < _delay - kEpsilon) {
+        if (time < _delay - Time::kTimeEpsilon) {
             return; // not reached yet
         }
         if (!StartUp(callbacks)) {

@@ -12,11 +12,11 @@
 namespace engine::tween {
 
 Tweens::Tweens(Engine& engine) : _engine(engine) {
-    _engine.Hooks(FramePhase::Tweens).Add(Bind(this, &Tweens::Update));
+    _engine.Hooks(FramePhase::Tweens).Add(Bind<&Tweens::Update>(this));
 }
 
 Tweens::~Tweens() {
-    _engine.Hooks(FramePhase::Tweens).Remove(Bind(this, &Tweens::Update));
+    _engine.Hooks(FramePhase::Tweens).Remove(Bind<&Tweens::Update>(this));
     for (const auto& tween : _tweens) {
         tween->Release();
     }

@@ -52,11 +52,11 @@ bool IsSelfOrAncestor(const SceneObject* ancestor, const SceneObject* object) {
 } // namespace
 
 EventSystem::EventSystem(Engine& engine) : _engine(engine) {
-    _engine.Hooks(FramePhase::Input).Add(Bind(this, &EventSystem::ProcessFrame));
+    _engine.Hooks(FramePhase::Input).Add(Bind<&EventSystem::ProcessFrame>(this));
 }
 
 EventSystem::~EventSystem() {
-    _engine.Hooks(FramePhase::Input).Remove(Bind(this, &EventSystem::ProcessFrame));
+    _engine.Hooks(FramePhase::Input).Remove(Bind<&EventSystem::ProcessFrame>(this));
 }
 
 void EventSystem::SetEnabled(bool enabled) {

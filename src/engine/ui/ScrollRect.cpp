@@ -15,11 +15,11 @@ RectTransform* ScrollRect::viewport() const {
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* scrollbar) {
     if (_scrollbar != nullptr) {
-        _scrollbar->onValueChanged().Remove(Bind(this, &ScrollRect::OnScrollbar));
+        _scrollbar->onValueChanged().Remove(Bind<&ScrollRect::OnScrollbar>(this));
     }
     _scrollbar = scrollbar;
     if (_scrollbar != nullptr) {
-        _scrollbar->onValueChanged().Add(Bind(this, &ScrollRect::OnScrollbar));
+        _scrollbar->onValueChanged().Add(Bind<&ScrollRect::OnScrollbar>(this));
         SyncScrollbar();
     }
 }

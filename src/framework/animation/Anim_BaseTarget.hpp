@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Log.hpp"
 #include "engine/Math.hpp"
 #include "engine/SceneObject.hpp"
 #include "framework/animation/Anim_Base.hpp"
 #include "framework/animation/Param_Base.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <optional>
 #include <string>
@@ -77,8 +77,7 @@ private:
     const P* Typed(const Param_Base* parameters) const {
         const P* typed = dynamic_cast<const P*>(parameters);
         if (typed == nullptr) {
-            engine::LogMessage(engine::LogSeverity::Error,
-                               "[" + Owner().Name() + "] - animation parameters of the wrong kind");
+            AnimationLogger::Error("animation parameters of the wrong kind", {Owner().Name()});
         }
         return typed;
     }

@@ -29,8 +29,8 @@ AudioSystem::AudioSystem(Wiring wiring, std::string name)
 
 AudioSystem::~AudioSystem() {
     if (_subscribed) {
-        _musicVariable.Unsubscribe(engine::Bind(this, &AudioSystem::OnMusicChanged));
-        _soundVariable.Unsubscribe(engine::Bind(this, &AudioSystem::OnSoundChanged));
+        _musicVariable.Unsubscribe(engine::Bind<&AudioSystem::OnMusicChanged>(this));
+        _soundVariable.Unsubscribe(engine::Bind<&AudioSystem::OnSoundChanged>(this));
     }
     _musicFade.Kill();
     _soundFade.Kill();
@@ -267,8 +267,8 @@ void AudioSystem::SubscribeSwitches() {
         return;
     }
     _subscribed = true;
-    _musicVariable.Subscribe(engine::Bind(this, &AudioSystem::OnMusicChanged));
-    _soundVariable.Subscribe(engine::Bind(this, &AudioSystem::OnSoundChanged));
+    _musicVariable.Subscribe(engine::Bind<&AudioSystem::OnMusicChanged>(this));
+    _soundVariable.Subscribe(engine::Bind<&AudioSystem::OnSoundChanged>(this));
 }
 
 void AudioSystem::OnMusicChanged() {

@@ -1,6 +1,6 @@
 #include "framework/bus/Facade.hpp"
 
-#include "engine/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <algorithm>
 
@@ -104,8 +104,7 @@ void Facade::RunLazily(const Command& command, std::function<void()> run, Except
             if (ex) {
                 ex(std::current_exception());
             } else {
-                engine::LogMessage(engine::LogSeverity::Error,
-                                   "[Facade] - lazy execution of " + command.ToString() + " failed");
+                SubsystemLogger::Error("lazy execution of " + command.ToString() + " failed", {"Facade"});
             }
         }
     };

@@ -3,7 +3,7 @@
 void ReactiveCondition::OnEnable() {
     for (IValueChanger* variable : WatchedVariables()) {
         if (variable != nullptr) {
-            variable->Subscribe(engine::Bind(this, &ReactiveCondition::OnVariablesChanged));
+            variable->Subscribe(engine::Bind<&ReactiveCondition::OnVariablesChanged>(this));
         }
     }
 }
@@ -11,7 +11,7 @@ void ReactiveCondition::OnEnable() {
 void ReactiveCondition::OnDisable() {
     for (IValueChanger* variable : WatchedVariables()) {
         if (variable != nullptr) {
-            variable->Unsubscribe(engine::Bind(this, &ReactiveCondition::OnVariablesChanged));
+            variable->Unsubscribe(engine::Bind<&ReactiveCondition::OnVariablesChanged>(this));
         }
     }
 }

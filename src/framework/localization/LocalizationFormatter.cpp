@@ -1,10 +1,10 @@
 #include "framework/localization/LocalizationFormatter.hpp"
 
-#include "engine/Log.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/localization/LocalizationFunctionManager.hpp"
 #include "framework/localization/LogExceptionParameters.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/utils/StringExtensions.hpp"
 #include "platform/InvariantFormat.hpp"
 
@@ -181,7 +181,7 @@ std::string Fallback(std::string_view text, const FormatValues& values, const st
     const std::string message =
         "Error formatting key \"" + std::string(text) + "\" with data \"" + Join(values, ",") +
         "\". It will return key: \"key\", data: \"data\" string for debugging. Error: " + failure.what();
-    engine::LogMessage(engine::LogSeverity::Warning, message);
+    LocalizationLogger::Warn(message);
     if (Facade* bus = Facade::Instance()) {
         bus->Execute(AnalyticsCommands::LogException,
                      LogExceptionParameters{std::make_exception_ptr(std::runtime_error(message)),

@@ -47,7 +47,7 @@ protected:
     void Reapply();
     // ApplyLocalization as a callback that matches itself, for subscribe and unsubscribe pairs.
     engine::Callback<void()> ApplyLocalizationCallback() {
-        return engine::Bind(this, &LocalizedTextWithKeySelection::ApplyLocalization);
+        return engine::Bind<&LocalizedTextWithKeySelection::ApplyLocalization>(this);
     }
 
 private:

@@ -1,7 +1,6 @@
 #include "framework/logging/LogRouting.hpp"
 
 #include "engine/Log.hpp"
-#include "framework/utils/ErrorSink.hpp"
 #include "platform/PlatformLog.hpp"
 
 #include <string>
@@ -30,8 +29,6 @@ void Install() {
     platform::SetLogSink([](platform::LogLevel level, std::string_view message) {
         engine::LogMessage(SeverityOf(level), "[PLATFORM] " + std::string(message));
     });
-    ErrorSink::SetHandler(
-        [](std::string_view message) { engine::LogMessage(engine::LogSeverity::Error, message); });
 }
 
 } // namespace LogRouting

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Component.hpp"
-#include "engine/Log.hpp"
 #include "engine/SceneObject.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <algorithm>
 #include <deque>
@@ -34,9 +34,9 @@ public:
         : _template(std::move(prefab)), _extendAmount(extendAmount) {
         if (_extendAmount < 1) {
             // Growing by nothing would leave an empty pool unable to hand anything out.
-            engine::LogMessage(engine::LogSeverity::Warning, "[ObjectPool] - extendAmount " +
-                                                                 std::to_string(extendAmount) + " of pool '" +
-                                                                 _template.name + "' is below 1; using 1");
+            CoreLogger::Warn("extendAmount " + std::to_string(extendAmount) + " of pool '" + _template.name +
+                                 "' is below 1; using 1",
+                             {"ObjectPool"});
             _extendAmount = 1;
         }
     }
@@ -101,8 +101,7 @@ public:
         if constexpr (std::is_same_v<T, engine::SceneObject>) {
             return &item;
         } else {
-            engine::LogMessage(engine::LogSeverity::Error,
-                               "[ObjectPool] - CastSceneObject is not defined for this pool's type");
+            CoreLogger::Error("CastSceneObject is not defined for this pool's type", {"ObjectPool"});
             return nullptr;
         }
     }

@@ -39,11 +39,11 @@ void RCConfigObject::Init(std::string name, std::string_view savedPresetName,
     }
     if (engine::ui::Button* button = Owner().GetComponent<engine::ui::Button>(); button != _button) {
         if (_button != nullptr) {
-            _button->onClick().Remove(engine::Bind(this, &RCConfigObject::OnClick));
+            _button->onClick().Remove(engine::Bind<&RCConfigObject::OnClick>(this));
         }
         _button = button;
         if (_button != nullptr) {
-            _button->onClick().Add(engine::Bind(this, &RCConfigObject::OnClick));
+            _button->onClick().Add(engine::Bind<&RCConfigObject::OnClick>(this));
         }
     }
     SetSelected(_name == savedPresetName);

@@ -105,7 +105,7 @@ protected:
     virtual bool Accepts(const ValueType& /*value*/) const { return true; }
 
 private:
-    engine::Callback<void(bool)> SyncCallback() { return engine::Bind(this, &Variable_Configurable::Sync); }
+    engine::Callback<void(bool)> SyncCallback() { return engine::Bind<&Variable_Configurable::Sync>(this); }
 
     bool Take(const std::string& text) {
         if constexpr (std::is_same_v<ValueType, int>) {

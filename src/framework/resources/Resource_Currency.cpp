@@ -7,14 +7,14 @@ Resource_Currency::~Resource_Currency() {
 void Resource_Currency::OnEnable() {
     Resource::OnEnable();
     if (!_enabled && _onSystemsInitialized != nullptr) {
-        _onSystemsInitialized->Subscribe(engine::Bind(this, &Resource_Currency::OnSystemsInitialized));
+        _onSystemsInitialized->Subscribe(engine::Bind<&Resource_Currency::OnSystemsInitialized>(this));
     }
     _enabled = true;
 }
 
 void Resource_Currency::OnDisable() {
     if (_enabled && _onSystemsInitialized != nullptr) {
-        _onSystemsInitialized->Unsubscribe(engine::Bind(this, &Resource_Currency::OnSystemsInitialized));
+        _onSystemsInitialized->Unsubscribe(engine::Bind<&Resource_Currency::OnSystemsInitialized>(this));
     }
     _enabled = false;
 }

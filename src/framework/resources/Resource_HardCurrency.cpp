@@ -9,14 +9,14 @@ Resource_HardCurrency::~Resource_HardCurrency() {
 void Resource_HardCurrency::OnEnable() {
     Resource_Currency::OnEnable();
     if (!_listening && _isPackProcessor && _purchaseSucceededEvent != nullptr) {
-        _purchaseSucceededEvent->Subscribe(engine::Bind(this, &Resource_HardCurrency::OnPurchaseSucceeded));
+        _purchaseSucceededEvent->Subscribe(engine::Bind<&Resource_HardCurrency::OnPurchaseSucceeded>(this));
         _listening = true;
     }
 }
 
 void Resource_HardCurrency::OnDisable() {
     if (_listening) {
-        _purchaseSucceededEvent->Unsubscribe(engine::Bind(this, &Resource_HardCurrency::OnPurchaseSucceeded));
+        _purchaseSucceededEvent->Unsubscribe(engine::Bind<&Resource_HardCurrency::OnPurchaseSucceeded>(this));
         _listening = false;
     }
     Resource_Currency::OnDisable();

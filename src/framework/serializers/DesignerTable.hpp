@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Log.hpp"
 #include "engine/Resources.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/serializers/CustomSerializer_JSONRecord.hpp"
 
 #include <optional>
@@ -17,8 +17,7 @@ std::optional<T> LoadDesignerTable(const engine::Resources& resources, std::stri
     const std::optional<std::string> text = resources.LoadText(name);
     std::optional<T> table = text ? JsonRecordDetail::Read<T>(*text) : std::nullopt;
     if (!table) {
-        engine::LogMessage(engine::LogSeverity::Error, "[" + std::string(owner) + "] - the table " +
-                                                           std::string(name) + " is missing or unreadable");
+        CoreLogger::Error("the table " + std::string(name) + " is missing or unreadable", {owner});
     }
     return table;
 }

@@ -11,13 +11,13 @@ using Kestrion::Packages::Subsystem::Connectivity::ConnectivityCommands;
 AuthSystem::AuthSystem(std::string name, platform::ISignInService& auth, Wiring wiring)
     : KestrionSystem(std::move(name)), _auth(auth), _wiring(wiring) {
     if (_wiring.onPause != nullptr) {
-        _wiring.onPause->Subscribe(engine::Bind(this, &AuthSystem::OnPause));
+        _wiring.onPause->Subscribe(engine::Bind<&AuthSystem::OnPause>(this));
     }
 }
 
 AuthSystem::~AuthSystem() {
     if (_wiring.onPause != nullptr) {
-        _wiring.onPause->Unsubscribe(engine::Bind(this, &AuthSystem::OnPause));
+        _wiring.onPause->Unsubscribe(engine::Bind<&AuthSystem::OnPause>(this));
     }
     if (_stateListener) {
         _auth.RemoveStateChangedListener(*_stateListener);

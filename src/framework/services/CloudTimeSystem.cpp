@@ -23,7 +23,7 @@ CloudTimeSystem::CloudTimeSystem(std::string name, platform::IHttpClient& http, 
 CloudTimeSystem::~CloudTimeSystem() {
     StopSync();
     if (_subscribed) {
-        _wiring.pauseEvent->Unsubscribe(engine::Bind(this, &CloudTimeSystem::OnPause));
+        _wiring.pauseEvent->Unsubscribe(engine::Bind<&CloudTimeSystem::OnPause>(this));
     }
 }
 
@@ -34,7 +34,7 @@ std::unique_ptr<Kestrion::Packages::Subsystem::Subsystem> CloudTimeSystem::Creat
 void CloudTimeSystem::Initialize() {
     KestrionSystem::Initialize();
     if (!_subscribed && _wiring.pauseEvent != nullptr) {
-        _wiring.pauseEvent->Subscribe(engine::Bind(this, &CloudTimeSystem::OnPause));
+        _wiring.pauseEvent->Subscribe(engine::Bind<&CloudTimeSystem::OnPause>(this));
         _subscribed = true;
     }
     Facade::CreateInstance();

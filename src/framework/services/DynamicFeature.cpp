@@ -5,19 +5,19 @@ DynamicFeature::DynamicFeature(KestrionVersionHelper* versionHelper, StringVaria
     : _kestrionVersionHelper(versionHelper), _enabledForVersion(enabledForVersion),
       _remoteConfigStatus(remoteConfigStatus), _versionToCheckAgainst(versionToCheckAgainst) {
     if (_remoteConfigStatus != nullptr) {
-        _remoteConfigStatus->Subscribe(engine::Bind(this, &DynamicFeature::OnRemoteStatusChanged));
+        _remoteConfigStatus->Subscribe(engine::Bind<&DynamicFeature::OnRemoteStatusChanged>(this));
     }
     if (_enabledForVersion != nullptr) {
-        _enabledForVersion->Subscribe(engine::Bind(this, &DynamicFeature::OnVersionChanged));
+        _enabledForVersion->Subscribe(engine::Bind<&DynamicFeature::OnVersionChanged>(this));
     }
 }
 
 DynamicFeature::~DynamicFeature() {
     if (_remoteConfigStatus != nullptr) {
-        _remoteConfigStatus->Unsubscribe(engine::Bind(this, &DynamicFeature::OnRemoteStatusChanged));
+        _remoteConfigStatus->Unsubscribe(engine::Bind<&DynamicFeature::OnRemoteStatusChanged>(this));
     }
     if (_enabledForVersion != nullptr) {
-        _enabledForVersion->Unsubscribe(engine::Bind(this, &DynamicFeature::OnVersionChanged));
+        _enabledForVersion->Unsubscribe(engine::Bind<&DynamicFeature::OnVersionChanged>(this));
     }
 }
 

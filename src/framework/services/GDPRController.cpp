@@ -5,13 +5,13 @@
 
 GDPRController::GDPRController(Wiring wiring) : _wiring(std::move(wiring)) {
     if (_wiring.onGdprAccept != nullptr) {
-        _wiring.onGdprAccept->Subscribe(engine::Bind(this, &GDPRController::OnGDPRAccept));
+        _wiring.onGdprAccept->Subscribe(engine::Bind<&GDPRController::OnGDPRAccept>(this));
     }
 }
 
 GDPRController::~GDPRController() {
     if (_wiring.onGdprAccept != nullptr) {
-        _wiring.onGdprAccept->Unsubscribe(engine::Bind(this, &GDPRController::OnGDPRAccept));
+        _wiring.onGdprAccept->Unsubscribe(engine::Bind<&GDPRController::OnGDPRAccept>(this));
     }
 }
 

@@ -7,13 +7,13 @@
 
 void GDPRPopup::OnEnable() {
     if (_wiring.gdprShow != nullptr) {
-        _wiring.gdprShow->Subscribe(engine::Bind(this, &GDPRPopup::ShowGDPR));
+        _wiring.gdprShow->Subscribe(engine::Bind<&GDPRPopup::ShowGDPR>(this));
     }
 }
 
 void GDPRPopup::OnDisable() {
     if (_wiring.gdprShow != nullptr) {
-        _wiring.gdprShow->Unsubscribe(engine::Bind(this, &GDPRPopup::ShowGDPR));
+        _wiring.gdprShow->Unsubscribe(engine::Bind<&GDPRPopup::ShowGDPR>(this));
     }
 }
 

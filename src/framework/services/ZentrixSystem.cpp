@@ -19,14 +19,14 @@ using platform::OrderedJson;
 ZentrixSystem::ZentrixSystem(std::string name, platform::IHttpClient& http, Wiring wiring)
     : KestrionSystem(std::move(name)), _http(http), _wiring(std::move(wiring)) {
     if (_wiring.milestones != nullptr) {
-        _wiring.milestones->Subscribe(engine::Bind(this, &ZentrixSystem::UpdateActiveMilestones));
+        _wiring.milestones->Subscribe(engine::Bind<&ZentrixSystem::UpdateActiveMilestones>(this));
     }
     UpdateActiveMilestones();
 }
 
 ZentrixSystem::~ZentrixSystem() {
     if (_wiring.milestones != nullptr) {
-        _wiring.milestones->Unsubscribe(engine::Bind(this, &ZentrixSystem::UpdateActiveMilestones));
+        _wiring.milestones->Unsubscribe(engine::Bind<&ZentrixSystem::UpdateActiveMilestones>(this));
     }
 }
 

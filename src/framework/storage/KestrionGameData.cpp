@@ -15,11 +15,11 @@ KestrionGameData::KestrionGameData(StorageSystem& storageSystem, std::string fil
     : _storageSystem(storageSystem), _fileId(std::move(fileId)), _dataVariables(std::move(dataVariables)),
       _saveEvents(std::move(saveEvents)), _saveOnChange(saveOnChange), _heldDuringMove(heldDuringMove) {
     for (SimpleEvent* saveEvent : _saveEvents) {
-        saveEvent->Subscribe(engine::Bind(this, &KestrionGameData::Save));
+        saveEvent->Subscribe(engine::Bind<&KestrionGameData::Save>(this));
     }
     if (_saveOnChange) {
         for (const PersistedVariable& variable : _dataVariables) {
-            variable.changes->Subscribe(engine::Bind(this, &KestrionGameData::SetForSave));
+            variable.changes->Subscribe(engine::Bind<&KestrionGameData::SetForSave>(this));
         }
     }
 }

@@ -2,8 +2,8 @@
 
 #include "engine/Context.hpp"
 #include "engine/Engine.hpp"
-#include "engine/Log.hpp"
 #include "engine/Time.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <utility>
 
@@ -33,8 +33,7 @@ void KestrionSystem::Initialize() {
     StopFailsafe();
     engine::Engine* running = engine::Engine::Current();
     if (running == nullptr) {
-        engine::LogMessage(engine::LogSeverity::Warning,
-                           "[KestrionSystem] - no running engine: no failsafe for " + _name);
+        SystemsLogger::Warn("no running engine: no failsafe for " + _name, {"KestrionSystem"});
         return;
     }
     // On the engine's scheduler rather than a component, so no scene change can stop it.
@@ -51,7 +50,7 @@ void KestrionSystem::Reset() {
 void KestrionSystem::MarkInitialized() {
     _initialized = true;
     StopFailsafe();
-    _onSystemInitialized.Remove(engine::Bind(this, &KestrionSystem::MarkInitialized));
+    _onSystemInitialized.Remove(engine::Bind<&KestrionSystem::MarkInitialized>(this));
     _initializationTime = static_cast<float>(engine::Time::realtimeSinceStartup()) - _initStartTime;
     _initializationFrames = static_cast<int>(engine::Time::frameCount() - _initStartFrame);
     _onSystemInitialized.Invoke();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Engine.hpp"
-#include "engine/Log.hpp"
 #include "engine/Resources.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/systems/KestrionSystem.hpp"
 #include "platform/Json.hpp"
 
@@ -66,7 +66,7 @@ private:
     void ReportOnce(const std::string& reason) {
         if (!_reported) {
             _reported = true;
-            engine::LogMessage(engine::LogSeverity::Warning, "[" + Name() + "] - " + configName() + reason);
+            SystemsLogger::Warn(configName() + reason, {Name()});
         }
     }
 

@@ -11,11 +11,11 @@ using Kestrion::Packages::Subsystem::Facade;
 KestrionSystemsInitializer::KestrionSystemsInitializer(SimpleEvent& whenToInitialize,
                                                        SimpleEvent& onAllSystemsHandled)
     : _whenToInitialize(whenToInitialize), _onAllSystemsHandled(onAllSystemsHandled) {
-    _whenToInitialize.Subscribe(engine::Bind(this, &KestrionSystemsInitializer::Init));
+    _whenToInitialize.Subscribe(engine::Bind<&KestrionSystemsInitializer::Init>(this));
 }
 
 KestrionSystemsInitializer::~KestrionSystemsInitializer() {
-    _whenToInitialize.Unsubscribe(engine::Bind(this, &KestrionSystemsInitializer::Init));
+    _whenToInitialize.Unsubscribe(engine::Bind<&KestrionSystemsInitializer::Init>(this));
 }
 
 void KestrionSystemsInitializer::SetSequence(InitSequence sequence) {

@@ -1,6 +1,6 @@
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 
-#include "engine/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "platform/Json.hpp"
 
 #include <stdexcept>
@@ -108,9 +108,9 @@ void KestrionSystemsRegistry::Configure(KestrionSystemsInitializer& initializer,
                 }
             }
             if (dependency == nullptr) {
-                engine::LogMessage(engine::LogSeverity::Warning, "[KestrionSystemsRegistry] - " +
-                                                                     systems[i]->Name() + " depends on " +
-                                                                     name + ", which is not in the sequence");
+                SystemsLogger::Warn(systems[i]->Name() + " depends on " + name +
+                                        ", which is not in the sequence",
+                                    {"KestrionSystemsRegistry"});
             }
             dependencies.push_back({dependency});
         }

@@ -21,7 +21,7 @@ void TimeController::OnEnable() {
         return;
     }
     _enabled = true;
-    _mainTimeOffset.Subscribe(engine::Bind(this, &TimeController::OnOffsetChanged));
+    _mainTimeOffset.Subscribe(engine::Bind<&TimeController::OnOffsetChanged>(this));
     // An offset loaded before the controller came up applies at once, not a frame later.
     OnOffsetChanged();
     engine::ContextSlot<ServedNow>() = {
@@ -33,7 +33,7 @@ void TimeController::OnDisable() {
         return;
     }
     _enabled = false;
-    _mainTimeOffset.Unsubscribe(engine::Bind(this, &TimeController::OnOffsetChanged));
+    _mainTimeOffset.Unsubscribe(engine::Bind<&TimeController::OnOffsetChanged>(this));
     if (ServedNow* served = engine::FindContextSlot<ServedNow>();
         served != nullptr && served->owner == this) {
         *served = {};

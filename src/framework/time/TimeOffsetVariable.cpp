@@ -2,10 +2,10 @@
 
 void TimeOffsetVariable::OnEnable() {
     ReactiveVariable_CustomSerialized::OnEnable();
-    Subscribe(engine::Bind(this, &TimeOffsetVariable::UpdateOffset));
+    Subscribe(engine::Bind<&TimeOffsetVariable::UpdateOffset>(this));
     UpdateOffset();
 }
 
 void TimeOffsetVariable::OnDisable() {
-    Unsubscribe(engine::Bind(this, &TimeOffsetVariable::UpdateOffset));
+    Unsubscribe(engine::Bind<&TimeOffsetVariable::UpdateOffset>(this));
 }

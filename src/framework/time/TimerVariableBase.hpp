@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/serializers/CustomSerializer_JSONRecord.hpp"
 #include "framework/time/ITimerUpdater.hpp"
 #include "framework/time/TimeUpdater.hpp"
@@ -33,8 +33,7 @@ public:
         if (TimeUpdater* updater = TimeUpdater::Instance()) {
             updater->Subscribe(*this);
         } else {
-            engine::LogMessage(engine::LogSeverity::Error, "[TimerVariableBase] - " + this->Key() +
-                                                               " cannot tick without a running engine");
+            TimeLogger::Error(this->Key() + " cannot tick without a running engine", {"TimerVariableBase"});
         }
         _isRunning = true;
     }

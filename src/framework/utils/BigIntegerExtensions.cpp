@@ -1,6 +1,6 @@
 #include "framework/utils/BigIntegerExtensions.hpp"
 
-#include "framework/utils/ErrorSink.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/utils/ScoreHelper.hpp"
 
 namespace BigIntegerExtensions {
@@ -29,13 +29,13 @@ ShortForm Shorten(std::string_view digits) {
 
 std::string FormatValueForScoreReport(const platform::BigInteger& score) {
     if (score < 0) {
-        ErrorSink::Report("Negative score cannot be reported: " + platform::ToString(score));
+        CoreLogger::Error("Negative score cannot be reported: " + platform::ToString(score));
         return FormatValueForScoreReport(0);
     }
     const std::string digits = platform::ToString(score);
     const ShortForm form = Shorten(digits);
     if (form.groupCount > kMaxGroupCount) {
-        ErrorSink::Report("Score too large to report: " + std::to_string(digits.size()) + " digits");
+        CoreLogger::Error("Score too large to report: " + std::to_string(digits.size()) + " digits");
         return std::string(kLargestCode);
     }
     return std::to_string(100 + form.groupCount) +

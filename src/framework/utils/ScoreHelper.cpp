@@ -1,6 +1,6 @@
 #include "framework/utils/ScoreHelper.hpp"
 
-#include "framework/utils/ErrorSink.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/utils/StringExtensions.hpp"
 
 #include <cstdint>
@@ -16,7 +16,7 @@ constexpr std::size_t kCodeLength = 12;
 // Wide enough that the index of any int group count is exact.
 std::string LetterForIndex(long long index) {
     if (index < 0 || index >= static_cast<long long>(kLetters.size())) {
-        ErrorSink::Report("Invalid index: " + std::to_string(index));
+        CoreLogger::Error("Invalid index: " + std::to_string(index));
         return "";
     }
     return std::string(1, kLetters[static_cast<std::size_t>(index)]);
@@ -62,7 +62,7 @@ std::string DecodeLeaderboardScore(std::string_view text) {
         validPrefix = groupCount > 0;
     }
     if (!validPrefix) {
-        ErrorSink::Report("Invalid letterDigits parse for score: " + std::string(text));
+        CoreLogger::Error("Invalid letterDigits parse for score: " + std::string(text));
         groupCount = 0;
     }
     const int leadingPart = StringExtensions::IntParse(characters(3, 9));

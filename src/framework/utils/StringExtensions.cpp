@@ -1,5 +1,7 @@
 #include "framework/utils/StringExtensions.hpp"
 
+#include "platform/InvariantFormat.hpp"
+
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
@@ -11,21 +13,8 @@
 namespace StringExtensions {
 namespace {
 
-bool IsPadding(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view TrimPadding(std::string_view text) {
-    while (!text.empty() && IsPadding(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsPadding(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 // std::from_chars takes a '-' but not a '+', and no second sign after it.
@@ -80,7 +69,7 @@ std::optional<Number> ParseNumber(std::optional<std::string_view> text) {
     if (!text) {
         return std::nullopt;
     }
-    const std::optional<std::string_view> number = WithoutPlusSign(TrimPadding(*text));
+    const std::optional<std::string_view> number = WithoutPlusSign(platform::TrimWhiteSpace(*text));
     if (!number) {
         return std::nullopt;
     }
@@ -152,14 +141,14 @@ std::optional<platform::BigInteger> TryBigIntegerParse(std::optional<std::string
     if (!text) {
         return std::nullopt;
     }
-    return platform::ParseBigInteger(TrimPadding(*text));
+    return platform::ParseBigInteger(platform::TrimWhiteSpace(*text));
 }
 
 std::optional<bool> TryBoolParse(std::optional<std::string_view> text) {
     if (!text) {
         return std::nullopt;
     }
-    const std::string_view word = TrimPadding(*text);
+    const std::string_view word = platform::TrimWhiteSpace(*text);
     if (EqualsIgnoringAsciiCase(word, "true")) {
         return true;
     }

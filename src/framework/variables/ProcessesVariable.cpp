@@ -2,13 +2,13 @@
 
 void ProcessesVariable::OnEnable() {
     if (_whenToInitialize != nullptr) {
-        _whenToInitialize->Subscribe(engine::Bind(this, &ProcessesVariable::Initialize));
+        _whenToInitialize->Subscribe(engine::Bind<&ProcessesVariable::Initialize>(this));
     }
 }
 
 void ProcessesVariable::OnDisable() {
     if (_whenToInitialize != nullptr) {
-        _whenToInitialize->Unsubscribe(engine::Bind(this, &ProcessesVariable::Initialize));
+        _whenToInitialize->Unsubscribe(engine::Bind<&ProcessesVariable::Initialize>(this));
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Callback.hpp"
-#include "engine/Log.hpp"
 #include "framework/Dispatcher.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/variables/DisplayStringValueScriptableObject.hpp"
 #include "framework/variables/ISerialized.hpp"
 #include "framework/variables/ReactiveVariableMigrator.hpp"
@@ -163,8 +163,7 @@ protected:
     virtual std::string DisplayText(const T& value) const {
         if constexpr (ReactiveVariableDetail::IsOptional<T>::value) {
             if (!value) {
-                engine::LogMessage(engine::LogSeverity::Error,
-                                   "[ReactiveVariable] - " + _key + " has no value to display");
+                CoreLogger::Error(_key + " has no value to display", {"ReactiveVariable"});
                 return {};
             }
         }

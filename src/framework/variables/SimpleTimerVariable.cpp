@@ -1,6 +1,7 @@
 #include "framework/variables/SimpleTimerVariable.hpp"
 
 #include "engine/Engine.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "platform/InvariantFormat.hpp"
 #include "platform/TimeSpan.hpp"
 
@@ -28,8 +29,7 @@ void SimpleTimerVariable::StartWithInitialTime(std::int64_t seconds, std::functi
     }
     engine::Engine* running = engine::Engine::Current();
     if (running == nullptr) {
-        engine::LogMessage(engine::LogSeverity::Error, "[SimpleTimerVariable] - " + Key() +
-                                                           " cannot count down without a running engine");
+        TimeLogger::Error(Key() + " cannot count down without a running engine", {"SimpleTimerVariable"});
         return;
     }
     _scheduler = &running->GetScheduler();

@@ -1,6 +1,6 @@
 #include "framework/variables/Texture2DVariable.hpp"
 
-#include "engine/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +21,7 @@ int BigEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
 }
 
 void LogError(const std::string& message) {
-    engine::LogMessage(engine::LogSeverity::Error, "[Texture2DVariable] - " + message);
+    CoreLogger::Error(message, {"Texture2DVariable"});
 }
 
 } // namespace

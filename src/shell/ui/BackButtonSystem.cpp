@@ -1,9 +1,9 @@
 #include "shell/ui/BackButtonSystem.hpp"
 
 #include "engine/Engine.hpp"
-#include "engine/Log.hpp"
 #include "framework/Dispatcher.hpp"
 #include "framework/events/PopupEvent.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 #include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UISystem.hpp"
@@ -37,12 +37,12 @@ void BackButtonSystem::Initialize() {
 
 void BackButtonSystem::ListenToBackKey() {
     if (Dispatcher* dispatcher = Dispatcher::Instance()) {
-        dispatcher->SetOnBackPressed(engine::Bind(this, &BackButtonSystem::Check));
+        dispatcher->SetOnBackPressed(engine::Bind<&BackButtonSystem::Check>(this));
         return;
     }
     Dispatcher::RunOnMainWhenAvailable([this, life = LifeToken()] {
         if (!life.expired()) {
-            Dispatcher::Instance()->SetOnBackPressed(engine::Bind(this, &BackButtonSystem::Check));
+            Dispatcher::Instance()->SetOnBackPressed(engine::Bind<&BackButtonSystem::Check>(this));
         }
     });
 }
@@ -91,7 +91,7 @@ void BackButtonSystem::AskQuit() {
     buttons.emplace_back(
         "sys_generic_yes",
         [] {
-            engine::LogMessage(engine::LogSeverity::Info, "QUITTING!");
+            UILogger::Info("QUITTING!");
             if (engine::Engine* running = engine::Engine::Current()) {
                 running->RequestQuit();
             }

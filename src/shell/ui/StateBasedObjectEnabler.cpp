@@ -16,13 +16,13 @@ UISystem* StateBasedObjectEnabler::System() const {
 
 void StateBasedObjectEnabler::OnEnable() {
     if (UISystem* system = System()) {
-        system->onStateChanged().Add(engine::Bind(this, &StateBasedObjectEnabler::OnStateChanged));
+        system->onStateChanged().Add(engine::Bind<&StateBasedObjectEnabler::OnStateChanged>(this));
     }
 }
 
 void StateBasedObjectEnabler::OnDisable() {
     if (UISystem* system = System()) {
-        system->onStateChanged().Remove(engine::Bind(this, &StateBasedObjectEnabler::OnStateChanged));
+        system->onStateChanged().Remove(engine::Bind<&StateBasedObjectEnabler::OnStateChanged>(this));
     }
 }
 

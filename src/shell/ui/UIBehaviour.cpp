@@ -131,10 +131,10 @@ void UIBehaviour::OnEnable() {
     if (_uiSystem == nullptr) {
         return;
     }
-    _uiSystem->onStateChanged().Add(engine::Bind(this, &UIBehaviour::UISystem_OnStateChanged));
+    _uiSystem->onStateChanged().Add(engine::Bind<&UIBehaviour::UISystem_OnStateChanged>(this));
     if (!_conditionalRenderForStates.empty()) {
         _uiSystem->onStatesWillTransition().Add(
-            engine::Bind(this, &UIBehaviour::UISystem_OnStateWillTransition));
+            engine::Bind<&UIBehaviour::UISystem_OnStateWillTransition>(this));
     }
 }
 
@@ -142,10 +142,10 @@ void UIBehaviour::OnDisable() {
     if (_uiSystem == nullptr) {
         return;
     }
-    _uiSystem->onStateChanged().Remove(engine::Bind(this, &UIBehaviour::UISystem_OnStateChanged));
+    _uiSystem->onStateChanged().Remove(engine::Bind<&UIBehaviour::UISystem_OnStateChanged>(this));
     if (!_conditionalRenderForStates.empty()) {
         _uiSystem->onStatesWillTransition().Remove(
-            engine::Bind(this, &UIBehaviour::UISystem_OnStateWillTransition));
+            engine::Bind<&UIBehaviour::UISystem_OnStateWillTransition>(this));
     }
 }
 

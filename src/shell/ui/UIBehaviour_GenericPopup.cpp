@@ -22,14 +22,14 @@ UIBehaviour_GenericPopup::UIBehaviour_GenericPopup(UIBehaviourSettings settings,
 
 void UIBehaviour_GenericPopup::OnEnable() {
     UIBehaviour::OnEnable();
-    _popupEvent.Subscribe(engine::Bind(this, &UIBehaviour_GenericPopup::Open));
-    _popupCloseEvent.Subscribe(engine::Bind(this, &UIBehaviour_GenericPopup::Close));
+    _popupEvent.Subscribe(engine::Bind<&UIBehaviour_GenericPopup::Open>(this));
+    _popupCloseEvent.Subscribe(engine::Bind<&UIBehaviour_GenericPopup::Close>(this));
 }
 
 void UIBehaviour_GenericPopup::OnDisable() {
     UIBehaviour::OnDisable();
-    _popupEvent.Unsubscribe(engine::Bind(this, &UIBehaviour_GenericPopup::Open));
-    _popupCloseEvent.Unsubscribe(engine::Bind(this, &UIBehaviour_GenericPopup::Close));
+    _popupEvent.Unsubscribe(engine::Bind<&UIBehaviour_GenericPopup::Open>(this));
+    _popupCloseEvent.Unsubscribe(engine::Bind<&UIBehaviour_GenericPopup::Close>(this));
 }
 
 void UIBehaviour_GenericPopup::Open(std::string title, std::string description,

@@ -3,7 +3,7 @@
 #include "shell/ui/UIStateBase.hpp"
 
 UIStateButton::UIStateButton(UIStateBase& state) : _state(state) {
-    onClick().Add(engine::Bind(this, &UIStateButton::ActivateState));
+    onClick().Add(engine::Bind<&UIStateButton::ActivateState>(this));
 }
 
 void UIStateButton::ActivateState() {

@@ -260,7 +260,7 @@ TEST_F(TweenTest, ATweenLinkedToADestroyedObjectDiesWithoutCallbacks) {
                        .OnKill(Note("kill"));
     // Not linked, but its callback is bound to the listener: it must skip the dead object.
     float other = 0.0f;
-    Tween bound = Linear(other, 1.0f, 0.5f).OnComplete(engine::Bind(&listener, &Listener::Hear));
+    Tween bound = Linear(other, 1.0f, 0.5f).OnComplete(engine::Bind<&Listener::Hear>(&listener));
     StepFrames(10);
     object.Destroy(); // gone at the end of this frame; it still updates in it
     Step();

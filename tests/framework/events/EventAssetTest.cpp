@@ -26,14 +26,14 @@ TEST(EventAssetTest, ListenersRunAtOnceInSubscriptionOrderAsOftenAsTheySubscribe
     Listener a(calls, "a");
     Listener b(calls, "b");
     SimpleEvent event;
-    event.Subscribe(engine::Bind(&a, &Listener::Heard));
-    event.Subscribe(engine::Bind(&b, &Listener::Heard));
-    event.Subscribe(engine::Bind(&a, &Listener::Heard));
+    event.Subscribe(engine::Bind<&Listener::Heard>(&a));
+    event.Subscribe(engine::Bind<&Listener::Heard>(&b));
+    event.Subscribe(engine::Bind<&Listener::Heard>(&a));
     event.Invoke();
     EXPECT_THAT(calls, ElementsAre("a", "b", "a"));
 
     calls.clear();
-    event.Unsubscribe(engine::Bind(&a, &Listener::Heard));
+    event.Unsubscribe(engine::Bind<&Listener::Heard>(&a));
     event.Invoke();
     EXPECT_THAT(calls, ElementsAre("a", "b")) << "one unsubscribe takes one subscription out";
 }
@@ -65,15 +65,15 @@ TEST(SimpleEventOrderedTest, RunsByOrderNumberThenBySubscription) {
     Listener early(calls, "early");
     Listener later(calls, "late too");
     SimpleEventOrdered event;
-    event.Subscribe(engine::Bind(&late, &Listener::Heard), 5);
-    event.Subscribe(engine::Bind(&early, &Listener::Heard), -1);
-    event.Subscribe(engine::Bind(&later, &Listener::Heard), 5);
+    event.Subscribe(engine::Bind<&Listener::Heard>(&late), 5);
+    event.Subscribe(engine::Bind<&Listener::Heard>(&early), -1);
+    event.Subscribe(engine::Bind<&Listener::Heard>(&later), 5);
     event.Invoke();
     EXPECT_THAT(calls, ElementsAre("early", "late", "late too"));
 
     calls.clear();
-    event.Unsubscribe(engine::Bind(&late, &Listener::Heard), -1);
-    event.Unsubscribe(engine::Bind(&late, &Listener::Heard), 5);
+    event.Unsubscribe(engine::Bind<&Listener::Heard>(&late), -1);
+    event.Unsubscribe(engine::Bind<&Listener::Heard>(&late), 5);
     event.Invoke();
     EXPECT_THAT(calls, ElementsAre("early", "late too"));
 }

@@ -7,6 +7,7 @@
 #include "framework/localization/LocalizationSystem.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,8 @@ protected:
 
     engine::Scene& scene() { return _engine->ActiveScene(); }
     void Step() { _engine->Step(kFrame); }
+
+    OpenLogChannels channels{{"Localization"}, LogLevel::Warn};
 
     LogCapture log;
     LanguageVariable language{"PlayerData_Language", SystemLanguage::English};

@@ -4,6 +4,7 @@
 #include "framework/bus/Facade.hpp"
 #include "framework/localization/LogExceptionParameters.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -23,6 +24,7 @@ struct FormatCase {
 
 class FormatTable : public ::testing::TestWithParam<FormatCase> {
 protected:
+    OpenLogChannels channels{{"Localization"}, LogLevel::Warn};
     LogCapture log; // failing rows warn
 };
 
@@ -68,6 +70,7 @@ FormatValues Chain(int links) {
 }
 
 TEST(LocalizationFormatter, PassLimitIsTestedBeforeTheTextIsDone) {
+    OpenLogChannels channels{{"Localization"}, LogLevel::Warn};
     LogCapture log;
     EXPECT_EQ(LocalizationFormatter::Format("{0}", Chain(8)), "end");
     // The tenth pass leaves "end", but the limit is checked first.
@@ -90,6 +93,7 @@ TEST(LocalizationFormatter, AValueThatMultipliesItselfFailsAtOnce) {
 }
 
 TEST(LocalizationFormatter, FailureIsLoggedAsWarningWithTheCause) {
+    OpenLogChannels channels{{"Localization"}, LogLevel::Warn};
     LogCapture log;
     EXPECT_EQ(LocalizationFormatter::Format("{5} left", FormatValues{1, nullptr}),
               "key: {5} left, data: 1, null");
@@ -97,9 +101,10 @@ TEST(LocalizationFormatter, FailureIsLoggedAsWarningWithTheCause) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].severity, engine::LogSeverity::Warning);
     EXPECT_EQ(
-        lines[0].text.rfind("Error formatting key \"{5} left\" with data \"1,null\". It will return key: "
-                            "\"key\", data: \"data\" string for debugging. Error: ",
-                            0),
+        lines[0].text.rfind(
+            "[LOCALIZATION] Error formatting key \"{5} left\" with data \"1,null\". It will return key: "
+            "\"key\", data: \"data\" string for debugging. Error: ",
+            0),
         0u);
 }
 
@@ -117,6 +122,7 @@ public:
 };
 
 TEST(LocalizationFormatter, FailureIsReportedToAnalytics) {
+    OpenLogChannels channels{{"Localization"}, LogLevel::Warn};
     LogCapture log;
     Facade::CreateInstance();
     auto& analytics = Facade::Instance()->AddSystem<AnalyticsRecorder>();
@@ -126,12 +132,13 @@ TEST(LocalizationFormatter, FailureIsReportedToAnalytics) {
     try {
         std::rethrow_exception(analytics.exceptions[0].exception);
     } catch (const std::exception& failure) {
-        EXPECT_EQ(log.TakeLines().at(0).text, failure.what());
+        EXPECT_EQ(log.TakeLines().at(0).text, std::string("[LOCALIZATION] ") + failure.what());
     }
     Facade::RemoveInstance();
 }
 
 TEST(LocalizationFormatter, PassLimitNamesItself) {
+    OpenLogChannels channels{{"Localization"}, LogLevel::Warn};
     LogCapture log;
     LocalizationFormatter::Format("{0}", FormatValues{"{0}"});
     const std::vector<LoggedLine> lines = log.TakeLines();

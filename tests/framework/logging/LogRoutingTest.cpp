@@ -1,7 +1,6 @@
 #include "framework/logging/LogRouting.hpp"
 
 #include "engine/Context.hpp"
-#include "framework/utils/ErrorSink.hpp"
 #include "platform/PlatformContext.hpp"
 #include "platform/PlatformLog.hpp"
 #include "support/LogCapture.hpp"
@@ -13,30 +12,25 @@ namespace {
 
 class LogRoutingTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        platform::SetLogSink({});
-        ErrorSink::SetHandler({});
-    }
+    void TearDown() override { platform::SetLogSink({}); }
 
     engine::Context context;
     platform::PlatformContext platformContext;
     LogCapture capture;
 };
 
-TEST_F(LogRoutingTest, PlatformLinesAndHelperErrorsEndInTheEnginesDebugLog) {
+TEST_F(LogRoutingTest, PlatformLinesEndInTheEnginesDebugLog) {
     LogRouting::Install();
     platform::Log(platform::LogLevel::Debug, "d");
     platform::Log(platform::LogLevel::Info, "i");
     platform::Log(platform::LogLevel::Warning, "w");
     platform::Log(platform::LogLevel::Error, "e");
-    ErrorSink::Report("Invalid index: 4");
 
     using enum engine::LogSeverity;
     EXPECT_EQ(capture.TakeLines(), (std::vector<LoggedLine>{{Debug, "[PLATFORM] d"},
                                                             {Info, "[PLATFORM] i"},
                                                             {Warning, "[PLATFORM] w"},
-                                                            {Error, "[PLATFORM] e"},
-                                                            {Error, "Invalid index: 4"}}));
+                                                            {Error, "[PLATFORM] e"}}));
 }
 
 } // namespace

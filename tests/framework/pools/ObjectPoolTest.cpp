@@ -3,6 +3,7 @@
 #include "engine/Log.hpp"
 #include "framework/pools/ComponentPool.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -31,6 +32,7 @@ protected:
         engine::SetLogSink({});
     }
 
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     engine::Prefab prefab{"Block", [this](engine::SceneObject& o) { o.AddComponent<Serial>(built++); }};
     int built = 0;
     engine::SceneObject& holder = scene().CreateObject("Pool");

@@ -6,6 +6,7 @@
 #include "framework/variables/TypedVariables.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -258,10 +259,11 @@ TEST_F(ReactiveVariableTest, LabelsShowValueTextScoresAndNothingForAnAbsentRecor
     profile.OnEnable();
     EXPECT_EQ(profile.DisplayValue(), R"({"username":"ann","avatarId":3})");
     profile.Serialized_Load("not json");
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
     EXPECT_EQ(profile.DisplayValue(), "");
     EXPECT_THAT(log.TakeLines(),
-                ElementsAre(ErrorLine("[ReactiveVariable] - profile has no value to display")));
+                ElementsAre(ErrorLine("[CORE] [ReactiveVariable] profile has no value to display")));
 }
 
 TEST_F(ReactiveVariableTest, PlainReactiveValuesTellAtOnce) {

@@ -1,6 +1,7 @@
 #include "framework/variables/Texture2DVariable.hpp"
 
 #include "support/LogCapture.hpp"
+#include "support/LogChannels.hpp"
 
 #include <chrono>
 #include <filesystem>
@@ -81,6 +82,7 @@ TEST_F(Texture2DVariableTest, AFileThatIsNoPictureIsLeftAloneAndTheDefaultShows)
     const auto fallback = Texture2D::FromPng(Png(1, 1));
 
     Texture2DVariable picture(folder, "profile.png", fallback);
+    OpenLogChannels channels{{"Core"}, LogLevel::Warn};
     LogCapture log;
     EXPECT_EQ(picture.Value(), fallback);
     EXPECT_EQ(Bytes(path), damaged);
