@@ -60,7 +60,7 @@ void StorageSystem::Initialize() {
         StorageLogger::Error("[StorageSystem] - no " + configName() + ": nothing is loaded or saved");
     }
     if (engine::Engine* running = engine::Engine::Current()) {
-        const engine::Callback<void()> check = engine::Bind(this, &StorageSystem::SaveDueGroups);
+        const engine::Callback<void()> check = engine::Bind<&StorageSystem::SaveDueGroups>(this);
         running->Hooks(engine::FramePhase::EndOfFrame).Remove(check);
         running->Hooks(engine::FramePhase::EndOfFrame).Add(check);
     } else {
