@@ -108,8 +108,10 @@ TEST(BinaryTest, HelpAndVersion) {
 }
 
 TEST(BinaryTest, TerminationSignalEndsTheLoopCleanly) {
+    // Late enough that a start slowed by a loaded machine or the sanitizers has put its
+    // handler in place: a signal before that ends the process the default way.
     const auto result =
-        testsupport::RunProcess(kBinary, {"--headless", "--data-dir", TempDataDir("signal")}, 300);
+        testsupport::RunProcess(kBinary, {"--headless", "--data-dir", TempDataDir("signal")}, 3000);
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exitCode, 0) << result.output;
 }
