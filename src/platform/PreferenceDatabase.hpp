@@ -68,7 +68,6 @@ public:
     // Never fails (see Damage above).
     static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file,
                                                     PostToMain postToMain = {});
-    static std::unique_ptr<PreferenceDatabase> Open(const std::filesystem::path& file);
     // Moves a closed database file and its journal to "<file>.corrupt-<stamp>" (see
     // MoveAside), as Open does with a damaged one.
     static std::optional<std::filesystem::path> MoveAsideFiles(const std::filesystem::path& file,

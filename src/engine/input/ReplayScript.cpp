@@ -164,7 +164,7 @@ ReplayPlayer::ReplayPlayer(ReplayScript script, Vector2 referenceSize)
     : _script(std::move(script)), _referenceSize(referenceSize) {}
 
 bool ReplayPlayer::Finished() const {
-    return _next >= _script.Actions().size() && !_gliding && _now + kTimeTolerance >= _waitUntil;
+    return _next >= _script.Actions().size() && !_gliding && _now + Time::kTimeEpsilon >= _waitUntil;
 }
 
 Vector2 ReplayPlayer::ToScreen(Vector2 reference) const {
