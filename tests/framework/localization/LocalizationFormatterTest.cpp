@@ -80,6 +80,7 @@ TEST(LocalizationFormatter, PassLimitIsTestedBeforeTheTextIsDone) {
 // Eight self-references in one value multiply the text by eight in every pass: without a
 // bound the tenth pass needs gigabytes.
 TEST(LocalizationFormatter, AValueThatMultipliesItselfFailsAtOnce) {
+    OpenLogChannels channels{{"Localization"}, LogLevel::Warn};
     LogCapture log;
     std::string repeated;
     for (int i = 0; i < 8; ++i) {

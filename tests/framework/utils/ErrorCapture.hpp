@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
 #include "framework/logging/LogChannel.hpp"
 #include "framework/logging/LogUtils.hpp"
@@ -28,4 +29,8 @@ protected:
     }
 
     std::vector<std::string> errors;
+
+private:
+    // The channel's level and the sink live in a context; these helpers run without an engine.
+    engine::Context _context;
 };
