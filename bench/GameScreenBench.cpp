@@ -76,7 +76,7 @@ public:
         Assets().minUnlockPopupPower.SetValue(std::numeric_limits<int>::max());
         _root.Progress().levelProgressSettings.SetValue(LevelProgressSettings{
             {{0, CompleteLevelRequirements::NumberOfBlocksRemoved, std::numeric_limits<int>::max(), 0, 0}}});
-        Find<engine::ui::Button>("Main Menu/Content/New Game Button").onClick().Invoke();
+        Find<engine::ui::Button>("Main Menu/Content/New Game Button").OnClick().Invoke();
         Settle();
         _controller = _engine.FindObjectOfType<BoardController>();
     }

@@ -21,7 +21,7 @@ engine::DelayedCall CallLater(double seconds, std::function<void()> action, std:
 }
 
 double SecondsSinceStart() {
-    return engine::Time::realtimeSinceStartup();
+    return engine::Time::RealtimeSinceStartup();
 }
 
 namespace {

@@ -38,7 +38,7 @@ engine::ui::Label& BlockTile::AddNumber(engine::SceneObject& object, float edge)
     engine::ui::Label& number = ui_parts::AddLabel(object, "Value", edge * kNumberShare, {0, 0}, {1, 1});
     number.SetBold(true);
     number.SetAutoSize(true);
-    number.SetFontSizeRange(number.fontSize() / 2, number.fontSize());
+    number.SetFontSizeRange(number.FontSize() / 2, number.FontSize());
     engine::ui::RectTransform::Of(number.Owner())->SetSizeDelta({-2 * edge * kNumberMarginShare, 0});
     return number;
 }

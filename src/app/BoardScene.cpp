@@ -98,7 +98,7 @@ void AddHomeButton(SceneObject& header, float headerHeight, GameRoot& root) {
     home.caption.SetText("\u2630");
     home.caption.SetFontSizeRange(kHomeGlyphSize, kHomeGlyphSize);
     UISystem* system = root.Ui();
-    home.button.onClick().Add([system, &gameState = root.Board().gameState] {
+    home.button.OnClick().Add([system, &gameState = root.Board().gameState] {
         if (BoardIdle(gameState)) {
             system->OnBack_Screen();
         }

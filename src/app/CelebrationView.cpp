@@ -103,7 +103,7 @@ GratificationAnimationController& BuildCelebration(SceneObject& canvas, GameRoot
     auto& celebration = overlay.AddComponent<GratificationAnimationController>(references);
     end.Events().Add(engine::Bind<&GratificationAnimationController::AwardDiamonds>(&celebration));
     end.Events().Add(engine::Bind<&GratificationAnimationController::Hide>(&celebration));
-    tap.onClick().Add(engine::Bind<&GratificationAnimationController::Hide>(&celebration));
+    tap.OnClick().Add(engine::Bind<&GratificationAnimationController::Hide>(&celebration));
     return celebration;
 }
 

@@ -324,8 +324,8 @@ void GameRoot::RegisterSystems() {
 }
 
 void GameRoot::ConfigureSystems() {
-    _device.SetScreenSize(engine::Screen::width(), engine::Screen::height());
-    _device.SetScreenDpi(engine::Screen::dpi());
+    _device.SetScreenSize(engine::Screen::Width(), engine::Screen::Height());
+    _device.SetScreenDpi(engine::Screen::Dpi());
     _registry.Configure(_initializer, _engine.GetResources());
     _ui = dynamic_cast<UISystem*>(_registry.Find(UISystem::kName));
     if (_ui == nullptr) {

@@ -101,9 +101,9 @@ engine::SceneObject& BuildMainMenu(engine::Scene& scene, GameRoot& root, const M
     // Last, so that it finds the widgets it switches in place.
     auto& screen = canvas.AddComponent<MainMenuScreen>(std::move(settings), std::move(menu));
     for (engine::ui::Button* button : {&newGame.button, &restart.button}) {
-        button->onClick().Add(engine::Bind<&MainMenuScreen::OnNewGameButtonPressed>(&screen));
+        button->OnClick().Add(engine::Bind<&MainMenuScreen::OnNewGameButtonPressed>(&screen));
     }
-    continueGame.button.onClick().Add(actions.continueGame);
+    continueGame.button.OnClick().Add(actions.continueGame);
     return continueGroup;
 }
 

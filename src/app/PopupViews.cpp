@@ -105,7 +105,7 @@ PopupFrame AddPopupFrame(engine::Scene& scene, std::string name, int sortingOrde
 }
 
 ui::Label& AddPanelText(SceneObject& panel, std::string name, TextSlot slot) {
-    const float width = panel.GetComponent<ui::RectTransform>()->sizeDelta().x - 2 * kPanelTextMargin;
+    const float width = panel.GetComponent<ui::RectTransform>()->SizeDelta().x - 2 * kPanelTextMargin;
     ui::Label& label =
         ui_parts::AddLabelAt(panel, std::move(name), slot.size, {width, slot.height}, slot.fromTop);
     label.SetAutoSize(true);
@@ -168,7 +168,7 @@ QueuedPopupParts AddQueuedPopup(engine::Scene& scene, GameRoot& root, std::strin
                                                        kQueuedButtonFromTop, ui_parts::kGreen);
     ui_parts::Localize(button.caption, root.Localization(), std::move(buttonKey), TextCase::UPPERCASE);
     UISystem* system = root.Ui();
-    button.button.onClick().Add([system] { system->OnBack(); });
+    button.button.OnClick().Add([system] { system->OnBack(); });
     AnswerBackKey(button.object, root);
     return {frame.canvas, text, subject};
 }
@@ -250,7 +250,7 @@ void BuildGenericPopup(engine::Scene& scene, GameRoot& root) {
     closeRect.SetAnchors({1, 1}, {1, 1});
     closeRect.SetAnchoredPosition({-kCloseButtonInset, -kCloseButtonInset});
     close.caption.SetText("\u2715");
-    close.button.onClick().Add([&root] { root.PopupClose().Invoke(); });
+    close.button.OnClick().Add([&root] { root.PopupClose().Invoke(); });
     AnswerBackKey(close.object, root);
 
     frame.canvas.AddComponent<UIBehaviour_GenericPopup>(

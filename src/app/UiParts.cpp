@@ -113,7 +113,7 @@ ButtonParts MakeButton(engine::SceneObject& object, engine::Vector2 size, engine
     caption.SetBold(true);
     // Long words of some languages shrink to fit, clear of the rounded ends.
     caption.SetAutoSize(true);
-    caption.SetFontSizeRange(caption.fontSize() / 2, caption.fontSize());
+    caption.SetFontSizeRange(caption.FontSize() / 2, caption.FontSize());
     engine::ui::RectTransform::Of(caption.Owner())->SetSizeDelta({-size.y * kButtonRoundness * 2, 0});
     return {object, button, caption};
 }

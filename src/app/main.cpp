@@ -18,8 +18,8 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
-#include <thread>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         if (options.windowSize) {
             const auto fit = engine::WindowFit::For(options.windowSize->first, options.windowSize->second);
             software->PlaceInWindow(fit);
-            fit.Publish(engine::Screen::dpi());
+            fit.Publish(engine::Screen::Dpi());
         } else {
             engine::Screen::Set(software->Width(), software->Height());
         }

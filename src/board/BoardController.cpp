@@ -122,7 +122,7 @@ Board::TopElementsController* BoardController::TopElementsController() {
 
 float BoardController::GameCanvasScale() const {
     const auto* rect = Owner().GetComponent<engine::ui::RectTransform>();
-    return rect != nullptr ? rect->localScale().x : 1.0f;
+    return rect != nullptr ? rect->LocalScale().x : 1.0f;
 }
 
 // ---- Starting, continuing and ending games ----

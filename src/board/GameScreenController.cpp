@@ -15,7 +15,7 @@ namespace Kestrion::Tallyworks::Board {
 namespace {
 
 float Height(const engine::ui::RectTransform* rect) {
-    return rect != nullptr ? rect->rect().height : 0.0f;
+    return rect != nullptr ? rect->GetRect().height : 0.0f;
 }
 
 void Place(engine::ui::RectTransform* rect, float y) {
@@ -73,17 +73,17 @@ void GameScreenController::CalculateAndApplyBounds() {
     _rows = settings.Rows;
     _columns = settings.Columns;
 
-    const auto screenHeight = static_cast<float>(engine::Screen::height());
+    const auto screenHeight = static_cast<float>(engine::Screen::Height());
     const float canvasRectHeight = Height(keeper.GameCanvasRectTransform());
     _scaleRatio = canvasRectHeight > 0.0f ? screenHeight / canvasRectHeight : 1.0f;
     _canvasHeight = screenHeight / _scaleRatio;
     _separator = SEPARATOR / _scaleRatio;
     // The header may cover the audio ad's space, but on a low-density screen the ad is
     // smaller than the header: the difference must not lift the header above the screen.
-    _audioAdAllowance = std::max(0.0f, engine::Screen::dpi() / kReferenceDpi * kAudioAdHeight / _scaleRatio -
+    _audioAdAllowance = std::max(0.0f, engine::Screen::Dpi() / kReferenceDpi * kAudioAdHeight / _scaleRatio -
                                            Height(keeper.TopElementsResizable()));
 
-    const engine::Rect safeArea = engine::Screen::safeArea();
+    const engine::Rect safeArea = engine::Screen::GetSafeArea();
     Log(Format("Safe area (x:%.2f, y:%.2f, width:%.2f, height:%.2f)", safeArea.x, safeArea.y, safeArea.width,
                safeArea.height));
     _safeAreaTop = (screenHeight - safeArea.height - safeArea.y) / _scaleRatio;
@@ -125,7 +125,7 @@ void GameScreenController::CalculateAndApplyBounds() {
     }
 
     const engine::ui::RectTransform* blocks = keeper.BlocksContainerRectTransform();
-    const engine::Vector2 origin = blocks != nullptr ? blocks->anchoredPosition() : engine::Vector2{};
+    const engine::Vector2 origin = blocks != nullptr ? blocks->AnchoredPosition() : engine::Vector2{};
     const engine::Vector2 halfBoard{_boardWidth / 2.0f, _boardHeight / 2.0f};
     const engine::Vector2 halfCell{cell / 2.0f, cell / 2.0f};
     _bottomLeft = origin - halfBoard + halfCell;
@@ -134,7 +134,7 @@ void GameScreenController::CalculateAndApplyBounds() {
     const float powerUpsY = y - _boardHeight - 2.0f * _separator;
     if (engine::ui::RectTransform* animations = keeper.PowerUpsAnimationsContainer()) {
         animations->SetSizeDelta(
-            {animations->sizeDelta().x, 2.0f * _separator + powerUpsY + _canvasHeight - _safeAreaBottom});
+            {animations->SizeDelta().x, 2.0f * _separator + powerUpsY + _canvasHeight - _safeAreaBottom});
     }
     Place(keeper.PowerUpsResizable(), powerUpsY);
 }

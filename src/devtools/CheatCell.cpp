@@ -43,13 +43,13 @@ void CheatCell::OnValueChanged(const std::string& text) {
 
 void CheatCell::OnEnable() {
     if (_inputField != nullptr) {
-        _inputField->onValueChanged().Add(engine::Bind<&CheatCell::OnValueChanged>(this));
+        _inputField->OnValueChanged().Add(engine::Bind<&CheatCell::OnValueChanged>(this));
     }
 }
 
 void CheatCell::OnDisable() {
     if (_inputField != nullptr) {
-        _inputField->onValueChanged().Remove(engine::Bind<&CheatCell::OnValueChanged>(this));
+        _inputField->OnValueChanged().Remove(engine::Bind<&CheatCell::OnValueChanged>(this));
     }
 }
 

@@ -68,11 +68,11 @@ void CheatMenuController::OnP2EUserToggleChanged() {
 
 void CheatMenuController::StartListening() {
     if (_menu.diamondsInputField != nullptr) {
-        _menu.diamondsInputField->onValueChanged().Add(
+        _menu.diamondsInputField->OnValueChanged().Add(
             engine::Bind<&CheatMenuController::OnDiamondsValueChanged>(this));
     }
     if (_menu.levelMergesCountInputField != nullptr) {
-        _menu.levelMergesCountInputField->onValueChanged().Add(
+        _menu.levelMergesCountInputField->OnValueChanged().Add(
             engine::Bind<&CheatMenuController::OnLevelMergesCountValueChanged>(this));
     }
     if (_menu.p2eUserToggle != nullptr) {
@@ -82,11 +82,11 @@ void CheatMenuController::StartListening() {
 
 void CheatMenuController::StopListening() {
     if (_menu.diamondsInputField != nullptr) {
-        _menu.diamondsInputField->onValueChanged().Remove(
+        _menu.diamondsInputField->OnValueChanged().Remove(
             engine::Bind<&CheatMenuController::OnDiamondsValueChanged>(this));
     }
     if (_menu.levelMergesCountInputField != nullptr) {
-        _menu.levelMergesCountInputField->onValueChanged().Remove(
+        _menu.levelMergesCountInputField->OnValueChanged().Remove(
             engine::Bind<&CheatMenuController::OnLevelMergesCountValueChanged>(this));
     }
     if (_menu.p2eUserToggle != nullptr) {

@@ -63,13 +63,13 @@ struct Rect {
     float height = 0.0f;
 
     friend constexpr bool operator==(Rect, Rect) = default;
-    constexpr float xMin() const { return x; }
-    constexpr float yMin() const { return y; }
-    constexpr float xMax() const { return x + width; }
-    constexpr float yMax() const { return y + height; }
+    constexpr float XMin() const { return x; }
+    constexpr float YMin() const { return y; }
+    constexpr float XMax() const { return x + width; }
+    constexpr float YMax() const { return y + height; }
     constexpr Vector2 Center() const { return {x + width / 2, y + height / 2}; }
     constexpr bool Contains(Vector2 p) const {
-        return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax();
+        return p.x >= x && p.x <= XMax() && p.y >= y && p.y <= YMax();
     }
 };
 

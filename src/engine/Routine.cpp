@@ -20,7 +20,7 @@ void LogRoutineError(const std::exception_ptr& error) {
 
 namespace detail {
 void BeginWait(Routine::Handle handle, RoutineWait wait) {
-    wait.frame = Time::frameCount();
+    wait.frame = Time::FrameCount();
     handle.promise().wait = std::move(wait);
     handle.promise().child = {};
 }
@@ -34,13 +34,13 @@ void WaitFrames::await_suspend(Routine::Handle h) const {
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
     RoutineWait wait(RoutineWait::Kind::ScaledSeconds);
-    wait.until = Time::time() + seconds;
+    wait.until = Time::GetTime() + seconds;
     detail::BeginWait(h, std::move(wait));
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     RoutineWait wait(RoutineWait::Kind::RealSeconds);
-    wait.until = Time::realtimeSinceStartup() + seconds;
+    wait.until = Time::RealtimeSinceStartup() + seconds;
     detail::BeginWait(h, std::move(wait));
 }
 
@@ -103,7 +103,7 @@ bool Routine::Ready(Handle handle) {
     }
     auto& promise = handle.promise();
     const RoutineWait& wait = promise.wait;
-    const std::int64_t frame = Time::frameCount();
+    const std::int64_t frame = Time::FrameCount();
     switch (wait.kind) {
     case RoutineWait::Kind::Child:
         if (Ready(promise.child)) {
@@ -117,9 +117,9 @@ bool Routine::Ready(Handle handle) {
     case RoutineWait::Kind::Frames:
         return frame >= wait.frame + wait.frames;
     case RoutineWait::Kind::ScaledSeconds:
-        return frame > wait.frame && Time::time() + Time::kTimeEpsilon >= wait.until;
+        return frame > wait.frame && Time::GetTime() + Time::kTimeEpsilon >= wait.until;
     case RoutineWait::Kind::RealSeconds:
-        return frame > wait.frame && Time::realtimeSinceStartup() + Time::kTimeEpsilon >= wait.until;
+        return frame > wait.frame && Time::RealtimeSinceStartup() + Time::kTimeEpsilon >= wait.until;
     case RoutineWait::Kind::Until:
         return frame > wait.frame && wait.test && wait.test();
     case RoutineWait::Kind::While:

@@ -118,8 +118,8 @@ DelayedCall Scheduler::CallLater(double seconds, std::function<void()> action, T
     call.state = std::make_shared<DelayedCall::State>();
     call.action = std::move(action);
     call.mode = mode;
-    call.until = (mode == TimeMode::Scaled ? Time::time() : Time::realtimeSinceStartup()) + seconds;
-    call.frame = Time::frameCount();
+    call.until = (mode == TimeMode::Scaled ? Time::GetTime() : Time::RealtimeSinceStartup()) + seconds;
+    call.frame = Time::FrameCount();
     call.tracked = !life.expired();
     call.life = std::move(life);
     DelayedCall handle(call.state);
@@ -128,10 +128,10 @@ DelayedCall Scheduler::CallLater(double seconds, std::function<void()> action, T
 }
 
 bool Scheduler::Due(const Pending& call) const {
-    if (Time::frameCount() <= call.frame) {
+    if (Time::FrameCount() <= call.frame) {
         return false;
     }
-    const double now = call.mode == TimeMode::Scaled ? Time::time() : Time::realtimeSinceStartup();
+    const double now = call.mode == TimeMode::Scaled ? Time::GetTime() : Time::RealtimeSinceStartup();
     return now + Time::kTimeEpsilon >= call.until;
 }
 

@@ -18,10 +18,10 @@ struct ScreenMetrics {
 // override it for tests. Without an engine it reads as the defaults.
 class Screen {
 public:
-    static int width() { return Metrics().width; }
-    static int height() { return Metrics().height; }
-    static float dpi() { return Metrics().dpi; }
-    static Rect safeArea() { return Metrics().safeArea; }
+    static int Width() { return Metrics().width; }
+    static int Height() { return Metrics().height; }
+    static float Dpi() { return Metrics().dpi; }
+    static Rect GetSafeArea() { return Metrics().safeArea; }
     static void Set(int width, int height, float dpi, Rect safeArea) {
         ContextSlot<ScreenMetrics>() = ScreenMetrics{width, height, dpi, safeArea};
     }

@@ -4,25 +4,25 @@
 
 namespace engine {
 
-double Time::deltaTime() {
+double Time::DeltaTime() {
     return Engine::Current() ? Engine::Current()->DeltaTime() : 0.0;
 }
-double Time::unscaledDeltaTime() {
+double Time::UnscaledDeltaTime() {
     return Engine::Current() ? Engine::Current()->UnscaledDeltaTime() : 0.0;
 }
-double Time::time() {
+double Time::GetTime() {
     return Engine::Current() ? Engine::Current()->Time() : 0.0;
 }
-double Time::unscaledTime() {
+double Time::UnscaledTime() {
     return Engine::Current() ? Engine::Current()->UnscaledTime() : 0.0;
 }
-double Time::realtimeSinceStartup() {
+double Time::RealtimeSinceStartup() {
     return Engine::Current() ? Engine::Current()->RealtimeSinceStartup() : 0.0;
 }
-std::int64_t Time::frameCount() {
+std::int64_t Time::FrameCount() {
     return Engine::Current() ? Engine::Current()->FrameCount() : 0;
 }
-double Time::timeScale() {
+double Time::TimeScale() {
     return Engine::Current() ? Engine::Current()->TimeScale() : 1.0;
 }
 void Time::SetTimeScale(double scale) {
@@ -30,7 +30,7 @@ void Time::SetTimeScale(double scale) {
         Engine::Current()->SetTimeScale(scale);
     }
 }
-int Time::targetFrameRate() {
+int Time::TargetFrameRate() {
     return Engine::Current() ? Engine::Current()->TargetFrameRate() : -1;
 }
 void Time::SetTargetFrameRate(int framesPerSecond) {

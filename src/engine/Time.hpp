@@ -14,15 +14,15 @@ public:
     // allows this much.
     static constexpr double kTimeEpsilon = 1e-7;
 
-    static double deltaTime();
-    static double unscaledDeltaTime();
-    static double time();
-    static double unscaledTime();
-    static double realtimeSinceStartup();
-    static std::int64_t frameCount();
-    static double timeScale();
+    static double DeltaTime();
+    static double UnscaledDeltaTime();
+    static double GetTime();
+    static double UnscaledTime();
+    static double RealtimeSinceStartup();
+    static std::int64_t FrameCount();
+    static double TimeScale();
     static void SetTimeScale(double scale);
-    static int targetFrameRate();
+    static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 };
 

@@ -35,10 +35,10 @@ BasicLevelProgressBar::BasicLevelProgressBar(Parts parts)
 
 void BasicLevelProgressBar::Start() {
     if (const engine::ui::RectTransform* background = _progressFillBackground.Get()) {
-        _maxWidth = background->rect().width;
+        _maxWidth = background->GetRect().width;
     }
     if (const engine::ui::RectTransform* fill = _progressBarFill.Get()) {
-        _height = fill->rect().height;
+        _height = fill->GetRect().height;
     }
     _xpManager->FindProgressTarget();
     SetFillSize(_xpManager->Completion());

@@ -69,13 +69,13 @@ void LevelProgressPopup::Show() {
     if (const engine::ui::RectTransform* board = _boardBackground.Get()) {
         for (engine::ui::RectTransform* rect : {_levelDetailsBackground.Get(), _overlay.Get()}) {
             if (rect != nullptr) {
-                rect->SetAnchoredPosition(board->anchoredPosition());
+                rect->SetAnchoredPosition(board->AnchoredPosition());
             }
         }
         if (engine::ui::RectTransform* details = _levelDetailsBackground.Get()) {
             // Through the size delta, so that it holds on point and on stretched anchors alike.
-            engine::Vector2 size = details->sizeDelta();
-            size.y += board->rect().height - details->rect().height;
+            engine::Vector2 size = details->SizeDelta();
+            size.y += board->GetRect().height - details->GetRect().height;
             details->SetSizeDelta(size);
         }
     }

@@ -55,8 +55,8 @@ engine::Routine DisplayAnimatedBlocksController::RotateGlow() {
     const float direction = GetEngine().GetRandom().Range(0, 2) == 0 ? -1.0f : 1.0f;
     while (true) {
         if (_blocks.radialGlow != nullptr) {
-            engine::Vector3 angles = _blocks.radialGlow->localEulerAngles();
-            angles.z += direction * _blocks.rotationSpeed * static_cast<float>(engine::Time::deltaTime());
+            engine::Vector3 angles = _blocks.radialGlow->LocalEulerAngles();
+            angles.z += direction * _blocks.rotationSpeed * static_cast<float>(engine::Time::DeltaTime());
             _blocks.radialGlow->SetLocalEulerAngles(angles);
         }
         co_await engine::NextFrame{};

@@ -23,7 +23,7 @@ void GameStartupController::OnDisable() {
 }
 
 void GameStartupController::OnApplicationPause(bool paused) {
-    const auto now = static_cast<float>(engine::Time::realtimeSinceStartup());
+    const auto now = static_cast<float>(engine::Time::RealtimeSinceStartup());
     if (paused) {
         _pauseStartTime = now;
     } else if (_isPaused) {
@@ -34,7 +34,7 @@ void GameStartupController::OnApplicationPause(bool paused) {
 
 void GameStartupController::HandleSystemsInitialized() {
     // The default rounding mode sends halves to the even neighbour.
-    const int seconds = static_cast<int>(std::nearbyint(engine::Time::realtimeSinceStartup() - _pauseTime));
+    const int seconds = static_cast<int>(std::nearbyint(engine::Time::RealtimeSinceStartup() - _pauseTime));
     Kestrion::Tallyworks::Analytics::CustomAnalyticsShortcuts::LogEvent("startup_time", "seconds", seconds);
     Log::Message("startup_time: " + std::to_string(seconds), "GameStartupController", 0);
 }

@@ -13,11 +13,11 @@ void ProgressBar::SetFillAmount(float value) {
     if (_fillBar == nullptr || bar == nullptr) {
         return;
     }
-    const engine::Vector2 target{-bar->rect().width * (1.0f - _fillAmount), 0.0f};
+    const engine::Vector2 target{-bar->GetRect().width * (1.0f - _fillAmount), 0.0f};
     _moveTween.Kill();
     engine::ui::RectTransform* fill = _fillBar;
     _moveTween =
-        engine::tween::Tweens::To([fill] { return fill->anchoredPosition(); },
+        engine::tween::Tweens::To([fill] { return fill->AnchoredPosition(); },
                                   [fill](engine::Vector2 position) { fill->SetAnchoredPosition(position); },
                                   target, kMoveDuration)
             .SetEase(engine::tween::Ease::Linear)

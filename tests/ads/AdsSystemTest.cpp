@@ -205,7 +205,7 @@ TEST_F(AdsSystemTest, TheBusAdapterAnswersForTheService) {
                 ElementsAre(ActionsForDeviceGroup::disable_mrec));
     Seconds(2);
     EXPECT_NEAR(Bus().Execute<float>(AdsCommands::InterstitialAdsTimePassedSinceShown),
-                engine::Time::realtimeSinceStartup(), 1e-3);
+                engine::Time::RealtimeSinceStartup(), 1e-3);
 
     int rewarded = 0;
     EXPECT_EQ(Bus().Execute<std::string>(AdsCommands::AttemptShowRewarded,

@@ -290,7 +290,7 @@ TEST_P(AppResumeTest, OnlyALongerPauseThanTheRemoteMinimumAsksForAnInterstitial)
     StartReady();
 
     pause.Invoke(true);
-    EXPECT_FLOAT_EQ(ads->pausedAt(), static_cast<float>(engine::Time::realtimeSinceStartup()));
+    EXPECT_FLOAT_EQ(ads->pausedAt(), static_cast<float>(engine::Time::RealtimeSinceStartup()));
     Seconds(GetParam().pauseSeconds);
     pause.Invoke(false);
     Step();

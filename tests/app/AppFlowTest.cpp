@@ -110,7 +110,7 @@ protected:
         return *found;
     }
     void Click(const std::string& path) {
-        Object(path).GetComponent<engine::ui::Button>()->onClick().Invoke();
+        Object(path).GetComponent<engine::ui::Button>()->OnClick().Invoke();
     }
     bool Shown(const std::string& path) { return Object(path).ActiveInHierarchy(); }
 
@@ -168,7 +168,7 @@ protected:
         events.Invoke(EventType::PointerUp, block(cells.back()), {});
     }
     std::string Text(const std::string& path) {
-        return Object(path).GetComponent<engine::ui::Label>()->text();
+        return Object(path).GetComponent<engine::ui::Label>()->Text();
     }
     // Every clip the game has started, in order.
     std::vector<std::string> ClipsPlayed() {
@@ -218,7 +218,7 @@ TEST_F(AppFlowTest, LoadingSceneStartsTheServicesThenTheMenuOffersANewGame) {
     EXPECT_NE(engine.FindObjectOfType<GameStartupController>(), nullptr) << "it outlives the loading scene";
     EXPECT_TRUE(Shown("Main Menu/Content/New Game Button"));
     EXPECT_FALSE(Shown("Main Menu/Content/Continue"));
-    EXPECT_EQ(Object("Main Menu/Content/New Game Button/Caption").GetComponent<engine::ui::Label>()->text(),
+    EXPECT_EQ(Object("Main Menu/Content/New Game Button/Caption").GetComponent<engine::ui::Label>()->Text(),
               "NEW GAME");
     const auto& events = dynamic_cast<platform::LocalAnalyticsService&>(root->Analytics()).Events();
     EXPECT_EQ(
@@ -278,9 +278,9 @@ TEST_F(AppFlowTest, ANewHighestBlockShowsTheUnlockPopupAndTheBoardTakesInputAfte
     EXPECT_EQ(State(), GameState::ShowingPopups);
     StepFor(0.3);
     EXPECT_EQ(
-        Object("Block Unlocked Popup/Content/Panel/Subject/Value").GetComponent<engine::ui::Label>()->text(),
+        Object("Block Unlocked Popup/Content/Panel/Subject/Value").GetComponent<engine::ui::Label>()->Text(),
         "512");
-    EXPECT_EQ(Object("Block Unlocked Popup/Content/Panel/Title").GetComponent<engine::ui::Label>()->text(),
+    EXPECT_EQ(Object("Block Unlocked Popup/Content/Panel/Title").GetComponent<engine::ui::Label>()->Text(),
               "NEW BLOCK!");
 
     // The back key answers the popup as its OK button would.
@@ -305,17 +305,17 @@ TEST_F(AppFlowTest, NewGameWithAGameInProgressAsksFirst) {
     Click("Main Menu/Content/Continue/New Game Button");
     StepFor(0.3);
     EXPECT_EQ(Current(), &root->Shell().genericPopup);
-    EXPECT_EQ(Object("Generic Popup/Content/Panel/Title").GetComponent<engine::ui::Label>()->text(),
+    EXPECT_EQ(Object("Generic Popup/Content/Panel/Title").GetComponent<engine::ui::Label>()->Text(),
               "New game?");
     ASSERT_EQ(question->Buttons().size(), 2u);
-    question->Buttons()[1]->GetComponent<engine::ui::Button>()->onClick().Invoke();
+    question->Buttons()[1]->GetComponent<engine::ui::Button>()->OnClick().Invoke();
     StepFor(0.5);
     EXPECT_EQ(Current(), &root->Shell().mainMenu);
     EXPECT_EQ(SavedGrid(), dealt);
 
     Click("Main Menu/Content/Continue/New Game Button");
     StepFor(0.3);
-    question->Buttons()[0]->GetComponent<engine::ui::Button>()->onClick().Invoke();
+    question->Buttons()[0]->GetComponent<engine::ui::Button>()->OnClick().Invoke();
     StepUntil([&] { return State() == GameState::ReadyForInput && Current() == &root->Shell().game; });
     StepFor(1.0);
     EXPECT_NE(SavedGrid(), dealt);
@@ -348,7 +348,7 @@ TEST_F(AppFlowTest, TheBackKeyOnTheMenuAsksToQuit) {
     engine.Pointer().PushBackKey();
     StepFor(0.3);
     EXPECT_EQ(Current(), &root->Shell().genericPopup);
-    EXPECT_EQ(Object("Generic Popup/Content/Panel/Description").GetComponent<engine::ui::Label>()->text(),
+    EXPECT_EQ(Object("Generic Popup/Content/Panel/Description").GetComponent<engine::ui::Label>()->Text(),
               "Do you want to quit the game?");
     // The corner cross, or the back key, says no.
     engine.Pointer().PushBackKey();
@@ -361,7 +361,7 @@ TEST_F(AppFlowTest, TheBackKeyOnTheMenuAsksToQuit) {
     engine.FindObjectOfType<UIBehaviour_GenericPopup>()
         ->Buttons()[0]
         ->GetComponent<engine::ui::Button>()
-        ->onClick()
+        ->OnClick()
         .Invoke();
     EXPECT_TRUE(engine.QuitRequested());
 }
@@ -394,7 +394,7 @@ TEST_F(AppFlowTest, ALongChainClimbsTheLadderShowsItsComboAndCelebratesWithDiamo
     const engine::SceneObject* combo = texts[0]->Owner().Find("Combo");
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(combo->ActiveInHierarchy());
-    EXPECT_EQ(combo->GetComponent<engine::ui::Label>()->text(), "Combo x8");
+    EXPECT_EQ(combo->GetComponent<engine::ui::Label>()->Text(), "Combo x8");
     EXPECT_EQ(ClipsPlayed().back(), "audio/combo_chime.wav");
 
     StepFor(0.5);
@@ -428,9 +428,9 @@ TEST_F(AppFlowTest, AWindowResizedMidChainKeepsTheBoardAndTheHeldChain) {
                                ->Block->Owner()
                                .GetComponent<engine::ui::RectTransform>();
         const float scale = rect->ScaleFactor();
-        const engine::Vector2 units = rect->position();
+        const engine::Vector2 units = rect->Position();
         return window.ToWindow(
-            {units.x * scale, static_cast<float>(engine::Screen::height()) - units.y * scale});
+            {units.x * scale, static_cast<float>(engine::Screen::Height()) - units.y * scale});
     };
     const auto pointer = [&](Kind kind, Cell cell) {
         engine.Pointer().Push({kind, window.ToScreen(atCell(cell))});
@@ -494,7 +494,7 @@ TEST_F(AppFlowTest, TheMoveThatCompletesALevelOpensTheLevelUpPopupAndClosingItMo
     EXPECT_EQ(root->Progress().currentLevelProgress.Value(), 0.0f);
     EXPECT_EQ(Object("Game Canvas/Level Progress/Fill Background/Fill")
                   .GetComponent<engine::ui::RectTransform>()
-                  ->sizeDelta()
+                  ->SizeDelta()
                   .x,
               0.0f);
 }

@@ -30,8 +30,8 @@ void ExpectNothingLeft() {
     EXPECT_EQ(engine::Context::Current(), nullptr);
     EXPECT_EQ(platform::PlatformContext::Current(), nullptr);
     EXPECT_EQ(engine::Engine::Current(), nullptr);
-    EXPECT_EQ(engine::Screen::width(), 1080);
-    EXPECT_EQ(engine::Screen::height(), 1920);
+    EXPECT_EQ(engine::Screen::Width(), 1080);
+    EXPECT_EQ(engine::Screen::Height(), 1920);
     EXPECT_EQ(Facade::Instance(), nullptr);
     EXPECT_EQ(Dispatcher::Instance(), nullptr);
     EXPECT_EQ(LoggersDispatcher::Instance(), nullptr);
@@ -47,7 +47,7 @@ void RunToTheMenu() {
     options.clock = &clock;
     options.seed = 5;
     engine::Engine engine(options);
-    EXPECT_EQ(engine::Screen::width(), 1080) << "a new engine has the default screen";
+    EXPECT_EQ(engine::Screen::Width(), 1080) << "a new engine has the default screen";
     engine::Screen::Set(800, 600);
     auto data = platform::DataFolder::Open(folder.Path());
     ASSERT_TRUE(data.has_value());
@@ -68,7 +68,7 @@ void RunToTheMenu() {
     EXPECT_NE(Facade::Instance(), nullptr);
     EXPECT_NE(Dispatcher::Instance(), nullptr);
     EXPECT_FALSE(UIBehaviour::StatesWithTransitions().empty());
-    EXPECT_EQ(engine::Screen::width(), 800);
+    EXPECT_EQ(engine::Screen::Width(), 800);
 }
 
 TEST(GameRootTest, RootsOneAfterAnotherEachStartFromNothing) {

@@ -157,7 +157,7 @@ engine::EngineOptions Seeded(engine::ManualClock& clock) {
         engine.ActiveScene()
             .Find("Main Menu/Content/New Game Button")
             ->GetComponent<engine::ui::Button>()
-            ->onClick()
+            ->OnClick()
             .Invoke();
         stepUntil([&] { return state() == GameState::ReadyForInput && still(); });
         root.SaveStore().Flush();

@@ -25,8 +25,8 @@ protected:
         block->SetReferences(&controller->PoolsController(), nullptr, nullptr, {});
         block->Init({0, 0}, {90, 90}, nullptr, nullptr);
     }
-    bool TakesChain() const { return parts.eventTriggerCanvasGroup->interactable(); }
-    bool TakesTaps() const { return parts.buttonCanvasGroup->interactable(); }
+    bool TakesChain() const { return parts.eventTriggerCanvasGroup->Interactable(); }
+    bool TakesTaps() const { return parts.buttonCanvasGroup->Interactable(); }
 
     IntVariable gameState{"game_state", 0};
     Obscured_IntVariable currentMax{"current_max", platform::ObscuredInt(0)};
@@ -53,7 +53,7 @@ TEST_F(BoardBlockTest, InputFollowsTheGameStateOneFrameAfterTheWrite) {
         Step();
         EXPECT_EQ(TakesChain(), c.chain) << "state " << c.state;
         EXPECT_EQ(TakesTaps(), c.taps) << "state " << c.state;
-        EXPECT_EQ(parts.eventTriggerCanvasGroup->blocksRaycasts(), c.chain) << "state " << c.state;
+        EXPECT_EQ(parts.eventTriggerCanvasGroup->BlocksRaycasts(), c.chain) << "state " << c.state;
     }
 }
 

@@ -99,7 +99,7 @@ TEST_F(BoardFixture, ASavingWriteStoresTheBlockAndAnEmptyingWriteClearsTheDecora
     saved.Subscribe([&told] { ++told; });
 
     const engine::Vector2 world = board.CreateBlockWithDetails(1, 2, 6);
-    EXPECT_EQ(world, keeper->BlocksContainerRectTransform()->position() + (engine::Vector2{200, 500}));
+    EXPECT_EQ(world, keeper->BlocksContainerRectTransform()->Position() + (engine::Vector2{200, 500}));
     EXPECT_EQ(told, 1) << "told inside the write";
     BoardBlock* block = board.CellAt(1, 2)->Block;
     EXPECT_EQ(block->Size(), (engine::Vector2{90, 90}));

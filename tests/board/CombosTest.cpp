@@ -144,14 +144,14 @@ protected:
         for (const engine::ui::Label* label :
              effect.Owner().GetComponentsInChildren<engine::ui::Label>(true)) {
             if (label->Owner().ActiveSelf()) {
-                return label->text();
+                return label->Text();
             }
         }
         return "";
     }
     bool OverlayShown() const { return celebration->Owner().ActiveSelf(); }
     float OverlayAlpha() const {
-        return celebration->Owner().GetComponent<engine::ui::CanvasGroup>()->alpha();
+        return celebration->Owner().GetComponent<engine::ui::CanvasGroup>()->Alpha();
     }
     // A high combo of this length, its celebration already shown.
     void Celebrate(int mergeCount) {
@@ -236,7 +236,7 @@ TEST_P(ComboThresholdsTest, TheThresholdsDecideWhatAChainEarns) {
     ASSERT_EQ(TextsOut().size(), param.text ? 1U : 0U);
     if (param.text) {
         EXPECT_EQ(ShownText(*TextsOut().front()), "Combo x" + std::to_string(param.mergeCount));
-        EXPECT_EQ(TextsOut().front()->Owner().GetComponent<engine::ui::RectTransform>()->localPosition(),
+        EXPECT_EQ(TextsOut().front()->Owner().GetComponent<engine::ui::RectTransform>()->LocalPosition(),
                   (engine::Vector3{40.0f, -60.0f, 0.0f}));
     }
     EXPECT_EQ(celebration->IsActive(), param.highCombos > 0);
@@ -292,9 +292,9 @@ TEST_F(CombosTest, AHighComboCountsAtOnceAndCelebratesAFewTenthsLater) {
     Step(); // 0.3 s, while the overlay, and the celebration on it, were off
     ASSERT_TRUE(OverlayShown());
     EXPECT_EQ(OverlayAlpha(), 0.0f);
-    EXPECT_EQ(cheer->text(), "LEGENDARY!");
+    EXPECT_EQ(cheer->Text(), "LEGENDARY!");
     EXPECT_EQ(celebration->RewardedAmount(), 3);
-    EXPECT_EQ(container->localScale(), (engine::Vector3{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(container->LocalScale(), (engine::Vector3{0.0f, 0.0f, 0.0f}));
     EXPECT_TRUE(particles->Owner().ActiveSelf());
     EXPECT_TRUE(particles->IsPlaying());
     StepFrames(5);
@@ -313,7 +313,7 @@ TEST_F(CombosTest, CheersAndRewardsAreDrawnFromTheEntryOfTheLength) {
     std::set<int> rewards;
     for (int round = 0; round < 30; ++round) {
         Celebrate(9); // no entry of 9: the last one
-        cheers.insert(cheer->text());
+        cheers.insert(cheer->Text());
         rewards.insert(celebration->RewardedAmount());
     }
     EXPECT_EQ(cheers, (std::set<std::string>{"AMAZING!", "FANTASTIC!"}));
@@ -356,13 +356,13 @@ TEST_F(CombosTest, TheRewardFliesInFromTheSpawnPointAndTheBalanceFollowsTheProgr
 
     celebration->AwardDiamonds();
     ASSERT_EQ(flights.size(), 1U);
-    const engine::Vector2 from = spawn->position();
+    const engine::Vector2 from = spawn->Position();
     EXPECT_EQ(flights[0].from, (engine::Vector3{from.x, from.y, 0.0f}));
     EXPECT_EQ(diamondsToAward.Value(), 5);
     ASSERT_EQ(TextsOut().size(), comboTexts + 1);
     const MergeBlockEffect& award = *TextsOut().back();
     EXPECT_EQ(ShownText(award), "+5<sprite=0>");
-    const engine::Vector2 awardAt = award.Owner().GetComponent<engine::ui::RectTransform>()->position();
+    const engine::Vector2 awardAt = award.Owner().GetComponent<engine::ui::RectTransform>()->Position();
     // The award text starts on the spawn point, whatever the blocks container's place.
     EXPECT_NEAR(awardAt.x, from.x, 1e-3);
     EXPECT_NEAR(awardAt.y, from.y, 1e-3);

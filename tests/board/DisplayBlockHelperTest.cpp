@@ -66,13 +66,13 @@ protected:
 TEST_F(DisplayBlockHelperTest, FollowsItsPowerWhileEnabledAndHidesBelowOne) {
     block->Owner().SetActive(true);
     EXPECT_TRUE(BlockVisualsHelper::Initialized());
-    EXPECT_EQ(parts.text->text(), "4");
-    EXPECT_EQ(parts.backgroundImage->color(),
+    EXPECT_EQ(parts.text->Text(), "4");
+    EXPECT_EQ(parts.backgroundImage->GetColor(),
               (Kestrion::Tallyworks::Board::Cell::Color32{40, 50, 60, 255}.ToColor()));
 
     power.SetValue(1);
     Step();
-    EXPECT_EQ(parts.text->text(), "2");
+    EXPECT_EQ(parts.text->Text(), "2");
 
     power.SetValue(0);
     Step();
@@ -85,7 +85,7 @@ TEST_F(DisplayBlockHelperTest, FollowsItsPowerWhileEnabledAndHidesBelowOne) {
     EXPECT_FALSE(parts.text->Enabled()) << "not followed while disabled";
     block->Owner().SetActive(true);
     EXPECT_TRUE(parts.text->Enabled());
-    EXPECT_EQ(parts.text->text(), "4");
+    EXPECT_EQ(parts.text->Text(), "4");
 }
 
 TEST_F(DisplayBlockHelperTest, AskedToFollowWithoutAVariableLogs) {

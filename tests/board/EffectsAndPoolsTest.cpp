@@ -127,7 +127,7 @@ TEST_F(PoolsTest, PoolsAreFilledAheadUnderNamedParentsFarOffScreen) {
     engine::SceneObject* root = pools().PoolsParent();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->Name(), "[OBJECT POOLS]");
-    EXPECT_EQ(engine::ui::RectTransform::Of(*root)->localPosition(), (engine::Vector3{0, -10000, 0}));
+    EXPECT_EQ(engine::ui::RectTransform::Of(*root)->LocalPosition(), (engine::Vector3{0, -10000, 0}));
     struct Case {
         const char* parent;
         int count;
@@ -187,12 +187,12 @@ TEST_F(PoolsTest, ChainExplosionsAllEndAtHalfASecondWhateverTheirPlace) {
         effects.back()->Animate(chain, engine::Color::White(), engine::Color::Black(), board, index);
     }
     StepFrames(15); // 0.25 s: the first has been flying for 0.15 s, the fourth waits until 0.4 s
-    EXPECT_GT(RectOf(*effects[0]).localPosition().x, 0.0f);
-    EXPECT_FLOAT_EQ(RectOf(*effects[3]).localPosition().x, 300.0f);
+    EXPECT_GT(RectOf(*effects[0]).LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(RectOf(*effects[3]).LocalPosition().x, 300.0f);
     StepFrames(14); // 0.483 s: all still out, though the fifth, which never moves, has faded
     EXPECT_EQ(ExplosionsOut(), 5U);
-    EXPECT_FLOAT_EQ(RectOf(*effects[4]).localPosition().x, 400.0f);
-    EXPECT_GT(RectOf(*effects[3]).localPosition().x, 300.0f);
+    EXPECT_FLOAT_EQ(RectOf(*effects[4]).LocalPosition().x, 400.0f);
+    EXPECT_GT(RectOf(*effects[3]).LocalPosition().x, 300.0f);
     StepFrames(2);
     EXPECT_EQ(ExplosionsOut(), 0U);
     EXPECT_EQ(explosions.Count(), 15);
@@ -292,7 +292,7 @@ TEST_F(PoolsTest, FloatingTextsShowTheirTypesText) {
             engine::SceneObject* label = effect.Owner().Find(child);
             EXPECT_EQ(label->ActiveSelf(), std::string(child) == c.child) << c.child << " / " << child;
         }
-        EXPECT_EQ(effect.Owner().Find(c.child)->GetComponent<engine::ui::Label>()->text(), c.text);
+        EXPECT_EQ(effect.Owner().Find(c.child)->GetComponent<engine::ui::Label>()->Text(), c.text);
     }
 }
 
@@ -314,12 +314,12 @@ TEST_F(PoolsTest, AComboTextIsKeptBetweenTheCornerCells) {
         MergeBlockEffect& effect = pools().GetMergeEffect();
         effect.InitAndAnimate(controller, board, {c.x, 0}, {100, 100}, {c.left, -300}, {c.right, 300}, "5",
                               MergeEffectType::COMBO, -1.0f);
-        EXPECT_FLOAT_EQ(RectOf(effect).localPosition().x, c.expectedX) << c.x;
+        EXPECT_FLOAT_EQ(RectOf(effect).LocalPosition().x, c.expectedX) << c.x;
     }
     MergeBlockEffect& merge = pools().GetMergeEffect();
     merge.InitAndAnimate(controller, board, {-200, 0}, {100, 100}, {-200, -300}, {200, 300}, "5",
                          MergeEffectType::MERGE, 1.0f);
-    EXPECT_FLOAT_EQ(RectOf(merge).localPosition().x, -200.0f);
+    EXPECT_FLOAT_EQ(RectOf(merge).LocalPosition().x, -200.0f);
 }
 
 } // namespace

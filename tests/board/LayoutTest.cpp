@@ -69,7 +69,7 @@ protected:
         layout.CalculateAndApplyBounds();
     }
     // The power-up bar's lower edge, counted down from the top like the placements.
-    float LowestEdge() const { return powerUps->anchoredPosition().y - powerUps->sizeDelta().y; }
+    float LowestEdge() const { return powerUps->AnchoredPosition().y - powerUps->SizeDelta().y; }
 
     BoardSettingsVariable settings{"board_settings", {7, 5}};
     SwitchedFeature levelUp;
@@ -95,14 +95,14 @@ TEST_F(LayoutTest, ATallScreenTakesTheDesiredWidthAndPlacesEveryPart) {
     EXPECT_EQ(layout.BottomLeft(), (engine::Vector2{30 - 275 + 55, -40 - 385 + 55}));
     EXPECT_EQ(layout.TopRight(), (engine::Vector2{30 + 275 - 55, -40 + 385 - 55}));
 
-    EXPECT_EQ(header->anchoredPosition(), (engine::Vector2{0, -10}));
-    EXPECT_EQ(levelBar->anchoredPosition(), (engine::Vector2{0, -70}));
-    EXPECT_EQ(background->anchoredPosition(), (engine::Vector2{0, -90}));
-    EXPECT_EQ(background->sizeDelta(), (engine::Vector2{570, 791.5f}));
-    EXPECT_EQ(board->anchoredPosition(), (engine::Vector2{0, -110}));
-    EXPECT_EQ(board->sizeDelta(), (engine::Vector2{550, 770}));
-    EXPECT_EQ(powerUps->anchoredPosition(), (engine::Vector2{0, -920}));
-    EXPECT_EQ(animations->sizeDelta(), (engine::Vector2{1080, 40 - 920 + 1920}));
+    EXPECT_EQ(header->AnchoredPosition(), (engine::Vector2{0, -10}));
+    EXPECT_EQ(levelBar->AnchoredPosition(), (engine::Vector2{0, -70}));
+    EXPECT_EQ(background->AnchoredPosition(), (engine::Vector2{0, -90}));
+    EXPECT_EQ(background->SizeDelta(), (engine::Vector2{570, 791.5f}));
+    EXPECT_EQ(board->AnchoredPosition(), (engine::Vector2{0, -110}));
+    EXPECT_EQ(board->SizeDelta(), (engine::Vector2{550, 770}));
+    EXPECT_EQ(powerUps->AnchoredPosition(), (engine::Vector2{0, -920}));
+    EXPECT_EQ(animations->SizeDelta(), (engine::Vector2{1080, 40 - 920 + 1920}));
 }
 
 TEST_F(LayoutTest, CellSizeByScreenBannerAndHeader) {
@@ -133,16 +133,16 @@ TEST_F(LayoutTest, CellSizeByScreenBannerAndHeader) {
 TEST_F(LayoutTest, TheLevelUpFeatureSwapsTheHeaderAndAddsTheLevelBar) {
     levelUp.on = true;
     Lay(1000);
-    EXPECT_EQ(levelUpHeader->anchoredPosition(), (engine::Vector2{0, -10}));
-    EXPECT_EQ(levelBar->anchoredPosition(), (engine::Vector2{0, -100}));
-    EXPECT_EQ(background->anchoredPosition(), (engine::Vector2{0, -160}));
+    EXPECT_EQ(levelUpHeader->AnchoredPosition(), (engine::Vector2{0, -10}));
+    EXPECT_EQ(levelBar->AnchoredPosition(), (engine::Vector2{0, -100}));
+    EXPECT_EQ(background->AnchoredPosition(), (engine::Vector2{0, -160}));
 }
 
 TEST_F(LayoutTest, TheSafeAreaIsKeptFree) {
     engine::Screen::Set(1080, 1000, 160.0f, engine::Rect{0, 30, 1080, 920});
     canvas->SetSizeDelta({1080, 1000});
     layout.CalculateAndApplyBounds();
-    EXPECT_EQ(header->anchoredPosition(), (engine::Vector2{0, -50 - 10}));
+    EXPECT_EQ(header->AnchoredPosition(), (engine::Vector2{0, -50 - 10}));
     EXPECT_NEAR(layout.BlockSize().x, (670.0f - 80.0f - 2.5f) / 7.0f - 10.0f, 1e-3f);
     EXPECT_GE(LowestEdge(), -1000.0f + 30.0f - 1e-3f);
 }
@@ -151,7 +151,7 @@ TEST_F(LayoutTest, AnAudioAdSmallerThanTheHeaderLeavesTheHeaderAtTheTop) {
     engine::Screen::Set(1080, 1920, 120.0f); // 52.5 units of ad under a 60-unit header
     canvas->SetSizeDelta({1080, 1920});
     layout.CalculateAndApplyBounds();
-    EXPECT_EQ(header->anchoredPosition(), (engine::Vector2{0, 0}));
+    EXPECT_EQ(header->AnchoredPosition(), (engine::Vector2{0, 0}));
     EXPECT_FLOAT_EQ(layout.BlockSize().x, 110.0f);
 }
 
@@ -180,10 +180,10 @@ TEST_F(WarningPanelTest, ShowsAboveThePointAndHidesAfterItsFade) {
     warning->ShowWarning("tutorial_hint", engine::Vector3(point));
     EXPECT_TRUE(warning->Status());
     EXPECT_TRUE(container->ActiveSelf());
-    EXPECT_EQ(parts.text->text(), "tutorial_hint");
-    EXPECT_EQ(engine::ui::RectTransform::Of(*container)->localPosition(), (engine::Vector3{0, 280, 0}));
+    EXPECT_EQ(parts.text->Text(), "tutorial_hint");
+    EXPECT_EQ(engine::ui::RectTransform::Of(*container)->LocalPosition(), (engine::Vector3{0, 280, 0}));
     StepFrames(20);
-    EXPECT_FLOAT_EQ(parts.canvasGroup->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(parts.canvasGroup->Alpha(), 1.0f);
     warning->HideWarning();
     EXPECT_FALSE(warning->Status());
     StepFrames(20);
@@ -199,7 +199,7 @@ TEST_F(WarningPanelTest, AWarningShownWhileAHideFadesStaysVisible) {
     StepFrames(20);
     EXPECT_TRUE(warning->Status());
     EXPECT_TRUE(container->ActiveSelf());
-    EXPECT_FLOAT_EQ(parts.canvasGroup->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(parts.canvasGroup->Alpha(), 1.0f);
 }
 
 class BackgroundTintTest : public testsupport::EngineFixture {
@@ -214,17 +214,17 @@ TEST_F(BackgroundTintTest, FollowsThePowerUpScreenAndRestartsFromItsEnd) {
     object.AddComponent<Kestrion::Tallyworks::Board::BackgroundController>(
         Kestrion::Tallyworks::Board::BackgroundController::Parts{&image, engine::Color::White(), tint,
                                                                  &changed, 0.3f});
-    EXPECT_EQ(image.color(), engine::Color::White());
+    EXPECT_EQ(image.GetColor(), engine::Color::White());
 
     changed.Invoke("OPEN");
     StepFrames(20);
-    EXPECT_EQ(image.color(), tint);
+    EXPECT_EQ(image.GetColor(), tint);
 
     changed.Invoke("CLOSE");
     StepFrames(2);
-    EXPECT_LT(image.color().r, 0.5f); // from fully tinted, not from the default
+    EXPECT_LT(image.GetColor().r, 0.5f); // from fully tinted, not from the default
     StepFrames(20);
-    EXPECT_EQ(image.color(), engine::Color::White());
+    EXPECT_EQ(image.GetColor(), engine::Color::White());
 
     OpenLogChannels channels{{"Core"}, LogLevel::Warn};
 
@@ -232,7 +232,7 @@ TEST_F(BackgroundTintTest, FollowsThePowerUpScreenAndRestartsFromItsEnd) {
     changed.Invoke("");
     EXPECT_THAT(log.TakeLines(), ::testing::Contains(ErrorLine(
                                      "[CORE] OnPowerUpScreenStateChanged fired without an argument")));
-    EXPECT_EQ(image.color(), engine::Color::White());
+    EXPECT_EQ(image.GetColor(), engine::Color::White());
 }
 
 } // namespace

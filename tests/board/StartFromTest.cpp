@@ -211,7 +211,7 @@ TEST_F(StartFromControllerTest, AConfigurationThatDoesNotFitTheScreenMakesNoOffe
         EXPECT_TRUE(controller->IsOpen()) << "the screen still opens, without options";
         EXPECT_THAT(ErrorLines(), Contains(c.error));
         EXPECT_FALSE(controller->SelectedStartFromValue().has_value());
-        EXPECT_EQ(options[0].block->text(), "") << c.error;
+        EXPECT_EQ(options[0].block->Text(), "") << c.error;
         EXPECT_EQ(prices[0].Value(), -1) << c.error;
 
         controller->PurchaseOption();
@@ -253,7 +253,7 @@ TEST_F(StartFromControllerTest, OpeningShowsTheFirstRemoteOptionsWithTheFirstSel
     std::vector<std::string> blocks;
     std::vector<bool> priceShown;
     for (const OptionView& view : options) {
-        blocks.push_back(view.block->text());
+        blocks.push_back(view.block->Text());
         priceShown.push_back(view.price->ActiveSelf());
     }
     EXPECT_THAT(blocks, ElementsAre("256", "512", "1024"));

@@ -197,14 +197,14 @@ TEST_F(DecorationsTest, GradientRunsFromTheColourTowardsWhiteByItsPower) {
     const engine::Color base{0.2f, 0.4f, 0.6f, 1.0f};
     EXPECT_EQ(decorations.BlockColor(), base);
     EXPECT_EQ(decorations.Color(), base);
-    EXPECT_EQ(parts.backgroundGradient->color1(), base);
-    const engine::Color far = parts.backgroundGradient->color2();
+    EXPECT_EQ(parts.backgroundGradient->Color1(), base);
+    const engine::Color far = parts.backgroundGradient->Color2();
     EXPECT_FLOAT_EQ(far.r, 0.4f);
     EXPECT_FLOAT_EQ(far.g, 0.55f);
     EXPECT_FLOAT_EQ(far.b, 0.7f);
     EXPECT_FLOAT_EQ(far.a, 1.0f);
     EXPECT_TRUE(parts.backgroundGradient->Enabled());
-    EXPECT_EQ(parts.valueText->text(), "2");
+    EXPECT_EQ(parts.valueText->Text(), "2");
 }
 
 TEST_F(DecorationsTest, WithoutGradientTheBackgroundIsFlat) {
@@ -212,20 +212,20 @@ TEST_F(DecorationsTest, WithoutGradientTheBackgroundIsFlat) {
     colors.SetValue(table);
     decorations.UpdateForValue(2);
     EXPECT_FALSE(parts.backgroundGradient->Enabled());
-    EXPECT_EQ(parts.backgroundImage->color(), (engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
+    EXPECT_EQ(parts.backgroundImage->GetColor(), (engine::Color{0.2f, 0.4f, 0.6f, 1.0f}));
 }
 
 TEST_F(DecorationsTest, InfinityShowsItsPictureOnlyWhileItIsTheValue) {
     decorations.UpdateForValue(60);
     EXPECT_FALSE(parts.valueText->Owner().ActiveSelf());
-    EXPECT_EQ(parts.backgroundImage->overrideSprite(), parts.infinitySprite);
-    EXPECT_EQ(parts.backgroundImage->color(), engine::Color::White());
+    EXPECT_EQ(parts.backgroundImage->OverrideSprite(), parts.infinitySprite);
+    EXPECT_EQ(parts.backgroundImage->GetColor(), engine::Color::White());
     EXPECT_EQ(decorations.BlockColor(), engine::Color::White());
     EXPECT_FALSE(parts.backgroundGradient->Enabled());
 
     decorations.UpdateForValue(2);
     EXPECT_TRUE(parts.valueText->Owner().ActiveSelf());
-    EXPECT_EQ(parts.backgroundImage->overrideSprite(), nullptr);
+    EXPECT_EQ(parts.backgroundImage->OverrideSprite(), nullptr);
     EXPECT_TRUE(parts.backgroundGradient->Enabled());
 }
 
@@ -250,14 +250,14 @@ TEST_F(DecorationsTest, FadesTakeTheirTimeAndThenCallBack) {
     EXPECT_EQ(done, 0);
     StepFrames(2);
     EXPECT_EQ(done, 1);
-    EXPECT_FLOAT_EQ(parts.canvasGroup->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(parts.canvasGroup->Alpha(), 0.0f);
 
     decorations.Appear(0.25f, [&] { ++done; });
     StepFrames(20); // 0.333 s: still waiting or fading
     EXPECT_EQ(done, 1);
     StepFrames(6);
     EXPECT_EQ(done, 2);
-    EXPECT_FLOAT_EQ(parts.canvasGroup->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(parts.canvasGroup->Alpha(), 1.0f);
 }
 
 class ConnectorTest : public testsupport::EngineFixture {
@@ -279,7 +279,7 @@ protected:
 };
 
 TEST_F(ConnectorTest, TurnsItsUpAxisTowardsTheTarget) {
-    EXPECT_EQ(rect->sizeDelta(), (engine::Vector2{0, 0}));
+    EXPECT_EQ(rect->SizeDelta(), (engine::Vector2{0, 0}));
     EXPECT_EQ(rect->Owner().Parent(), &parent->Owner());
     struct Case {
         engine::Vector2 target;
@@ -289,20 +289,20 @@ TEST_F(ConnectorTest, TurnsItsUpAxisTowardsTheTarget) {
     for (const Case c :
          {Case{{0, 100}, 0.0f, 100.0f}, Case{{100, 0}, -90.0f, 100.0f}, Case{{-30, 40}, 36.8699f, 50.0f}}) {
         connector->UpdateWithLocalPosition(c.target);
-        EXPECT_NEAR(rect->localEulerAngles().z, c.rotation, 1e-3f);
-        EXPECT_FLOAT_EQ(rect->sizeDelta().x, 12.0f);
-        EXPECT_FLOAT_EQ(rect->sizeDelta().y, c.length + 4.0f);
+        EXPECT_NEAR(rect->LocalEulerAngles().z, c.rotation, 1e-3f);
+        EXPECT_FLOAT_EQ(rect->SizeDelta().x, 12.0f);
+        EXPECT_FLOAT_EQ(rect->SizeDelta().y, c.length + 4.0f);
     }
     connector->Disable();
-    EXPECT_EQ(rect->sizeDelta(), (engine::Vector2{0, 0}));
+    EXPECT_EQ(rect->SizeDelta(), (engine::Vector2{0, 0}));
 }
 
 TEST_F(ConnectorTest, GlobalTargetsAreTakenIntoTheParentsSpace) {
     parent->SetAnchoredPosition({200, 300});
     connector->UpdateOrigin({10, 10});
     connector->UpdateWithGlobalPosition(engine::Vector3(parent->TransformPoint({10, 60})));
-    EXPECT_NEAR(rect->localEulerAngles().z, 0.0f, 1e-3f);
-    EXPECT_NEAR(rect->sizeDelta().y, 54.0f, 1e-3f);
+    EXPECT_NEAR(rect->LocalEulerAngles().z, 0.0f, 1e-3f);
+    EXPECT_NEAR(rect->SizeDelta().y, 54.0f, 1e-3f);
 }
 
 class TransformTest : public testsupport::EngineFixture {
@@ -320,14 +320,14 @@ protected:
 };
 
 TEST_F(TransformTest, AMoveWaitsForItsDelayAndPauseBeforeCallingBack) {
-    EXPECT_EQ(rect->localPosition(), (engine::Vector3{10, 20, 0}));
-    EXPECT_EQ(rect->sizeDelta(), (engine::Vector2{90, 90}));
+    EXPECT_EQ(rect->LocalPosition(), (engine::Vector3{10, 20, 0}));
+    EXPECT_EQ(rect->SizeDelta(), (engine::Vector2{90, 90}));
     int done = 0;
     transform.MoveToPosition({110, 20, 0}, 0.5f, 0.25f, 0.25f, [&] { ++done; });
     StepFrames(16); // 0.267 s: the move has barely begun
-    EXPECT_NEAR(rect->localPosition().x, 10.0f, 2.0f);
+    EXPECT_NEAR(rect->LocalPosition().x, 10.0f, 2.0f);
     StepFrames(30); // 0.767 s: arrived, pausing
-    EXPECT_FLOAT_EQ(rect->localPosition().x, 110.0f);
+    EXPECT_FLOAT_EQ(rect->LocalPosition().x, 110.0f);
     EXPECT_EQ(done, 0);
     StepFrames(16);
     EXPECT_EQ(done, 1);
@@ -340,7 +340,7 @@ TEST_F(TransformTest, AStoppedMoveNeverCallsBack) {
     transform.StopMovement();
     StepFrames(60);
     EXPECT_EQ(done, 0);
-    EXPECT_LT(rect->localPosition().x, 110.0f);
+    EXPECT_LT(rect->LocalPosition().x, 110.0f);
 }
 
 TEST_F(TransformTest, SelectionAndSwap) {
@@ -348,17 +348,17 @@ TEST_F(TransformTest, SelectionAndSwap) {
     transform.ShowSelectedState([&] { ++done; });
     StepFrames(16);
     EXPECT_EQ(done, 1);
-    EXPECT_FLOAT_EQ(rect->localScale().x, 1.25f);
+    EXPECT_FLOAT_EQ(rect->LocalScale().x, 1.25f);
     transform.HideSelectedState([&] { ++done; });
     StepFrames(16);
     EXPECT_EQ(done, 2);
-    EXPECT_FLOAT_EQ(rect->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(rect->LocalScale().x, 1.0f);
 
     transform.SwapWithBlock({200, 20, 0}, [&] { ++done; });
     StepFrames(31);
     EXPECT_EQ(done, 3);
-    EXPECT_EQ(rect->localPosition(), (engine::Vector3{200, 20, 0}));
-    EXPECT_NEAR(rect->localEulerAngles().z, 360.0f, 1e-3f);
+    EXPECT_EQ(rect->LocalPosition(), (engine::Vector3{200, 20, 0}));
+    EXPECT_NEAR(rect->LocalEulerAngles().z, 360.0f, 1e-3f);
 }
 
 } // namespace

@@ -26,12 +26,12 @@ TEST_F(CheatBoardControllerTest, CellsOfASixByFiveBoardSitOnAGridWithTheTopRowAt
         const engine::ui::RectTransform& rect = *engine::ui::RectTransform::Of(cell.Owner());
         EXPECT_EQ(cell.Owner().Name(),
                   "Clone[" + std::to_string(c.column) + ", " + std::to_string(c.row) + "]");
-        EXPECT_NEAR(rect.localPosition().x, c.x, 1e-3) << cell.Owner().Name();
-        EXPECT_NEAR(rect.localPosition().y, c.y, 1e-3) << cell.Owner().Name();
-        EXPECT_FLOAT_EQ(rect.localPosition().z, 0) << cell.Owner().Name();
-        EXPECT_NEAR(rect.sizeDelta().x, 156.6667f, 1e-3) << cell.Owner().Name();
-        EXPECT_FLOAT_EQ(rect.sizeDelta().y, 190) << cell.Owner().Name();
-        EXPECT_FLOAT_EQ(rect.localScale().x, 1) << cell.Owner().Name();
+        EXPECT_NEAR(rect.LocalPosition().x, c.x, 1e-3) << cell.Owner().Name();
+        EXPECT_NEAR(rect.LocalPosition().y, c.y, 1e-3) << cell.Owner().Name();
+        EXPECT_FLOAT_EQ(rect.LocalPosition().z, 0) << cell.Owner().Name();
+        EXPECT_NEAR(rect.SizeDelta().x, 156.6667f, 1e-3) << cell.Owner().Name();
+        EXPECT_FLOAT_EQ(rect.SizeDelta().y, 190) << cell.Owner().Name();
+        EXPECT_FLOAT_EQ(rect.LocalScale().x, 1) << cell.Owner().Name();
         EXPECT_EQ(cell.Owner().Parent(), &settings.gridContainer->Owner());
     }
 }
@@ -60,8 +60,8 @@ TEST_F(CheatBoardControllerTest, CellsShowTheSavedBoardAndStartEmptyWhereItHasNo
                   (Kestrion::Tallyworks::Board::BlockInternalData{c.topLeft, 0, 0, false}))
             << c.name;
         EXPECT_EQ(CellAt(4, 5).blockInternalData().PowerOfTwo, c.bottomRight) << c.name;
-        EXPECT_EQ(FieldOf(CellAt(0, 0)).text(), std::to_string(c.topLeft)) << c.name;
-        EXPECT_EQ(LabelOf(CellAt(0, 0)).text(), c.topLeft == 0 ? "" : std::to_string(1 << c.topLeft))
+        EXPECT_EQ(FieldOf(CellAt(0, 0)).Text(), std::to_string(c.topLeft)) << c.name;
+        EXPECT_EQ(LabelOf(CellAt(0, 0)).Text(), c.topLeft == 0 ? "" : std::to_string(1 << c.topLeft))
             << c.name;
     }
     // Opening the editor raises no highest block.
@@ -116,8 +116,8 @@ TEST_F(CheatBoardControllerTest, AnEditedCellShowsItsPowerAndRaisesTheHighestBlo
     for (const Case& c : cases) {
         FieldOf(cell).SetText(c.typed);
         Step();
-        EXPECT_EQ(FieldOf(cell).text(), c.field) << '"' << c.typed << '"';
-        EXPECT_EQ(LabelOf(cell).text(), c.label) << '"' << c.typed << '"';
+        EXPECT_EQ(FieldOf(cell).Text(), c.field) << '"' << c.typed << '"';
+        EXPECT_EQ(LabelOf(cell).Text(), c.label) << '"' << c.typed << '"';
         EXPECT_EQ(cell.blockInternalData(),
                   (Kestrion::Tallyworks::Board::BlockInternalData{c.power, 1, 2, false}))
             << '"' << c.typed << '"';
@@ -135,7 +135,7 @@ TEST_F(CheatBoardControllerTest, MissingTablesAndVariablesAreReportedAndChangeNo
     Controller().Initialize();
     log.TakeLines();
     FieldOf(CellAt(0, 0)).SetText("7");
-    EXPECT_EQ(LabelOf(CellAt(0, 0)).text(), "");
+    EXPECT_EQ(LabelOf(CellAt(0, 0)).Text(), "");
     EXPECT_EQ(CellAt(0, 0).blockInternalData().PowerOfTwo, 7);
     EXPECT_EQ(currentMax.Value(), 3);
     EXPECT_THAT(log.TakeLines(), ElementsAre(ErrorLine("[CORE] Invalid _possibleValues"),

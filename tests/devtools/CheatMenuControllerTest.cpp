@@ -69,7 +69,7 @@ protected:
     std::vector<bool> ButtonsPressable() const {
         std::vector<bool> pressable;
         for (const auto& tab : tabs) {
-            pressable.push_back(tab.button->interactable());
+            pressable.push_back(tab.button->Interactable());
         }
         return pressable;
     }
@@ -94,8 +94,8 @@ TEST_F(CheatMenuControllerTest, OpeningShowsTheCurrentValuesAndSelectsTheFirstTa
     Step();
     menu->SetTab(tabs[2].button);
     Open();
-    EXPECT_EQ(diamondsField->text(), "1250");
-    EXPECT_EQ(mergesField->text(), "37");
+    EXPECT_EQ(diamondsField->Text(), "1250");
+    EXPECT_EQ(mergesField->Text(), "37");
     // Showing the values wrote nothing back.
     EXPECT_EQ(diamonds.Balance(), 1250);
     EXPECT_EQ(levelMerges.Value(), 37);
@@ -142,8 +142,8 @@ TEST_F(CheatMenuControllerTest, AClosedMenuNoLongerListensAndListensOnceWhenOpen
     EXPECT_EQ(zentrix.Status(), UserStatus_Zentrix::Unknown);
 
     Open();
-    EXPECT_EQ(diamondsField->onValueChanged().Count(), 1U);
-    EXPECT_EQ(mergesField->onValueChanged().Count(), 1U);
+    EXPECT_EQ(diamondsField->OnValueChanged().Count(), 1U);
+    EXPECT_EQ(mergesField->OnValueChanged().Count(), 1U);
 }
 
 TEST_F(CheatMenuControllerTest, ATabShowsItsOwnPageAloneAndCannotBePressedAgain) {

@@ -29,9 +29,9 @@ TEST_F(CheatNextValuesTest, ANewNextCellStartsAtZeroUnderItsContainer) {
     Controller().OnAddNewNextBlock();
     ASSERT_EQ(Controller().NextCells().size(), 1U);
     EXPECT_THAT(Controller().NextValues(), ElementsAre(0));
-    EXPECT_EQ(FieldOf(NextCell(0)).text(), "0");
+    EXPECT_EQ(FieldOf(NextCell(0)).Text(), "0");
     EXPECT_EQ(NextCell(0).Owner().Parent(), &settings.nextBlocksContainer->Owner());
-    EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(NextCell(0).Owner())->localScale().x, 1);
+    EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(NextCell(0).Owner())->LocalScale().x, 1);
 }
 
 TEST_F(CheatNextValuesTest, DoneQueuesTheValuesOfOneOrMoreInOrderBehindTheStoredOnes) {
@@ -73,7 +73,7 @@ TEST_F(CheatNextValuesTest, TheQueueSurvivesARestart) {
 TEST_F(CheatNextValuesTest, AnEmptiedFieldQueuesNothingAndRaisesNoHighestBlock) {
     AddNextValues({"9"});
     FieldOf(NextCell(0)).SetText("");
-    EXPECT_EQ(FieldOf(NextCell(0)).text(), "0");
+    EXPECT_EQ(FieldOf(NextCell(0)).Text(), "0");
     EXPECT_THAT(Controller().NextValues(), ElementsAre(0));
     Controller().OnDonePressed();
     EXPECT_THAT(nextValues.Value()->NextValues, IsEmpty());
@@ -89,7 +89,7 @@ TEST_F(CheatNextValuesTest, DeletingTakesOutTheValueAndTheCellEvenTwiceInOneFram
     second.OnDeleteEntry();
     EXPECT_THAT(Controller().NextValues(), ElementsAre(3, 4));
     ASSERT_EQ(ChildrenOf(settings.nextBlocksContainer), 2U);
-    EXPECT_EQ(FieldOf(NextCell(0)).text(), "3");
+    EXPECT_EQ(FieldOf(NextCell(0)).Text(), "3");
     EXPECT_EQ(&settings.nextBlocksContainer->Owner().Child(0), &NextCell(0).Owner());
     EXPECT_EQ(&settings.nextBlocksContainer->Owner().Child(1), &NextCell(1).Owner());
 

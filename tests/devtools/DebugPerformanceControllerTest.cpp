@@ -46,7 +46,7 @@ protected:
         Step();
         std::vector<std::string> texts;
         for (const DebugPerformanceRow& row : _rows) {
-            texts.push_back(row.nameText->text() + " " + row.valueText->text());
+            texts.push_back(row.nameText->Text() + " " + row.valueText->Text());
         }
         game.Activate();
         Step();

@@ -79,16 +79,16 @@ TEST_F(DebugTimeOffsetTest, TheLabelShowsItsUnitAndFollowsChangesWhileEnabled) {
     offset.SetValue({1, 2, 3, 4});
     Step();
     Debug_UnitTimeOffset& hours = Make<Debug_UnitTimeOffset>(TimeUnit::Hours);
-    EXPECT_EQ(label->text(), "2");
+    EXPECT_EQ(label->Text(), "2");
     hours.Add(5);
     Step();
-    EXPECT_EQ(label->text(), "7");
+    EXPECT_EQ(label->Text(), "7");
     hours.SetEnabled(false);
     offset.SetValue({1, 9, 3, 4});
     Step();
-    EXPECT_EQ(label->text(), "7");
+    EXPECT_EQ(label->Text(), "7");
     hours.SetEnabled(true);
-    EXPECT_EQ(label->text(), "9");
+    EXPECT_EQ(label->Text(), "9");
 }
 
 TEST_F(DebugTimeOffsetTest, TheOffsetIsStoredForTheNextRun) {

@@ -96,16 +96,16 @@ TEST(ContextTest, EachEngineHasItsOwnScreenAndOnlyOneRunsAtATime) {
         engine::Engine first;
         EXPECT_EQ(engine::Engine::Current(), &first);
         engine::Screen::Set(640, 480, 96.0f);
-        EXPECT_EQ(engine::Screen::width(), 640);
+        EXPECT_EQ(engine::Screen::Width(), 640);
         EXPECT_THROW(engine::Engine second, std::logic_error);
         EXPECT_EQ(engine::Engine::Current(), &first);
     }
     EXPECT_EQ(engine::Engine::Current(), nullptr);
-    EXPECT_EQ(engine::Screen::width(), 1080) << "no engine: the defaults";
+    EXPECT_EQ(engine::Screen::Width(), 1080) << "no engine: the defaults";
     engine::Engine next;
-    EXPECT_EQ(engine::Screen::width(), 1080);
-    EXPECT_EQ(engine::Screen::height(), 1920);
-    EXPECT_FLOAT_EQ(engine::Screen::dpi(), 160.0f);
+    EXPECT_EQ(engine::Screen::Width(), 1080);
+    EXPECT_EQ(engine::Screen::Height(), 1920);
+    EXPECT_FLOAT_EQ(engine::Screen::Dpi(), 160.0f);
 }
 
 } // namespace

@@ -21,12 +21,12 @@ protected:
 
 engine::Routine WaitScaled(double seconds, std::vector<std::int64_t>& frames) {
     co_await engine::WaitForSeconds{seconds};
-    frames.push_back(engine::Time::frameCount());
+    frames.push_back(engine::Time::FrameCount());
 }
 
 engine::Routine WaitReal(double seconds, std::vector<std::int64_t>& frames) {
     co_await engine::WaitForSecondsRealtime{seconds};
-    frames.push_back(engine::Time::frameCount());
+    frames.push_back(engine::Time::FrameCount());
 }
 
 TEST_F(RoutineTest, HalfSecondWaitLandsOnTheThirtiethFrameInScaledAndRealTime) {
@@ -55,11 +55,11 @@ TEST_F(RoutineTest, ZeroSecondsAndNextFrameWaitAtLeastOneFrame) {
     Step();
     host.StartRoutine(WaitScaled(0.0, frames));
     host.StartRoutine([](std::vector<std::int64_t>& out) -> engine::Routine {
-        out.push_back(engine::Time::frameCount()); // runs at once up to the first wait
+        out.push_back(engine::Time::FrameCount()); // runs at once up to the first wait
         co_await engine::NextFrame{};
-        out.push_back(engine::Time::frameCount());
+        out.push_back(engine::Time::FrameCount());
         co_await engine::WaitFrames{3};
-        out.push_back(engine::Time::frameCount());
+        out.push_back(engine::Time::FrameCount());
     }(frames));
     StepFrames(5);
     EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2, 2, 5}));
@@ -69,9 +69,9 @@ TEST_F(RoutineTest, WaitUntilAndNestedRoutines) {
     bool open = false;
     host.StartRoutine([](bool& flag, std::vector<std::int64_t>& out) -> engine::Routine {
         co_await engine::WaitUntil{[&flag] { return flag; }};
-        out.push_back(engine::Time::frameCount());
+        out.push_back(engine::Time::FrameCount());
         co_await WaitScaled(2.0 / 60.0, out); // child routine: parent goes on after it
-        out.push_back(engine::Time::frameCount());
+        out.push_back(engine::Time::FrameCount());
     }(open, frames));
     StepFrames(3);
     open = true;
@@ -189,7 +189,7 @@ TEST_F(RoutineTest, StopFromInsideAChildOrANestedRoutineEndsTheOuterOneSafely) {
 TEST_F(RoutineTest, ThrowingWaitConditionIsLoggedAndDropped) {
     host.StartRoutine([](std::vector<std::int64_t>& out) -> engine::Routine {
         co_await engine::WaitUntil{[]() -> bool { throw std::runtime_error("bad condition"); }};
-        out.push_back(engine::Time::frameCount());
+        out.push_back(engine::Time::FrameCount());
     }(frames));
     EXPECT_NO_THROW(StepFrames(2));
     EXPECT_TRUE(frames.empty());

@@ -156,7 +156,7 @@ protected:
         popups->TryToShowNextScreen({});
         Play(kShowDelay + 0.05);
     }
-    float FillWidth() const { return fill->sizeDelta().x; }
+    float FillWidth() const { return fill->SizeDelta().x; }
 
     LanguageVariable language{"PlayerData_Language", SystemLanguage::English};
     LocalizationSystem localization{language, nullptr};
@@ -194,15 +194,15 @@ protected:
 };
 
 TEST_F(LevelBarTest, StartShowsTheLevelItsMedalAndTheProgress) {
-    EXPECT_EQ(label->text(), "Level 2");
+    EXPECT_EQ(label->Text(), "Level 2");
     EXPECT_EQ(medal->ShownLevel(), 2) << "the medal of the level being played for";
     EXPECT_FLOAT_EQ(FillWidth(), 0.0f);
-    EXPECT_FLOAT_EQ(fill->sizeDelta().y, kFillHeight);
+    EXPECT_FLOAT_EQ(fill->SizeDelta().y, kFillHeight);
 
     statsVariables.currentXpBlocksRemoved.SetValue(4);
     statsVariables.currentLevel.SetValue(2);
     bar->Activated();
-    EXPECT_EQ(label->text(), "Level 3");
+    EXPECT_EQ(label->Text(), "Level 3");
     EXPECT_FLOAT_EQ(FillWidth(), 0.08f * kBarWidth) << "shown at once, against the new level's target";
 }
 
@@ -226,9 +226,9 @@ TEST_F(LevelBarTest, ALevelUpFillsTheBarAndQueuesThePopupOnce) {
     EXPECT_THAT(popups->QueuedScreens(), ElementsAre(QueuedScreenDetails{ScreenType::LevelUp, -1}));
     EXPECT_FLOAT_EQ(FillWidth(), kBarWidth) << "full, though the progress is back to 0";
     EXPECT_FLOAT_EQ(progress.Value(), 0.0f);
-    EXPECT_TRUE(fillShine->loop());
+    EXPECT_TRUE(fillShine->Loop());
     EXPECT_EQ(animations, 1);
-    EXPECT_EQ(label->text(), "Level 2") << "the old level until the popup closes";
+    EXPECT_EQ(label->Text(), "Level 2") << "the old level until the popup closes";
 
     xp.SetCompletion(1.0f);
     stats.UpdateBlocksRemoved(3);
@@ -242,15 +242,15 @@ TEST_F(LevelBarTest, ThePopupShowsTheNewLevelAndClosingItHandsTheBarBack) {
     ShowQueuedPopup();
 
     ASSERT_TRUE(popup->IsOpen());
-    EXPECT_EQ(subtitle->text(), "You reached level 3!");
+    EXPECT_EQ(subtitle->Text(), "You reached level 3!");
     EXPECT_EQ(medal->Owner().Parent(), popupMedalSlot) << "the bar's medal is borrowed";
     EXPECT_EQ(medal->ShownLevel(), 2) << "still the medal just earned";
     EXPECT_EQ(previousMedal->ShownLevel(), 1);
-    EXPECT_EQ(details->anchoredPosition(), boardBackground->anchoredPosition());
-    EXPECT_EQ(overlay->anchoredPosition(), boardBackground->anchoredPosition());
-    EXPECT_FLOAT_EQ(details->rect().height, 1200.0f);
-    EXPECT_FLOAT_EQ(details->rect().width, 900.0f);
-    EXPECT_EQ(buttonsRect->localScale(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(details->AnchoredPosition(), boardBackground->AnchoredPosition());
+    EXPECT_EQ(overlay->AnchoredPosition(), boardBackground->AnchoredPosition());
+    EXPECT_FLOAT_EQ(details->GetRect().height, 1200.0f);
+    EXPECT_FLOAT_EQ(details->GetRect().width, 900.0f);
+    EXPECT_EQ(buttonsRect->LocalScale(), (engine::Vector3{0, 0, 0}));
 
     interstitialClosed.Invoke();
     Step();
@@ -262,13 +262,13 @@ TEST_F(LevelBarTest, ThePopupShowsTheNewLevelAndClosingItHandsTheBarBack) {
 
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_EQ(medal->Owner().Parent(), medalSlot);
-    EXPECT_EQ(medal->RectTransform()->localPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(medal->RectTransform()->LocalPosition(), (engine::Vector3{0, 0, 0}));
     EXPECT_FALSE(bar->ProgressScreenAddedToQueue());
-    EXPECT_EQ(label->text(), "Level 3");
+    EXPECT_EQ(label->Text(), "Level 3");
     EXPECT_EQ(medal->ShownLevel(), 3);
     EXPECT_EQ(xp.CurrentLevelProgressDetails().NumberOfBlocksRemoved, 50);
     EXPECT_FLOAT_EQ(FillWidth(), 0.0f);
-    EXPECT_FALSE(fillShine->loop());
+    EXPECT_FALSE(fillShine->Loop());
     EXPECT_EQ(interstitialClosed.ListenerCount(), 0u);
 
     stats.UpdateBlocksRemoved(25);

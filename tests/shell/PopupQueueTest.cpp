@@ -388,11 +388,11 @@ TEST_F(PopupQueueTest, UnlockPopupShowsTheNeighboursAndTurnsItsGlowWhileOpen) {
 
     unlock.Activate();
     StepFrames(60);
-    const float turned = glow->localEulerAngles().z;
+    const float turned = glow->LocalEulerAngles().z;
     EXPECT_NEAR(std::abs(turned), 60.0f, 2.0f);
     ui.OnBack();
     StepFrames(30);
-    EXPECT_FLOAT_EQ(glow->localEulerAngles().z, turned);
+    EXPECT_FLOAT_EQ(glow->LocalEulerAngles().z, turned);
     EXPECT_THAT(events, ElementsAre("opened", "closed"));
 }
 

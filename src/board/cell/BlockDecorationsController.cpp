@@ -147,7 +147,7 @@ engine::Vector2 BlockDecorationsController::GetEpicRaceDecorationPosition() cons
     const engine::ui::RectTransform* rect = _parts.epicRaceDecoration != nullptr
                                                 ? engine::ui::RectTransform::Of(*_parts.epicRaceDecoration)
                                                 : nullptr;
-    return rect != nullptr ? rect->position() : engine::Vector2{};
+    return rect != nullptr ? rect->Position() : engine::Vector2{};
 }
 
 bool BlockDecorationsController::EpicRaceDecorationActive() const {

@@ -210,19 +210,19 @@ void BoardBlock::UpdateParent(engine::ui::RectTransform* parent) {
 }
 
 engine::Vector3 BoardBlock::LocalPosition() const {
-    return _parts.rectTransform != nullptr ? _parts.rectTransform->localPosition() : engine::Vector3{};
+    return _parts.rectTransform != nullptr ? _parts.rectTransform->LocalPosition() : engine::Vector3{};
 }
 
 engine::Vector2 BoardBlock::WorldPosition() const {
-    return _parts.rectTransform != nullptr ? _parts.rectTransform->position() : engine::Vector2{};
+    return _parts.rectTransform != nullptr ? _parts.rectTransform->Position() : engine::Vector2{};
 }
 
 engine::Vector2 BoardBlock::Size() const {
-    return _parts.rectTransform != nullptr ? _parts.rectTransform->sizeDelta() : engine::Vector2{};
+    return _parts.rectTransform != nullptr ? _parts.rectTransform->SizeDelta() : engine::Vector2{};
 }
 
 float BoardBlock::Alpha() const {
-    return _parts.blockCanvasGroup != nullptr ? _parts.blockCanvasGroup->alpha() : 1.0f;
+    return _parts.blockCanvasGroup != nullptr ? _parts.blockCanvasGroup->Alpha() : 1.0f;
 }
 
 void BoardBlock::MoveToPosition(engine::Vector3 target, float moveDuration, float delay,

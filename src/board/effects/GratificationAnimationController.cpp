@@ -104,7 +104,7 @@ void GratificationAnimationController::AwardDiamonds() {
     _rewardedAmount = 0;
 
     const engine::Vector2 spawn = _references.diamondsSpawnPosition != nullptr
-                                      ? _references.diamondsSpawnPosition->position()
+                                      ? _references.diamondsSpawnPosition->Position()
                                       : engine::Vector2{};
     if (_boardController != nullptr) {
         Effects::BoardMergeEffectsController& effects = _boardController->MergeEffectsController();

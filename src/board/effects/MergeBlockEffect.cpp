@@ -65,7 +65,7 @@ float MergeBlockEffect::HorizontalOffset(float x) const {
     if (_mergeEffectType != MergeEffectType::COMBO || _parts.comboValueTextRectTransform == nullptr) {
         return 0.0f;
     }
-    const float halfWidth = _parts.comboValueTextRectTransform->rect().width / 2.0f;
+    const float halfWidth = _parts.comboValueTextRectTransform->GetRect().width / 2.0f;
     const float left = x - halfWidth;
     if (_bottomLeft.x > left) {
         return _bottomLeft.x - left;

@@ -47,7 +47,7 @@ void AudioSource::Stop() {
     }
 }
 
-bool AudioSource::isPlaying() const {
+bool AudioSource::IsPlaying() const {
     return _voice != 0 && _audio->Backend().IsPlaying(_voice);
 }
 

@@ -20,22 +20,22 @@ public:
     AudioSource() = default;
     ~AudioSource() override;
 
-    const std::shared_ptr<const AudioClip>& clip() const { return _clip; }
+    const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
     void SetClip(std::shared_ptr<const AudioClip> clip) { _clip = std::move(clip); }
-    float volume() const { return _volume; }
+    float Volume() const { return _volume; }
     void SetVolume(float volume);
-    float pitch() const { return _pitch; }
+    float Pitch() const { return _pitch; }
     void SetPitch(float pitch) { _pitch = pitch; }
-    bool loop() const { return _loop; }
+    bool Loop() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
     // A group name of the mixer ("Music", "Sound"); empty or unknown means Master.
-    const std::string& outputAudioMixerGroup() const { return _group; }
+    const std::string& OutputAudioMixerGroup() const { return _group; }
     void SetOutputAudioMixerGroup(std::string group);
 
     // Refused, with a warning, while the source is not active and enabled or has no clip.
     void Play();
     void Stop();
-    bool isPlaying() const;
+    bool IsPlaying() const;
 
 protected:
     void OnDisable() override { Stop(); }

@@ -59,7 +59,7 @@ void ParticleEmitter::Stop(bool clear) {
 
 Vector2 ParticleEmitter::Position() const {
     const ui::RectTransform* rect = Owner().GetComponent<ui::RectTransform>();
-    return rect != nullptr ? rect->position() : _position;
+    return rect != nullptr ? rect->Position() : _position;
 }
 
 void ParticleEmitter::SetCollisionTarget(const ui::RectTransform* target) {
@@ -198,7 +198,7 @@ void ParticleEmitter::AppendTo(render::DrawList& list, float scaleFactor, float 
 
 void ParticleEmitter::AppendTo(render::DrawList& list) const {
     const ui::RectTransform* rect = Owner().GetComponent<ui::RectTransform>();
-    AppendTo(list, rect != nullptr ? rect->ScaleFactor() : 1.0f, static_cast<float>(Screen::height()));
+    AppendTo(list, rect != nullptr ? rect->ScaleFactor() : 1.0f, static_cast<float>(Screen::Height()));
 }
 
 } // namespace engine::fx

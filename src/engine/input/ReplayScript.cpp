@@ -168,8 +168,8 @@ bool ReplayPlayer::Finished() const {
 }
 
 Vector2 ReplayPlayer::ToScreen(Vector2 reference) const {
-    return {reference.x * static_cast<float>(Screen::width()) / _referenceSize.x,
-            reference.y * static_cast<float>(Screen::height()) / _referenceSize.y};
+    return {reference.x * static_cast<float>(Screen::Width()) / _referenceSize.x,
+            reference.y * static_cast<float>(Screen::Height()) / _referenceSize.y};
 }
 
 void ReplayPlayer::Update(Engine& engine) {

@@ -183,7 +183,7 @@ void SdlPainter::Paint(const DrawList& list, Color clearColor) {
     SDL_Rect covered{0, 0, 0, 0};
     if (!background || SDL_IntersectRect(&*background, &whole, &covered) == SDL_FALSE ||
         !SDL_RectEquals(&covered, &whole)) {
-        if (Canvas* canvas = DirectCanvas()) {
+        if (PixelSurface* canvas = DirectSurface()) {
             canvas->Clear(ToSdl(clearColor));
         } else {
             SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -261,10 +261,10 @@ std::optional<SDL_Rect> SdlPainter::OpaqueArea(const DrawCommand& command) {
     if (picture->opaque) {
         return target;
     }
-    if (!picture->onCanvas || picture->width != target.w || picture->height != target.h) {
+    if (!picture->onSurface || picture->width != target.w || picture->height != target.h) {
         return std::nullopt;
     }
-    SDL_Rect core = picture->onCanvas->OpaqueCore();
+    SDL_Rect core = picture->onSurface->OpaqueCore();
     core.x += target.x;
     core.y += target.y;
     return core;
@@ -319,13 +319,13 @@ void SdlPainter::DrawImage(const DrawCommand& command, const DrawCommand* next) 
             const Vector2 centre = command.rect.Center();
             turn = {centre.x, centre.y, turn.width, turn.height, command.rotationDegrees};
         }
-        Canvas* canvas =
-            turned && command.fill != FillMethod::Radial360 && (picture == nullptr || picture->onCanvas)
-                ? DirectCanvas()
+        PixelSurface* canvas =
+            turned && command.fill != FillMethod::Radial360 && (picture == nullptr || picture->onSurface)
+                ? DirectSurface()
                 : nullptr;
         if (canvas != nullptr) {
             canvas->DrawTurned(turn, Bounds(shown), shade.Turned(),
-                               picture != nullptr ? &*picture->onCanvas : nullptr);
+                               picture != nullptr ? &*picture->onSurface : nullptr);
         } else {
             DrawPolygon(shown, turn, texture, shade);
         }
@@ -381,7 +381,7 @@ void SdlPainter::DrawImage(const DrawCommand& command, const DrawCommand* next) 
 }
 
 void SdlPainter::FillRect(const SDL_Rect& rect, const Shade& shade) {
-    if (Canvas* canvas = DirectCanvas()) {
+    if (PixelSurface* canvas = DirectSurface()) {
         canvas->Fill(rect, shade.Turned(), Snap(shade.area));
         return;
     }
@@ -393,7 +393,7 @@ void SdlPainter::FillRect(const SDL_Rect& rect, const Shade& shade) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
-Canvas* SdlPainter::DirectCanvas() {
+PixelSurface* SdlPainter::DirectSurface() {
     if (!_canvas) {
         return nullptr;
     }
@@ -403,8 +403,8 @@ Canvas* SdlPainter::DirectCanvas() {
 
 void SdlPainter::CopyPicture(const Picture& picture, const SDL_Rect& source, const SDL_Rect& target,
                              Color color, bool opaqueSource) {
-    if (picture.onCanvas && source.w == target.w && source.h == target.h) {
-        picture.onCanvas->Draw(*DirectCanvas(), source, {target.x, target.y}, ToSdl(color));
+    if (picture.onSurface && source.w == target.w && source.h == target.h) {
+        picture.onSurface->Draw(*DirectSurface(), source, {target.x, target.y}, ToSdl(color));
         return;
     }
     SDL_Texture* texture = picture.texture.get();
@@ -555,7 +555,7 @@ SdlPainter::Picture SdlPainter::MakePicture(SDL_Surface* surface) const {
     picture.height = surface->h;
     picture.opaque = FullyOpaque(*surface);
     if (_canvas) {
-        picture.onCanvas.emplace(*surface);
+        picture.onSurface.emplace(*surface);
     }
     return picture;
 }
@@ -655,7 +655,7 @@ const std::vector<TextRun>& SdlPainter::QuantisedRuns(const DrawCommand& command
 }
 
 std::size_t SdlPainter::BytesOf(const Picture& picture) const {
-    const std::size_t copies = 1 + (picture.onCanvas ? 1 : 0);
+    const std::size_t copies = 1 + (picture.onSurface ? 1 : 0);
     return static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4 * copies;
 }
 

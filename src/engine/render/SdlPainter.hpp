@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/render/Canvas.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/FontLibrary.hpp"
 #include "engine/render/FrameCache.hpp"
+#include "engine/render/PixelSurface.hpp"
 #include "engine/render/SdlHandles.hpp"
 #include "engine/render/SpriteRasterizer.hpp"
 #include "engine/render/TextLayouter.hpp"
@@ -70,7 +70,7 @@ private:
         // size, so only those need blending; 0 when that does not apply (nor on a
         // canvas, whose pictures skip blending wherever they are opaque anyway).
         int corner = 0;
-        std::optional<CanvasPicture> onCanvas; // when there is a canvas
+        std::optional<SurfacePicture> onSurface; // when there is a canvas
     };
 
     // A colour, times the command's gradient where it has one, spread over `area`.
@@ -134,11 +134,11 @@ private:
     // Null texture when the surface cannot be converted or uploaded.
     Picture MakePicture(SDL_Surface* surface) const;
     // The canvas, once SDL has finished drawing onto the same pixels; null without one.
-    Canvas* DirectCanvas();
+    PixelSurface* DirectSurface();
 
     SDL_Renderer* _renderer;
     std::filesystem::path _resourceRoot;
-    std::optional<Canvas> _canvas;
+    std::optional<PixelSurface> _canvas;
     float _scale = 1.0f;
     mutable FontLibrary _fonts;
     mutable TextLayouter _layouter;

@@ -18,7 +18,7 @@ Vector3 InheritedAngles(const ui::RectTransform& rect) {
     Vector3 sum;
     for (const ui::RectTransform* parent = rect.ParentRect(); parent != nullptr;
          parent = parent->ParentRect()) {
-        sum = sum + parent->localEulerAngles();
+        sum = sum + parent->LocalEulerAngles();
     }
     return sum;
 }
@@ -26,22 +26,22 @@ Vector3 InheritedAngles(const ui::RectTransform& rect) {
 } // namespace
 
 Tweener DOAnchorPos(ui::RectTransform& rect, Vector2 endValue, float duration) {
-    return Bound(rect, Tweens::To([&rect] { return rect.anchoredPosition(); },
+    return Bound(rect, Tweens::To([&rect] { return rect.AnchoredPosition(); },
                                   [&rect](Vector2 v) { rect.SetAnchoredPosition(v); }, endValue, duration));
 }
 
 Tweener DOLocalMove(ui::RectTransform& rect, Vector3 endValue, float duration) {
-    return Bound(rect, Tweens::To([&rect] { return rect.localPosition(); },
+    return Bound(rect, Tweens::To([&rect] { return rect.LocalPosition(); },
                                   [&rect](Vector3 v) { rect.SetLocalPosition(v); }, endValue, duration));
 }
 
 Tweener DOSizeDelta(ui::RectTransform& rect, Vector2 endValue, float duration) {
-    return Bound(rect, Tweens::To([&rect] { return rect.sizeDelta(); },
+    return Bound(rect, Tweens::To([&rect] { return rect.SizeDelta(); },
                                   [&rect](Vector2 v) { rect.SetSizeDelta(v); }, endValue, duration));
 }
 
 Tweener DOScale(ui::RectTransform& rect, Vector3 endValue, float duration) {
-    return Bound(rect, Tweens::To([&rect] { return rect.localScale(); },
+    return Bound(rect, Tweens::To([&rect] { return rect.LocalScale(); },
                                   [&rect](Vector3 v) { rect.SetLocalScale(v); }, endValue, duration));
 }
 
@@ -50,33 +50,33 @@ Tweener DOScale(ui::RectTransform& rect, float endValue, float duration) {
 }
 
 Tweener DOLocalRotate(ui::RectTransform& rect, Vector3 endAngles, float duration, RotateMode mode) {
-    return Bound(rect, Tweens::Rotate([&rect] { return rect.localEulerAngles(); },
+    return Bound(rect, Tweens::Rotate([&rect] { return rect.LocalEulerAngles(); },
                                       [&rect](Vector3 v) { rect.SetLocalEulerAngles(v); }, endAngles,
                                       duration, mode));
 }
 
 Tweener DORotate(ui::RectTransform& rect, Vector3 endAngles, float duration, RotateMode mode) {
     return Bound(rect,
-                 Tweens::Rotate([&rect] { return rect.localEulerAngles() + InheritedAngles(rect); },
+                 Tweens::Rotate([&rect] { return rect.LocalEulerAngles() + InheritedAngles(rect); },
                                 [&rect](Vector3 v) { rect.SetLocalEulerAngles(v - InheritedAngles(rect)); },
                                 endAngles, duration, mode));
 }
 
 Tweener DOPunchScale(ui::RectTransform& rect, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return Bound(rect, Tweens::Punch([&rect] { return rect.localScale(); },
+    return Bound(rect, Tweens::Punch([&rect] { return rect.LocalScale(); },
                                      [&rect](Vector3 v) { rect.SetLocalScale(v); }, punch, duration, vibrato,
                                      elasticity));
 }
 
 Tweener DOShakePosition(ui::RectTransform& rect, float duration, Vector3 strength, int vibrato,
                         float randomness, bool snapping, bool fadeOut) {
-    return Bound(rect, Tweens::Shake([&rect] { return rect.localPosition(); },
+    return Bound(rect, Tweens::Shake([&rect] { return rect.LocalPosition(); },
                                      [&rect](Vector3 v) { rect.SetLocalPosition(v); }, duration, strength,
                                      vibrato, randomness, snapping, fadeOut));
 }
 
 Tweener DOLocalPath(ui::RectTransform& rect, std::vector<Vector3> waypoints, float duration) {
-    return Bound(rect, Tweens::Path([&rect] { return rect.localPosition(); },
+    return Bound(rect, Tweens::Path([&rect] { return rect.LocalPosition(); },
                                     [&rect](Vector3 v) { rect.SetLocalPosition(v); }, std::move(waypoints),
                                     duration));
 }
@@ -90,16 +90,16 @@ Tweener DOPath(ui::RectTransform& rect, std::vector<Vector3> waypoints, float du
     };
     return Bound(rect, Tweens::Path(
                            [&rect] {
-                               return Vector3{rect.position().x, rect.position().y, rect.localPosition().z};
+                               return Vector3{rect.Position().x, rect.Position().y, rect.LocalPosition().z};
                            },
                            [&rect, toLocal](Vector3 v) { rect.SetLocalPosition(toLocal(v)); },
                            std::move(waypoints), duration));
 }
 
 Tweener DOFade(ui::Graphic& graphic, float endAlpha, float duration) {
-    return Bound(graphic, Tweens::To([&graphic] { return graphic.color().a; },
+    return Bound(graphic, Tweens::To([&graphic] { return graphic.GetColor().a; },
                                      [&graphic](float a) {
-                                         Color c = graphic.color();
+                                         Color c = graphic.GetColor();
                                          c.a = a;
                                          graphic.SetColor(c);
                                      },
@@ -107,12 +107,12 @@ Tweener DOFade(ui::Graphic& graphic, float endAlpha, float duration) {
 }
 
 Tweener DOColor(ui::Graphic& graphic, Color endValue, float duration) {
-    return Bound(graphic, Tweens::To([&graphic] { return graphic.color(); },
+    return Bound(graphic, Tweens::To([&graphic] { return graphic.GetColor(); },
                                      [&graphic](Color c) { graphic.SetColor(c); }, endValue, duration));
 }
 
 Tweener DOFade(ui::CanvasGroup& group, float endAlpha, float duration) {
-    return Bound(group, Tweens::To([&group] { return group.alpha(); },
+    return Bound(group, Tweens::To([&group] { return group.Alpha(); },
                                    [&group](float a) { group.SetAlpha(a); }, endAlpha, duration));
 }
 

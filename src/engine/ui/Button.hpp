@@ -10,8 +10,8 @@ namespace engine::ui {
 // own flag and every canvas group above).
 class Button : public UIBehaviour, public IPointerClickHandler {
 public:
-    Event<>& onClick() { return _onClick; }
-    bool interactable() const { return _interactable; }
+    Event<>& OnClick() { return _onClick; }
+    bool Interactable() const { return _interactable; }
     void SetInteractable(bool on) { _interactable = on; }
     bool IsInteractable() const;
 

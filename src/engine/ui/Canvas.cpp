@@ -7,7 +7,7 @@
 
 namespace engine::ui {
 
-float Canvas::scaleFactor() const {
+float Canvas::ScaleFactor() const {
     return ScaleFactorFor(_referenceResolution, _matchMode, _match);
 }
 
@@ -16,8 +16,8 @@ float Canvas::DefaultScaleFactor() {
 }
 
 float Canvas::ScaleFactorFor(Vector2 reference, ScreenMatchMode mode, float match) {
-    const float byWidth = static_cast<float>(Screen::width()) / reference.x;
-    const float byHeight = static_cast<float>(Screen::height()) / reference.y;
+    const float byWidth = static_cast<float>(Screen::Width()) / reference.x;
+    const float byHeight = static_cast<float>(Screen::Height()) / reference.y;
     switch (mode) {
     case ScreenMatchMode::Expand:
         return std::min(byWidth, byHeight);

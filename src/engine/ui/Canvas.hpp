@@ -20,20 +20,20 @@ public:
         Shrink,             // the reference area covers the screen
     };
 
-    int sortingOrder() const { return _sortingOrder; }
+    int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
-    bool overrideSorting() const { return _overrideSorting; }
+    bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool on) { _overrideSorting = on; }
 
-    Vector2 referenceResolution() const { return _referenceResolution; }
+    Vector2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
-    ScreenMatchMode screenMatchMode() const { return _matchMode; }
+    ScreenMatchMode GetScreenMatchMode() const { return _matchMode; }
     void SetScreenMatchMode(ScreenMatchMode mode) { _matchMode = mode; }
-    float matchWidthOrHeight() const { return _match; }
+    float MatchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float match) { _match = match; }
 
     // Screen pixels per reference unit under the current screen size.
-    float scaleFactor() const;
+    float ScaleFactor() const;
     static float DefaultScaleFactor();
     static float ScaleFactorFor(Vector2 reference, ScreenMatchMode mode, float match);
 

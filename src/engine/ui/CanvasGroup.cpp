@@ -10,10 +10,10 @@ bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
         if (group == nullptr || !group->Enabled()) {
             continue;
         }
-        if (!group->interactable()) {
+        if (!group->Interactable()) {
             return false;
         }
-        if (group->ignoreParentGroups()) {
+        if (group->IgnoreParentGroups()) {
             return true;
         }
     }

@@ -9,13 +9,13 @@ namespace engine::ui {
 // unless a group lower down ignores its parent groups.
 class CanvasGroup : public UIBehaviour {
 public:
-    float alpha() const { return _alpha; }
+    float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }
-    bool interactable() const { return _interactable; }
+    bool Interactable() const { return _interactable; }
     void SetInteractable(bool on) { _interactable = on; }
-    bool blocksRaycasts() const { return _blocksRaycasts; }
+    bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool on) { _blocksRaycasts = on; }
-    bool ignoreParentGroups() const { return _ignoreParentGroups; }
+    bool IgnoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool on) { _ignoreParentGroups = on; }
 
     // Whether `object` may take pointer handlers: every enabled group from it up to the

@@ -23,8 +23,8 @@ struct WalkState {
 
 engine::Rect Bounds(const RectPlacement& p) {
     const engine::Rect& r = p.rect;
-    const Vector2 corners[4] = {p.world.Apply({r.xMin(), r.yMin()}), p.world.Apply({r.xMin(), r.yMax()}),
-                                p.world.Apply({r.xMax(), r.yMax()}), p.world.Apply({r.xMax(), r.yMin()})};
+    const Vector2 corners[4] = {p.world.Apply({r.XMin(), r.YMin()}), p.world.Apply({r.XMin(), r.YMax()}),
+                                p.world.Apply({r.XMax(), r.YMax()}), p.world.Apply({r.XMax(), r.YMin()})};
     Vector2 low = corners[0];
     Vector2 high = corners[0];
     for (const Vector2& c : corners) {
@@ -37,8 +37,8 @@ engine::Rect Bounds(const RectPlacement& p) {
 engine::Rect Intersect(const engine::Rect& p, const engine::Rect& q) {
     const float x = std::max(p.x, q.x);
     const float y = std::max(p.y, q.y);
-    return {x, y, std::max(0.0f, std::min(p.xMax(), q.xMax()) - x),
-            std::max(0.0f, std::min(p.yMax(), q.yMax()) - y)};
+    return {x, y, std::max(0.0f, std::min(p.XMax(), q.XMax()) - x),
+            std::max(0.0f, std::min(p.YMax(), q.YMax()) - y)};
 }
 
 class Walk {
@@ -63,19 +63,19 @@ public:
             if (canvas == nullptr) {
                 return;
             }
-            state.layer = StartLayer(*canvas, canvas->scaleFactor());
-            state.placement = RectTransform::RootPlacement(canvas->scaleFactor());
+            state.layer = StartLayer(*canvas, canvas->ScaleFactor());
+            state.placement = RectTransform::RootPlacement(canvas->ScaleFactor());
         } else {
             state.placement = rect->PlaceIn(state.placement);
-            if (canvas != nullptr && canvas->overrideSorting()) {
+            if (canvas != nullptr && canvas->OverrideSorting()) {
                 state.layer = StartLayer(*canvas, _layers[static_cast<std::size_t>(state.layer)].scaleFactor);
                 state.clipped = false;
             }
         }
         if (const CanvasGroup* group = parts.group; group != nullptr && group->Enabled()) {
-            state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
+            state.alpha = group->IgnoreParentGroups() ? group->Alpha() : state.alpha * group->Alpha();
             state.blocksRaycasts =
-                group->blocksRaycasts() && (state.blocksRaycasts || group->ignoreParentGroups());
+                group->BlocksRaycasts() && (state.blocksRaycasts || group->IgnoreParentGroups());
         }
         std::vector<CanvasNode>& nodes = _layers[static_cast<std::size_t>(state.layer)].nodes;
         if (!parts.graphics.empty()) {
@@ -109,7 +109,7 @@ private:
         const GraphicRaycaster* raycaster = canvas.Owner().GetComponent<GraphicRaycaster>();
         CanvasLayer& layer = _layers.emplace_back();
         layer.canvas = &canvas;
-        layer.sortingOrder = canvas.sortingOrder();
+        layer.sortingOrder = canvas.SortingOrder();
         layer.scaleFactor = scaleFactor;
         layer.raycastable = raycaster != nullptr && raycaster->IsActiveAndEnabled();
         return static_cast<int>(_layers.size() - 1);

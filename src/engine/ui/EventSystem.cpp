@@ -80,7 +80,7 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 screenPoint) {
     std::vector<RaycastResult> hits;
     // Beside the play area of a wide window (or past any screen's edge) is nothing to
     // touch, even where a graphic reaches beyond the canvas.
-    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     if (!screen.Contains(screenPoint)) {
         return hits;
     }
@@ -91,7 +91,7 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 screenPoint) {
         }
         const float scale = layer->scaleFactor;
         const Vector2 canvasPoint{screenPoint.x / scale,
-                                  (static_cast<float>(Screen::height()) - screenPoint.y) / scale};
+                                  (static_cast<float>(Screen::Height()) - screenPoint.y) / scale};
         for (auto node = layer->nodes.rbegin(); node != layer->nodes.rend(); ++node) {
             if (node->kind != CanvasNode::Kind::Element || !node->blocksRaycasts ||
                 (node->clipped && !node->clip.Contains(canvasPoint))) {
@@ -99,7 +99,7 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 screenPoint) {
             }
             const Vector2 local = node->placement.world.Inverse().Apply(canvasPoint);
             for (Graphic* graphic : node->rect->GetParts().graphics) {
-                if (graphic->IsActiveAndEnabled() && graphic->raycastTarget() &&
+                if (graphic->IsActiveAndEnabled() && graphic->RaycastTarget() &&
                     graphic->HitTest(local, node->placement.rect)) {
                     hits.push_back({&graphic->Owner(), graphic, layer->canvas, layer->sortingOrder,
                                     screenPoint, canvasPoint});

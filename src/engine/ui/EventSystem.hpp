@@ -36,7 +36,7 @@ public:
     void SetEnabled(bool enabled);
 
     // Screen pixels the pointer must travel while pressed before a drag begins.
-    float pixelDragThreshold() const { return _dragThreshold; }
+    float PixelDragThreshold() const { return _dragThreshold; }
     void SetPixelDragThreshold(float pixels) { _dragThreshold = pixels; }
 
     // Objects under a screen point (pixels, y down), topmost first: higher sorting
@@ -50,12 +50,12 @@ public:
     // Typed text for the selected object (an input field with focus): UTF-8, with
     // "\b" deleting one character and "\n" ending the edit.
     void InjectText(const std::string& text);
-    SceneObject* currentSelectedGameObject() const { return _selected.Get(); }
+    SceneObject* CurrentSelectedGameObject() const { return _selected.Get(); }
     void SetSelectedGameObject(SceneObject* object);
 
     bool IsPointerPressed() const { return _pressed; }
     // The topmost object under the pointer, as last seen.
-    SceneObject* pointerEnter() const { return _enter.Get(); }
+    SceneObject* PointerEnter() const { return _enter.Get(); }
 
 private:
     void ProcessFrame();

@@ -11,12 +11,12 @@ class Gradient : public GraphicEffect {
 public:
     enum class Direction { Vertical, Horizontal };
 
-    Direction direction() const { return _direction; }
+    Direction GetDirection() const { return _direction; }
     void SetDirection(Direction direction) { _direction = direction; }
     // Top (vertical) or left (horizontal).
-    Color color1() const { return _color1; }
+    Color Color1() const { return _color1; }
     // Bottom or right.
-    Color color2() const { return _color2; }
+    Color Color2() const { return _color2; }
     void SetColors(Color first, Color second) { _color1 = first, _color2 = second; }
 
     void Modify(render::DrawCommand& command) const override;

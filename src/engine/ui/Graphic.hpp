@@ -26,9 +26,9 @@ struct GraphicContext {
 // Something drawn in a rect: it has a colour and may catch the pointer.
 class Graphic : public UIBehaviour {
 public:
-    Color color() const { return _color; }
+    Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
-    bool raycastTarget() const { return _raycastTarget; }
+    bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool on) { _raycastTarget = on; }
 
     // Fills `command`; false when there is nothing to draw.

@@ -5,7 +5,7 @@
 namespace engine::ui {
 
 void Image::SetNativeSize() {
-    const render::SpritePtr& shown = activeSprite();
+    const render::SpritePtr& shown = ActiveSprite();
     RectTransform* rect = Rect();
     if (shown == nullptr || rect == nullptr || shown->nativeWidth <= 0 || shown->nativeHeight <= 0) {
         return;
@@ -15,7 +15,7 @@ void Image::SetNativeSize() {
 
 bool Image::BuildCommand(const GraphicContext& context, render::DrawCommand& command) const {
     engine::Rect area = context.placement.rect;
-    const render::SpritePtr& shown = activeSprite();
+    const render::SpritePtr& shown = ActiveSprite();
     if (_preserveAspect && shown != nullptr && shown->nativeWidth > 0 && shown->nativeHeight > 0) {
         const float aspect = shown->nativeWidth / shown->nativeHeight;
         const Vector2 centre = area.Center();

@@ -9,19 +9,19 @@ namespace engine::ui {
 // filled only in part.
 class Image : public Graphic {
 public:
-    const render::SpritePtr& sprite() const { return _sprite; }
+    const render::SpritePtr& GetSprite() const { return _sprite; }
     void SetSprite(render::SpritePtr sprite) { _sprite = std::move(sprite); }
     // Drawn instead of the sprite while set.
-    const render::SpritePtr& overrideSprite() const { return _overrideSprite; }
+    const render::SpritePtr& OverrideSprite() const { return _overrideSprite; }
     void SetOverrideSprite(render::SpritePtr sprite) { _overrideSprite = std::move(sprite); }
-    const render::SpritePtr& activeSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
+    const render::SpritePtr& ActiveSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
 
-    render::FillMethod fillMethod() const { return _fillMethod; }
+    render::FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(render::FillMethod method) { _fillMethod = method; }
-    float fillAmount() const { return _fillAmount; }
+    float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = amount < 0 ? 0 : (amount > 1 ? 1 : amount); }
     // Keeps the sprite's width-to-height ratio, centred in the rect.
-    bool preserveAspect() const { return _preserveAspect; }
+    bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool on) { _preserveAspect = on; }
 
     // Sizes the rect to the sprite's native pixels; no-op until those are known.

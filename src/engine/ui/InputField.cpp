@@ -56,7 +56,7 @@ void InputField::ActivateInputField() {
 
 void InputField::DeactivateInputField() {
     EventSystem& events = GetEngine().System<EventSystem>();
-    if (events.currentSelectedGameObject() == &Owner()) {
+    if (events.CurrentSelectedGameObject() == &Owner()) {
         events.SetSelectedGameObject(nullptr);
     }
 }

@@ -19,23 +19,23 @@ class InputField : public UIBehaviour,
                    public IDeselectHandler,
                    public ITextInputHandler {
 public:
-    const std::string& text() const { return _text; }
+    const std::string& Text() const { return _text; }
     void SetText(std::string text);
     void SetTextWithoutNotify(std::string text);
     // In code points; 0 means no limit.
-    int characterLimit() const { return _characterLimit; }
+    int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit) { _characterLimit = limit; }
-    bool interactable() const { return _interactable; }
+    bool Interactable() const { return _interactable; }
     void SetInteractable(bool on) { _interactable = on; }
-    Label* textComponent() const { return _textComponent; }
+    Label* TextComponent() const { return _textComponent; }
     void SetTextComponent(Label* label);
-    Label* placeholder() const { return _placeholder; }
+    Label* Placeholder() const { return _placeholder; }
     void SetPlaceholder(Label* label);
 
-    Event<const std::string&>& onValueChanged() { return _onValueChanged; }
-    Event<const std::string&>& onEndEdit() { return _onEndEdit; }
+    Event<const std::string&>& OnValueChanged() { return _onValueChanged; }
+    Event<const std::string&>& OnEndEdit() { return _onEndEdit; }
 
-    bool isFocused() const { return _focused; }
+    bool IsFocused() const { return _focused; }
     void ActivateInputField();
     void DeactivateInputField();
 

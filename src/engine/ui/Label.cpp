@@ -41,7 +41,7 @@ const std::vector<render::TextRun>& Label::Runs() const {
     return _runs;
 }
 
-Vector2 Label::preferredSize() const {
+Vector2 Label::PreferredSize() const {
     return GetEngine().System<UIRenderer>().Measurer().Measure(Runs(), 0.0f, false);
 }
 
@@ -73,7 +73,7 @@ float Label::FittedFontSize(Vector2 size, const render::ITextMeasurer& measurer)
 std::vector<render::TextRun> Label::RunsAt(float size, float pixelScale, float alpha) const {
     std::vector<render::TextRun> runs = Runs();
     const float factor = size / _fontSize * pixelScale;
-    const Color tint = color();
+    const Color tint = GetColor();
     for (render::TextRun& run : runs) {
         run.size *= factor;
         run.color = {run.color.r * tint.r, run.color.g * tint.g, run.color.b * tint.b,
@@ -91,7 +91,7 @@ bool Label::BuildCommand(const GraphicContext& context, render::DrawCommand& com
     const float size = FittedFontSize({local.width, local.height}, measurer);
     command.kind = render::DrawCommand::Kind::Text;
     context.PlaceOnScreen(local, command);
-    command.color = Color{1, 1, 1, color().a * context.alpha};
+    command.color = Color{1, 1, 1, GetColor().a * context.alpha};
     command.runs = RunsAt(size, context.scaleFactor * context.placement.world.ScaleY(), context.alpha);
     command.align = _alignment;
     command.wrap = _wrap;

@@ -16,28 +16,28 @@ namespace engine::ui {
 // the label fades them too.
 class Label : public Graphic {
 public:
-    const std::string& text() const { return _text; }
+    const std::string& Text() const { return _text; }
     void SetText(std::string text);
-    bool richText() const { return _richText; }
+    bool GetRichText() const { return _richText; }
     void SetRichText(bool on);
-    float fontSize() const { return _fontSize; }
+    float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
-    bool bold() const { return _bold; }
+    bool Bold() const { return _bold; }
     void SetBold(bool on);
-    render::TextAlign alignment() const { return _alignment; }
+    render::TextAlign Alignment() const { return _alignment; }
     void SetAlignment(render::TextAlign alignment) { _alignment = alignment; }
-    bool wordWrapping() const { return _wrap; }
+    bool WordWrapping() const { return _wrap; }
     void SetWordWrapping(bool on) { _wrap = on; }
-    bool autoSize() const { return _autoSize; }
+    bool AutoSize() const { return _autoSize; }
     void SetAutoSize(bool on) { _autoSize = on; }
-    float fontSizeMin() const { return _fontSizeMin; }
-    float fontSizeMax() const { return _fontSizeMax; }
+    float FontSizeMin() const { return _fontSizeMin; }
+    float FontSizeMax() const { return _fontSizeMax; }
     void SetFontSizeRange(float min, float max) { _fontSizeMin = min, _fontSizeMax = max; }
 
     // The parsed runs at fontSize, before the label's colour is applied.
     const std::vector<render::TextRun>& Runs() const;
     // The size the text takes on one line per break, in reference units.
-    Vector2 preferredSize() const;
+    Vector2 PreferredSize() const;
     // The font size drawn in a rect of `size`: fontSize, or the fitted one with autoSize.
     float FittedFontSize(Vector2 size, const render::ITextMeasurer& measurer) const;
 

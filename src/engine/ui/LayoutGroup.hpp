@@ -23,14 +23,14 @@ public:
 
     explicit LayoutGroup(Axis axis = Axis::Vertical) : _axis(axis) {}
 
-    Axis axis() const { return _axis; }
-    Padding padding() const { return _padding; }
+    Axis GetAxis() const { return _axis; }
+    Padding GetPadding() const { return _padding; }
     void SetPadding(Padding padding) { _padding = padding; }
-    float spacing() const { return _spacing; }
+    float Spacing() const { return _spacing; }
     void SetSpacing(float spacing) { _spacing = spacing; }
-    render::TextAlign childAlignment() const { return _alignment; }
+    render::TextAlign ChildAlignment() const { return _alignment; }
     void SetChildAlignment(render::TextAlign alignment) { _alignment = alignment; }
-    bool controlChildSize() const { return _controlChildSize; }
+    bool ControlChildSize() const { return _controlChildSize; }
     void SetControlChildSize(bool on) { _controlChildSize = on; }
 
 protected:
@@ -49,11 +49,11 @@ private:
 class LayoutElement : public UIBehaviour {
 public:
     // Negative: not set.
-    float preferredWidth() const { return _preferredWidth; }
-    float preferredHeight() const { return _preferredHeight; }
+    float PreferredWidth() const { return _preferredWidth; }
+    float PreferredHeight() const { return _preferredHeight; }
     void SetPreferredSize(float width, float height) { _preferredWidth = width, _preferredHeight = height; }
     // Left out of its parent's layout.
-    bool ignoreLayout() const { return _ignoreLayout; }
+    bool IgnoreLayout() const { return _ignoreLayout; }
     void SetIgnoreLayout(bool ignore) { _ignoreLayout = ignore; }
 
 private:
@@ -65,8 +65,8 @@ private:
 // Sizes its rect to the preferred size of its content on the chosen axes.
 class ContentSizeFitter : public UIBehaviour {
 public:
-    bool fitWidth() const { return _fitWidth; }
-    bool fitHeight() const { return _fitHeight; }
+    bool FitWidth() const { return _fitWidth; }
+    bool FitHeight() const { return _fitHeight; }
     void SetFit(bool width, bool height) { _fitWidth = width, _fitHeight = height; }
 
 private:

@@ -25,7 +25,7 @@ std::vector<RectTransform*> LaidOutChildren(const RectTransform& parent) {
         const SceneObject& child = owner.Child(i);
         RectTransform* rect = RectTransform::Of(child);
         const LayoutElement* element = Enabled<LayoutElement>(child);
-        if (child.ActiveSelf() && rect != nullptr && (element == nullptr || !element->ignoreLayout())) {
+        if (child.ActiveSelf() && rect != nullptr && (element == nullptr || !element->IgnoreLayout())) {
             children.push_back(rect);
         }
     }
@@ -68,36 +68,36 @@ void LayOut(RectTransform& parent, const LayoutGroup& group) {
     if (children.empty()) {
         return;
     }
-    const bool vertical = group.axis() == LayoutGroup::Axis::Vertical;
-    const Padding pad = group.padding();
-    const engine::Rect own = parent.rect();
+    const bool vertical = group.GetAxis() == LayoutGroup::Axis::Vertical;
+    const Padding pad = group.GetPadding();
+    const engine::Rect own = parent.GetRect();
     const Vector2 inner{own.width - pad.left - pad.right, own.height - pad.top - pad.bottom};
 
     std::vector<Vector2> sizes;
-    float total = group.spacing() * static_cast<float>(children.size() - 1);
+    float total = group.Spacing() * static_cast<float>(children.size() - 1);
     for (const RectTransform* child : children) {
         const Vector2 preferred = LayoutRebuilder::PreferredSize(*child);
-        const engine::Rect current = child->rect();
+        const engine::Rect current = child->GetRect();
         Vector2 size = vertical ? Vector2{current.width, preferred.y} : Vector2{preferred.x, current.height};
-        if (group.controlChildSize()) {
+        if (group.ControlChildSize()) {
             (vertical ? size.x : size.y) = vertical ? inner.x : inner.y;
         }
         total += vertical ? size.y : size.x;
         sizes.push_back(size);
     }
-    const float ax = AlignX(group.childAlignment());
-    const float ay = AlignY(group.childAlignment());
+    const float ax = AlignX(group.ChildAlignment());
+    const float ay = AlignY(group.ChildAlignment());
     float along = vertical ? (inner.y - total) * ay : (inner.x - total) * ax;
     for (std::size_t i = 0; i < children.size(); ++i) {
         RectTransform& child = *children[i];
         const Vector2 size = sizes[i];
         const float x = vertical ? (inner.x - size.x) * ax : along;
         const float y = vertical ? along : (inner.y - size.y) * ay;
-        const Vector2 pivot = child.pivot();
+        const Vector2 pivot = child.Pivot();
         child.SetAnchors({0, 1}, {0, 1});
         child.SetSizeDelta(size);
         child.SetAnchoredPosition({pad.left + x + pivot.x * size.x, -(pad.top + y + (1 - pivot.y) * size.y)});
-        along += (vertical ? size.y : size.x) + group.spacing();
+        along += (vertical ? size.y : size.x) + group.Spacing();
     }
 }
 
@@ -105,11 +105,11 @@ void Rebuild(RectTransform& rect) {
     const SceneObject& owner = rect.Owner();
     if (const ContentSizeFitter* fitter = Enabled<ContentSizeFitter>(owner)) {
         const Vector2 preferred = LayoutRebuilder::PreferredSize(rect);
-        Vector2 size = rect.sizeDelta();
-        if (fitter->fitWidth()) {
+        Vector2 size = rect.SizeDelta();
+        if (fitter->FitWidth()) {
             size.x = preferred.x;
         }
-        if (fitter->fitHeight()) {
+        if (fitter->FitHeight()) {
             size.y = preferred.y;
         }
         rect.SetSizeDelta(size);
@@ -135,7 +135,7 @@ Vector2 LayoutRebuilder::PreferredSize(const RectTransform& rect) {
     const SceneObject& owner = rect.Owner();
     Vector2 size;
     if (const LayoutGroup* group = Enabled<LayoutGroup>(owner)) {
-        const bool vertical = group->axis() == LayoutGroup::Axis::Vertical;
+        const bool vertical = group->GetAxis() == LayoutGroup::Axis::Vertical;
         const std::vector<RectTransform*> children = LaidOutChildren(rect);
         for (const RectTransform* child : children) {
             const Vector2 part = PreferredSize(*child);
@@ -143,19 +143,19 @@ Vector2 LayoutRebuilder::PreferredSize(const RectTransform& rect) {
                             : Vector2{size.x + part.x, std::max(size.y, part.y)};
         }
         const float gaps =
-            children.empty() ? 0.0f : group->spacing() * static_cast<float>(children.size() - 1);
-        const Padding pad = group->padding();
+            children.empty() ? 0.0f : group->Spacing() * static_cast<float>(children.size() - 1);
+        const Padding pad = group->GetPadding();
         size += Vector2{pad.left + pad.right + (vertical ? 0 : gaps),
                         pad.top + pad.bottom + (vertical ? gaps : 0)};
     } else if (const Label* label = Enabled<Label>(owner)) {
-        size = label->preferredSize();
+        size = label->PreferredSize();
     } else {
-        const engine::Rect current = rect.rect();
+        const engine::Rect current = rect.GetRect();
         size = {current.width, current.height};
     }
     if (const LayoutElement* element = Enabled<LayoutElement>(owner)) {
-        size.x = element->preferredWidth() >= 0 ? element->preferredWidth() : size.x;
-        size.y = element->preferredHeight() >= 0 ? element->preferredHeight() : size.y;
+        size.x = element->PreferredWidth() >= 0 ? element->PreferredWidth() : size.x;
+        size.y = element->PreferredHeight() >= 0 ? element->PreferredHeight() : size.y;
     }
     return size;
 }

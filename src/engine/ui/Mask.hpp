@@ -9,7 +9,7 @@ namespace engine::ui {
 // unclipped unless showMaskGraphic is off, which hides them.
 class Mask : public UIBehaviour {
 public:
-    bool showMaskGraphic() const { return _showMaskGraphic; }
+    bool ShowMaskGraphic() const { return _showMaskGraphic; }
     void SetShowMaskGraphic(bool show) { _showMaskGraphic = show; }
 
 private:

@@ -20,33 +20,33 @@ Vector2 Mul(Vector2 p, Vector2 q) {
 // The pivot of `rect` in its parent's local space, from the anchors.
 Vector2 AnchorReference(const RectTransform& rect, const engine::Rect& parentRect) {
     const Vector2 size{parentRect.width, parentRect.height};
-    const Vector2 anchor = rect.anchorMin() + Mul(rect.anchorMax() - rect.anchorMin(), rect.pivot());
+    const Vector2 anchor = rect.AnchorMin() + Mul(rect.AnchorMax() - rect.AnchorMin(), rect.Pivot());
     return Vector2{parentRect.x, parentRect.y} + Mul(size, anchor);
 }
 
 } // namespace
 
-Vector2 RectTransform::offsetMin() const {
+Vector2 RectTransform::OffsetMin() const {
     return _anchoredPosition - Mul(_sizeDelta, _pivot);
 }
 
-Vector2 RectTransform::offsetMax() const {
+Vector2 RectTransform::OffsetMax() const {
     return _anchoredPosition + Mul(_sizeDelta, Vector2{1, 1} - _pivot);
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
-    const Vector2 shift = v - offsetMin();
+    const Vector2 shift = v - OffsetMin();
     _sizeDelta -= shift;
     _anchoredPosition += Mul(shift, Vector2{1, 1} - _pivot);
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
-    const Vector2 shift = v - offsetMax();
+    const Vector2 shift = v - OffsetMax();
     _sizeDelta += shift;
     _anchoredPosition += Mul(shift, _pivot);
 }
 
-Vector3 RectTransform::localPosition() const {
+Vector3 RectTransform::LocalPosition() const {
     const RectTransform* parent = ParentRect();
     const RectPlacement space = parent != nullptr ? parent->Placement() : RootPlacement(ScaleFactor());
     const Vector2 p = AnchorReference(*this, space.rect) + _anchoredPosition;
@@ -63,11 +63,11 @@ void RectTransform::SetLocalPosition(Vector3 v) {
 std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
     const RectPlacement p = Placement();
     const engine::Rect& r = p.rect;
-    return {p.world.Apply({r.xMin(), r.yMin()}), p.world.Apply({r.xMin(), r.yMax()}),
-            p.world.Apply({r.xMax(), r.yMax()}), p.world.Apply({r.xMax(), r.yMin()})};
+    return {p.world.Apply({r.XMin(), r.YMin()}), p.world.Apply({r.XMin(), r.YMax()}),
+            p.world.Apply({r.XMax(), r.YMax()}), p.world.Apply({r.XMax(), r.YMin()})};
 }
 
-Vector2 RectTransform::position() const {
+Vector2 RectTransform::Position() const {
     return Placement().world.Apply({0, 0});
 }
 
@@ -78,7 +78,7 @@ Vector2 RectTransform::InverseTransformPoint(Vector2 canvasPoint) const {
 Vector2 RectTransform::ScreenPointToLocal(Vector2 screenPoint) const {
     const float scale = ScaleFactor();
     const Vector2 canvasPoint{screenPoint.x / scale,
-                              (static_cast<float>(Screen::height()) - screenPoint.y) / scale};
+                              (static_cast<float>(Screen::Height()) - screenPoint.y) / scale};
     return InverseTransformPoint(canvasPoint);
 }
 
@@ -111,8 +111,8 @@ RectTransform* RectTransform::ParentRect() const {
 }
 
 RectPlacement RectTransform::RootPlacement(float scaleFactor) {
-    const float width = static_cast<float>(Screen::width()) / scaleFactor;
-    const float height = static_cast<float>(Screen::height()) / scaleFactor;
+    const float width = static_cast<float>(Screen::Width()) / scaleFactor;
+    const float height = static_cast<float>(Screen::Height()) / scaleFactor;
     return {Affine2::TranslateRotateScale({width / 2, height / 2}, 0, {1, 1}),
             {-width / 2, -height / 2, width, height}};
 }
@@ -123,7 +123,7 @@ float RectTransform::ScaleFactor() const {
         root = up;
     }
     const Canvas* canvas = root->GetParts().canvas;
-    return canvas != nullptr ? canvas->scaleFactor() : Canvas::DefaultScaleFactor();
+    return canvas != nullptr ? canvas->ScaleFactor() : Canvas::DefaultScaleFactor();
 }
 
 const RectTransform::Parts& RectTransform::GetParts() const {

@@ -38,13 +38,13 @@ struct RectPlacement {
 // covers the whole screen.
 class RectTransform : public UIBehaviour {
 public:
-    Vector2 anchorMin() const { return _anchorMin; }
-    Vector2 anchorMax() const { return _anchorMax; }
-    Vector2 pivot() const { return _pivot; }
-    Vector2 anchoredPosition() const { return _anchoredPosition; }
-    Vector2 sizeDelta() const { return _sizeDelta; }
-    Vector3 localScale() const { return _localScale; }
-    Vector3 localEulerAngles() const { return _localEulerAngles; }
+    Vector2 AnchorMin() const { return _anchorMin; }
+    Vector2 AnchorMax() const { return _anchorMax; }
+    Vector2 Pivot() const { return _pivot; }
+    Vector2 AnchoredPosition() const { return _anchoredPosition; }
+    Vector2 SizeDelta() const { return _sizeDelta; }
+    Vector3 LocalScale() const { return _localScale; }
+    Vector3 LocalEulerAngles() const { return _localEulerAngles; }
     void SetAnchorMin(Vector2 v) { _anchorMin = v; }
     void SetAnchorMax(Vector2 v) { _anchorMax = v; }
     void SetAnchors(Vector2 min, Vector2 max) { _anchorMin = min, _anchorMax = max; }
@@ -55,21 +55,21 @@ public:
     void SetLocalEulerAngles(Vector3 v) { _localEulerAngles = v; }
 
     // Edges relative to the anchors: lower-left and upper-right corner offsets.
-    Vector2 offsetMin() const;
-    Vector2 offsetMax() const;
+    Vector2 OffsetMin() const;
+    Vector2 OffsetMax() const;
     void SetOffsetMin(Vector2 v);
     void SetOffsetMax(Vector2 v);
 
     // The pivot's position in the parent's local space (relative to the parent pivot).
-    Vector3 localPosition() const;
+    Vector3 LocalPosition() const;
     void SetLocalPosition(Vector3 v);
 
     // The local rect, relative to the pivot.
-    engine::Rect rect() const { return Placement().rect; }
+    engine::Rect GetRect() const { return Placement().rect; }
     // Corners in canvas space: bottom-left, top-left, top-right, bottom-right.
     std::array<Vector2, 4> GetWorldCorners() const;
     // The pivot in canvas space.
-    Vector2 position() const;
+    Vector2 Position() const;
     Vector2 TransformPoint(Vector2 local) const { return Placement().world.Apply(local); }
     Vector2 InverseTransformPoint(Vector2 canvasPoint) const;
     // A screen pixel (y down) in this rect's local space, under its canvas scaler.

@@ -12,14 +12,14 @@ void SafeArea::Awake() {
 
 void SafeArea::Apply() {
     RectTransform* rect = Rect();
-    const float width = static_cast<float>(Screen::width());
-    const float height = static_cast<float>(Screen::height());
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
     if (rect == nullptr || width <= 0 || height <= 0) {
         return;
     }
-    const engine::Rect safe = Screen::safeArea();
-    rect->SetAnchors({safe.xMin() / width, safe.yMin() / height},
-                     {safe.xMax() / width, safe.yMax() / height});
+    const engine::Rect safe = Screen::GetSafeArea();
+    rect->SetAnchors({safe.XMin() / width, safe.YMin() / height},
+                     {safe.XMax() / width, safe.YMax() / height});
     rect->SetSizeDelta({0, 0});
     rect->SetAnchoredPosition({0, 0});
 }

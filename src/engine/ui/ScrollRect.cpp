@@ -9,33 +9,33 @@
 
 namespace engine::ui {
 
-RectTransform* ScrollRect::viewport() const {
+RectTransform* ScrollRect::Viewport() const {
     return _viewport != nullptr ? _viewport : Rect();
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* scrollbar) {
     if (_scrollbar != nullptr) {
-        _scrollbar->onValueChanged().Remove(Bind<&ScrollRect::OnScrollbar>(this));
+        _scrollbar->OnValueChanged().Remove(Bind<&ScrollRect::OnScrollbar>(this));
     }
     _scrollbar = scrollbar;
     if (_scrollbar != nullptr) {
-        _scrollbar->onValueChanged().Add(Bind<&ScrollRect::OnScrollbar>(this));
+        _scrollbar->OnValueChanged().Add(Bind<&ScrollRect::OnScrollbar>(this));
         SyncScrollbar();
     }
 }
 
 ScrollRect::Extents ScrollRect::Measure() const {
-    const RectTransform* view = viewport();
+    const RectTransform* view = Viewport();
     if (_content == nullptr || view == nullptr) {
         return {};
     }
     const auto corners = _content->GetWorldCorners();
-    const engine::Rect viewRect = view->rect();
+    const engine::Rect viewRect = view->GetRect();
     return {view->InverseTransformPoint(corners[0]).y, view->InverseTransformPoint(corners[2]).y,
-            viewRect.yMin(), viewRect.yMax()};
+            viewRect.YMin(), viewRect.YMax()};
 }
 
-float ScrollRect::verticalNormalizedPosition() const {
+float ScrollRect::VerticalNormalizedPosition() const {
     const Extents e = Measure();
     const float range = (e.contentMax - e.contentMin) - (e.viewMax - e.viewMin);
     return range <= 0 ? 1.0f : (e.viewMin - e.contentMin) / range;
@@ -60,21 +60,21 @@ bool ScrollRect::Shift(float dy) {
     if (std::abs(moved) < 1e-4f) {
         return false;
     }
-    _content->SetAnchoredPosition(_content->anchoredPosition() + Vector2{0, moved});
+    _content->SetAnchoredPosition(_content->AnchoredPosition() + Vector2{0, moved});
     SyncScrollbar();
-    _onValueChanged.Invoke({0.0f, verticalNormalizedPosition()});
+    _onValueChanged.Invoke({0.0f, VerticalNormalizedPosition()});
     return true;
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
-    const RectTransform* view = viewport();
+    const RectTransform* view = Viewport();
     if (_content == nullptr || view == nullptr) {
         return;
     }
     _dragging = true;
     _velocity = {};
     _dragStartLocal = view->ScreenPointToLocal(data.position);
-    _contentStart = _content->anchoredPosition();
+    _contentStart = _content->AnchoredPosition();
     _lastDragY = _contentStart.y;
 }
 
@@ -82,9 +82,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     if (!_dragging) {
         return;
     }
-    const Vector2 local = viewport()->ScreenPointToLocal(data.position);
+    const Vector2 local = Viewport()->ScreenPointToLocal(data.position);
     const float wanted = _contentStart.y + (local.y - _dragStartLocal.y);
-    Shift(wanted - _content->anchoredPosition().y);
+    Shift(wanted - _content->AnchoredPosition().y);
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& /*data*/) {
@@ -101,7 +101,7 @@ void ScrollRect::LateUpdate() {
     }
     if (_dragging) {
         // Smoothed, so that the last uneven frame of a drag does not decide the glide.
-        const float y = _content->anchoredPosition().y;
+        const float y = _content->AnchoredPosition().y;
         const float speed = (y - _lastDragY) / dt;
         _velocity.y += (speed - _velocity.y) * std::min(dt * 10.0f, 1.0f);
         _lastDragY = y;
@@ -132,7 +132,7 @@ void ScrollRect::SyncScrollbar() {
     const Extents e = Measure();
     const float height = e.contentMax - e.contentMin;
     _scrollbar->SetSize(height > 0 ? std::min(1.0f, (e.viewMax - e.viewMin) / height) : 1.0f);
-    _scrollbar->SetValueWithoutNotify(verticalNormalizedPosition());
+    _scrollbar->SetValueWithoutNotify(VerticalNormalizedPosition());
 }
 
 } // namespace engine::ui

@@ -17,24 +17,24 @@ class Scrollbar;
 // the top.
 class ScrollRect : public UIBehaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
-    RectTransform* content() const { return _content; }
+    RectTransform* Content() const { return _content; }
     void SetContent(RectTransform* content) { _content = content; }
     // The visible area; the scroll view's own rect when not set.
-    RectTransform* viewport() const;
+    RectTransform* Viewport() const;
     void SetViewport(RectTransform* viewport) { _viewport = viewport; }
-    Scrollbar* verticalScrollbar() const { return _scrollbar; }
+    Scrollbar* VerticalScrollbar() const { return _scrollbar; }
     void SetVerticalScrollbar(Scrollbar* scrollbar);
-    bool inertia() const { return _inertia; }
+    bool Inertia() const { return _inertia; }
     void SetInertia(bool on) { _inertia = on; }
     // Fraction of the speed left after one second of gliding.
-    float decelerationRate() const { return _decelerationRate; }
+    float DecelerationRate() const { return _decelerationRate; }
     void SetDecelerationRate(float rate) { _decelerationRate = rate; }
-    Vector2 velocity() const { return _velocity; }
+    Vector2 Velocity() const { return _velocity; }
     void StopMovement() { _velocity = {}; }
 
-    float verticalNormalizedPosition() const;
+    float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float position);
-    Event<Vector2>& onValueChanged() { return _onValueChanged; }
+    Event<Vector2>& OnValueChanged() { return _onValueChanged; }
 
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;

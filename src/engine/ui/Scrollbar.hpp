@@ -11,13 +11,13 @@ class RectTransform;
 // is the top, 0 the bottom, and size is the fraction in sight.
 class Scrollbar : public UIBehaviour {
 public:
-    float value() const { return _value; }
+    float Value() const { return _value; }
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
-    float size() const { return _size; }
+    float Size() const { return _size; }
     void SetSize(float size);
-    Event<float>& onValueChanged() { return _onValueChanged; }
-    RectTransform* handleRect() const { return _handle; }
+    Event<float>& OnValueChanged() { return _onValueChanged; }
+    RectTransform* HandleRect() const { return _handle; }
     void SetHandleRect(RectTransform* handle);
 
 private:

@@ -10,20 +10,20 @@ namespace engine::ui {
 // seconds and starts again when looping; `location` (0..1) can also be set directly.
 class Shine : public GraphicEffect {
 public:
-    Color color() const { return _color; }
+    Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     // Band width as a fraction of the graphic's width.
-    float width() const { return _width; }
+    float Width() const { return _width; }
     void SetWidth(float width) { _width = width; }
-    float rotation() const { return _rotation; }
+    float Rotation() const { return _rotation; }
     void SetRotation(float degrees) { _rotation = degrees; }
-    float duration() const { return _duration; }
+    float Duration() const { return _duration; }
     void SetDuration(float seconds) { _duration = seconds; }
-    float interval() const { return _interval; }
+    float Interval() const { return _interval; }
     void SetInterval(float seconds) { _interval = seconds; }
-    bool loop() const { return _loop; }
+    bool Loop() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
-    float location() const { return _location; }
+    float Location() const { return _location; }
     void SetLocation(float location) { _location = location; }
 
     void Play();

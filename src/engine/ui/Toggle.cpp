@@ -40,7 +40,7 @@ void Toggle::OnPointerClick(PointerEventData& /*data*/) {
     if (!_interactable || !CanvasGroup::AllowsInteraction(Owner())) {
         return;
     }
-    if (_isOn && _group != nullptr && !_group->allowSwitchOff()) {
+    if (_isOn && _group != nullptr && !_group->AllowSwitchOff()) {
         return;
     }
     SetIsOn(!_isOn);

@@ -13,15 +13,15 @@ class ToggleGroup;
 // In a group, turning one on turns the others off.
 class Toggle : public UIBehaviour, public IPointerClickHandler {
 public:
-    bool isOn() const { return _isOn; }
+    bool IsOn() const { return _isOn; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
-    Event<bool>& onValueChanged() { return _onValueChanged; }
-    bool interactable() const { return _interactable; }
+    Event<bool>& OnValueChanged() { return _onValueChanged; }
+    bool Interactable() const { return _interactable; }
     void SetInteractable(bool on) { _interactable = on; }
-    Graphic* graphic() const { return _graphic; }
+    Graphic* GetGraphic() const { return _graphic; }
     void SetGraphic(Graphic* graphic);
-    ToggleGroup* group() const { return _group; }
+    ToggleGroup* GetGroup() const { return _group; }
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(PointerEventData& data) override;

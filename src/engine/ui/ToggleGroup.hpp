@@ -12,9 +12,9 @@ class Toggle;
 // be clicked off.
 class ToggleGroup : public UIBehaviour {
 public:
-    bool allowSwitchOff() const { return _allowSwitchOff; }
+    bool AllowSwitchOff() const { return _allowSwitchOff; }
     void SetAllowSwitchOff(bool allow) { _allowSwitchOff = allow; }
-    const std::vector<Toggle*>& toggles() const { return _toggles; }
+    const std::vector<Toggle*>& Toggles() const { return _toggles; }
 
 protected:
     void OnDestroy() override;

@@ -12,7 +12,7 @@ void UILine::SetPoints(Vector2 from, Vector2 to, float width) {
         return;
     }
     const Vector2 along = to - from;
-    rect->SetAnchors(rect->anchorMin(), rect->anchorMin());
+    rect->SetAnchors(rect->AnchorMin(), rect->AnchorMin());
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta({along.Magnitude(), width});
     rect->SetLocalEulerAngles({0, 0, std::atan2(along.y, along.x) * 180.0f / 3.14159265358979f});

@@ -12,7 +12,7 @@ void UIRenderer::Build(render::DrawList& list) {
     list.Clear();
     CanvasWalker::Collect(_engine, _layers);
     GraphicContext context;
-    context.screenHeight = static_cast<float>(Screen::height());
+    context.screenHeight = static_cast<float>(Screen::Height());
     context.measurer = &Measurer();
     for (const CanvasLayer& layer : _layers) {
         context.scaleFactor = layer.scaleFactor;
@@ -22,7 +22,7 @@ void UIRenderer::Build(render::DrawList& list) {
                 clip.kind = node.kind == CanvasNode::Kind::PushClip ? render::DrawCommand::Kind::PushClip
                                                                     : render::DrawCommand::Kind::PopClip;
                 if (node.kind == CanvasNode::Kind::PushClip) {
-                    const Vector2 topLeft = context.ToScreen({node.clip.xMin(), node.clip.yMax()});
+                    const Vector2 topLeft = context.ToScreen({node.clip.XMin(), node.clip.YMax()});
                     clip.rect = {topLeft.x, topLeft.y, node.clip.width * layer.scaleFactor,
                                  node.clip.height * layer.scaleFactor};
                 }
@@ -31,7 +31,7 @@ void UIRenderer::Build(render::DrawList& list) {
             }
             const RectTransform::Parts& parts = node.rect->GetParts();
             if (node.alpha <= 0 ||
-                (parts.mask != nullptr && parts.mask->Enabled() && !parts.mask->showMaskGraphic())) {
+                (parts.mask != nullptr && parts.mask->Enabled() && !parts.mask->ShowMaskGraphic())) {
                 continue;
             }
             context.placement = node.placement;

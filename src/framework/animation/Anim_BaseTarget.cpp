@@ -21,7 +21,7 @@ T& Part(const engine::ui::RectTransform& target) {
 } // namespace
 
 engine::Vector3 Anim_Scale::Read() const {
-    return _target->localScale();
+    return _target->LocalScale();
 }
 void Anim_Scale::Write(engine::Vector3 value) {
     _target->SetLocalScale(value);
@@ -31,7 +31,7 @@ engine::tween::Tweener Anim_Scale::Build(const Param_Scale& parameters) {
 }
 
 engine::Vector3 Anim_PunchScale::Read() const {
-    return _target->localScale();
+    return _target->LocalScale();
 }
 void Anim_PunchScale::Write(engine::Vector3 value) {
     _target->SetLocalScale(value);
@@ -42,7 +42,7 @@ engine::tween::Tweener Anim_PunchScale::Build(const Param_PunchScale& parameters
 }
 
 engine::Vector3 Anim_Shake::Read() const {
-    return _target->localPosition();
+    return _target->LocalPosition();
 }
 void Anim_Shake::Write(engine::Vector3 value) {
     _target->SetLocalPosition(value);
@@ -54,7 +54,7 @@ engine::tween::Tweener Anim_Shake::Build(const Param_Shake& parameters) {
 }
 
 engine::Vector3 Anim_LocalMove::Read() const {
-    return _target->localPosition();
+    return _target->LocalPosition();
 }
 void Anim_LocalMove::Write(engine::Vector3 value) {
     _target->SetLocalPosition(value);
@@ -64,7 +64,7 @@ engine::tween::Tweener Anim_LocalMove::Build(const Param_LocalMove& parameters) 
 }
 
 engine::Vector3 Anim_LocalRotate::Read() const {
-    return _target->localEulerAngles();
+    return _target->LocalEulerAngles();
 }
 void Anim_LocalRotate::Write(engine::Vector3 value) {
     _target->SetLocalEulerAngles(value);
@@ -74,11 +74,11 @@ engine::tween::Tweener Anim_LocalRotate::Build(const Param_LocalRotate& paramete
 }
 
 float Anim_Fade::Read() const {
-    return Part<engine::ui::Graphic>(*_target).color().a;
+    return Part<engine::ui::Graphic>(*_target).GetColor().a;
 }
 void Anim_Fade::Write(float value) {
     engine::ui::Graphic& graphic = Part<engine::ui::Graphic>(*_target);
-    engine::Color color = graphic.color();
+    engine::Color color = graphic.GetColor();
     color.a = value;
     graphic.SetColor(color);
 }
@@ -88,7 +88,7 @@ engine::tween::Tweener Anim_Fade::Build(const Param_Fade& parameters) {
 }
 
 float Anim_CanvasGroupAlpha::Read() const {
-    return Part<engine::ui::CanvasGroup>(*_target).alpha();
+    return Part<engine::ui::CanvasGroup>(*_target).Alpha();
 }
 void Anim_CanvasGroupAlpha::Write(float value) {
     Part<engine::ui::CanvasGroup>(*_target).SetAlpha(value);

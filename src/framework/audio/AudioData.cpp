@@ -73,6 +73,6 @@ void AudioData::PlayElement(int element, SourceCallback callback) {
     // A dropped play does not count: otherwise a sound asked for faster than its delay
     // would be dropped for good after the first one.
     if (_audioSystem->PlayAudioData(*this, element, std::move(callback))) {
-        _lastPlayed = engine::Time::realtimeSinceStartup();
+        _lastPlayed = engine::Time::RealtimeSinceStartup();
     }
 }

@@ -110,7 +110,7 @@ bool AudioSystem::PlayAudioData(AudioData& audioData, int element, AudioData::So
         return true;
     }
     if (audioData.useDelayBetweenSounds() && audioData.LastPlayed() &&
-        engine::Time::realtimeSinceStartup() - *audioData.LastPlayed() < audioData.delayBetweenSounds()) {
+        engine::Time::RealtimeSinceStartup() - *audioData.LastPlayed() < audioData.delayBetweenSounds()) {
         return false;
     }
     auto play = std::make_shared<PooledPlay>();
@@ -179,7 +179,7 @@ engine::Routine AudioSystem::PlayPersistent(AudioSource& source, float volume,
     }
     source.SetVolume(volume);
     // Music asked for again (each time a screen opens, say) goes on rather than starting over.
-    if (!(source.loop() && source.isPlaying())) {
+    if (!(source.Loop() && source.IsPlaying())) {
         source.Play();
     }
     if (callback) {
@@ -218,7 +218,7 @@ void AudioSystem::FadeOutAudioData(AudioData& audioData, float fadeDuration, int
         // Stopped and removed at the end: a silent loop would otherwise play on for ever,
         // out of reach. A new play meanwhile gets a fresh source, so the two cross-fade.
         _sourceFades.push_back(engine::tween::Tweens::To(
-                                   [source] { return source->volume(); },
+                                   [source] { return source->Volume(); },
                                    [source](float volume) { source->SetVolume(volume); }, 0.0f, fadeDuration)
                                    .SetEase(engine::tween::Ease::Linear)
                                    .SetUpdate(true)

@@ -39,11 +39,11 @@ void RCConfigObject::Init(std::string name, std::string_view savedPresetName,
     }
     if (engine::ui::Button* button = Owner().GetComponent<engine::ui::Button>(); button != _button) {
         if (_button != nullptr) {
-            _button->onClick().Remove(engine::Bind<&RCConfigObject::OnClick>(this));
+            _button->OnClick().Remove(engine::Bind<&RCConfigObject::OnClick>(this));
         }
         _button = button;
         if (_button != nullptr) {
-            _button->onClick().Add(engine::Bind<&RCConfigObject::OnClick>(this));
+            _button->OnClick().Add(engine::Bind<&RCConfigObject::OnClick>(this));
         }
     }
     SetSelected(_name == savedPresetName);
@@ -56,7 +56,7 @@ void RCConfigObject::SetSelected(bool selected) {
 }
 
 engine::Color RCConfigObject::ImageColor() const {
-    return _image != nullptr ? _image->color() : kUnselected;
+    return _image != nullptr ? _image->GetColor() : kUnselected;
 }
 
 void RCConfigObject::OnClick() {

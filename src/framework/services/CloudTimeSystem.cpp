@@ -127,7 +127,7 @@ void CloudTimeSystem::ReportFailure(const std::string& message) const {
 }
 
 void CloudTimeSystem::OnPause(bool paused) {
-    const double now = engine::Time::realtimeSinceStartup();
+    const double now = engine::Time::RealtimeSinceStartup();
     if (paused) {
         _pauseStartTime = now;
     } else {
@@ -145,7 +145,7 @@ void CloudTimeSystem::OnPause(bool paused) {
 
 int CloudTimeSystem::SecondsSinceStart() const {
     // nearbyint rounds halves to even in the default rounding mode.
-    return static_cast<int>(std::nearbyint(engine::Time::realtimeSinceStartup() - _pauseTime));
+    return static_cast<int>(std::nearbyint(engine::Time::RealtimeSinceStartup() - _pauseTime));
 }
 
 DateTime CloudTimeSystem::SynchedTimeNow() const {

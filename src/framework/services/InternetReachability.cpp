@@ -58,7 +58,7 @@ engine::Routine InternetReachability::Watch() {
 
 engine::Routine InternetReachability::ProbeSequence(std::function<void(bool)> done) {
     for (int attempt = 0; attempt < _settings.retryAttempts; ++attempt) {
-        const double start = engine::Time::realtimeSinceStartup();
+        const double start = engine::Time::RealtimeSinceStartup();
         _rtt = 0.0f;
         // Shared with the probe's callback, which may come after this routine is stopped.
         auto answer = std::make_shared<std::optional<bool>>();
@@ -66,7 +66,7 @@ engine::Routine InternetReachability::ProbeSequence(std::function<void(bool)> do
         // A named awaiter: g++ mishandles temporaries holding captures inside a co_await.
         const engine::WaitUntil answered{[answer] { return answer->has_value(); }};
         co_await answered;
-        _rtt = static_cast<float>(engine::Time::realtimeSinceStartup() - start);
+        _rtt = static_cast<float>(engine::Time::RealtimeSinceStartup() - start);
         if (**answer) {
             done(true);
             co_return;

@@ -25,8 +25,8 @@ void KestrionSystem::SetForceInitReporter(ForceInitReporter reporter) {
 }
 
 void KestrionSystem::Initialize() {
-    _initStartTime = static_cast<float>(engine::Time::realtimeSinceStartup());
-    _initStartFrame = engine::Time::frameCount();
+    _initStartTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
+    _initStartFrame = engine::Time::FrameCount();
     if (!_useFailsafe) {
         return;
     }
@@ -51,8 +51,8 @@ void KestrionSystem::MarkInitialized() {
     _initialized = true;
     StopFailsafe();
     _onSystemInitialized.Remove(engine::Bind<&KestrionSystem::MarkInitialized>(this));
-    _initializationTime = static_cast<float>(engine::Time::realtimeSinceStartup()) - _initStartTime;
-    _initializationFrames = static_cast<int>(engine::Time::frameCount() - _initStartFrame);
+    _initializationTime = static_cast<float>(engine::Time::RealtimeSinceStartup()) - _initStartTime;
+    _initializationFrames = static_cast<int>(engine::Time::FrameCount() - _initStartFrame);
     _onSystemInitialized.Invoke();
 }
 

@@ -3,24 +3,24 @@
 namespace RectTransformExtensions2 {
 
 float GetWidth(const engine::ui::RectTransform& element) {
-    return element.rect().width;
+    return element.GetRect().width;
 }
 
 float GetHeight(const engine::ui::RectTransform& element) {
-    return element.rect().height;
+    return element.GetRect().height;
 }
 
 engine::Vector2 GetSize(const engine::ui::RectTransform& element) {
-    const engine::Rect rect = element.rect();
+    const engine::Rect rect = element.GetRect();
     return {rect.width, rect.height};
 }
 
 void SetSize(engine::ui::RectTransform& element, engine::Vector2 size) {
     // Moving the edges, not the size delta, keeps stretched elements right too.
     const engine::Vector2 delta = size - GetSize(element);
-    const engine::Vector2 pivot = element.pivot();
-    element.SetOffsetMin(element.offsetMin() - engine::Vector2{delta.x * pivot.x, delta.y * pivot.y});
-    element.SetOffsetMax(element.offsetMax() +
+    const engine::Vector2 pivot = element.Pivot();
+    element.SetOffsetMin(element.OffsetMin() - engine::Vector2{delta.x * pivot.x, delta.y * pivot.y});
+    element.SetOffsetMax(element.OffsetMax() +
                          engine::Vector2{delta.x * (1 - pivot.x), delta.y * (1 - pivot.y)});
 }
 

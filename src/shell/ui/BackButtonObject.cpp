@@ -68,10 +68,10 @@ bool BackButtonObject::Reachable(const engine::ui::Button& button) const {
     if (rect == nullptr) {
         return false;
     }
-    const engine::Vector2 centre = rect->TransformPoint(rect->rect().Center());
+    const engine::Vector2 centre = rect->TransformPoint(rect->GetRect().Center());
     const float scale = rect->ScaleFactor();
     const engine::Vector2 screenPoint{centre.x * scale,
-                                      static_cast<float>(engine::Screen::height()) - centre.y * scale};
+                                      static_cast<float>(engine::Screen::Height()) - centre.y * scale};
     for (const engine::ui::RaycastResult& hit :
          GetEngine().System<engine::ui::EventSystem>().Raycast(screenPoint)) {
         if (hit.gameObject != nullptr) {
@@ -84,12 +84,12 @@ bool BackButtonObject::Reachable(const engine::ui::Button& button) const {
 int BackButtonObject::SortingOrder() {
     UIBehaviour* screen = Behaviour();
     const engine::ui::Canvas* canvas = screen != nullptr ? screen->GetCanvas() : nullptr;
-    return canvas != nullptr ? canvas->sortingOrder() : 0;
+    return canvas != nullptr ? canvas->SortingOrder() : 0;
 }
 
 void BackButtonObject::Press() {
     if (engine::ui::Button* button = GetButton(); button != nullptr && ConditionSatisfied()) {
-        button->onClick().Invoke();
+        button->OnClick().Invoke();
     }
 }
 
@@ -108,7 +108,7 @@ void BackButtonObjectWithGraphic::Awake() {
 
 bool BackButtonObjectWithGraphic::CanBePressed() {
     const engine::ui::Graphic* graphic = _graphic.Get();
-    return graphic != nullptr && graphic->raycastTarget() && BackButtonObject::CanBePressed();
+    return graphic != nullptr && graphic->RaycastTarget() && BackButtonObject::CanBePressed();
 }
 
 void BackButtonObjectWithCanvasGroup::Awake() {
@@ -117,7 +117,7 @@ void BackButtonObjectWithCanvasGroup::Awake() {
 
 bool BackButtonObjectWithCanvasGroup::CanBePressed() {
     const engine::ui::CanvasGroup* group = _canvasGroup.Get();
-    return group != nullptr && group->Enabled() && group->interactable() && group->blocksRaycasts() &&
+    return group != nullptr && group->Enabled() && group->Interactable() && group->BlocksRaycasts() &&
            BackButtonObject::CanBePressed();
 }
 
@@ -128,5 +128,5 @@ void BackButtonObjectWithCanvasGroupAndImage::Awake() {
 
 bool BackButtonObjectWithCanvasGroupAndImage::CanBePressed() {
     const engine::ui::Image* image = _image.Get();
-    return image != nullptr && image->raycastTarget() && BackButtonObjectWithCanvasGroup::CanBePressed();
+    return image != nullptr && image->RaycastTarget() && BackButtonObjectWithCanvasGroup::CanBePressed();
 }

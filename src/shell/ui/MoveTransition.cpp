@@ -14,7 +14,7 @@ constexpr float kMargin = 100.0f;
 
 engine::Vector3 MoveTransition::InactivePoint(const UIBehaviour& behaviour) const {
     const engine::ui::RectTransform* own = engine::ui::RectTransform::Of(behaviour.Owner());
-    const engine::Rect rect = own != nullptr ? own->rect() : engine::Rect{};
+    const engine::Rect rect = own != nullptr ? own->GetRect() : engine::Rect{};
     switch (direction) {
     case Direction::Top:
         return {0.0f, rect.height + kMargin, 0.0f};

@@ -13,7 +13,7 @@ void TransitionBase::PlaceAtOrigin(engine::ui::RectTransform& content) {
 }
 
 void TransitionBase::MoveAside(engine::ui::RectTransform& content) {
-    engine::Vector3 position = content.localPosition();
+    engine::Vector3 position = content.LocalPosition();
     position.x = kAsideX;
     content.SetLocalPosition(position);
 }

@@ -78,8 +78,8 @@ engine::SceneObject& UIBehaviour_GenericPopup::MakeButton(engine::SceneObject& p
         }
     }
     if (auto* button = made.GetComponentInChildren<engine::ui::Button>(true)) {
-        button->onClick().Clear();
-        button->onClick().Add([action = std::move(entry.action)] {
+        button->OnClick().Clear();
+        button->OnClick().Add([action = std::move(entry.action)] {
             if (action) {
                 action();
             }

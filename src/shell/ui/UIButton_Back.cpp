@@ -3,7 +3,7 @@
 #include "shell/ui/UISystem.hpp"
 
 UIButton_Back::UIButton_Back(UISystem& uiSystem) : _uiSystem(uiSystem) {
-    onClick().Add(engine::Bind<&UIButton_Back::GoBack>(this));
+    OnClick().Add(engine::Bind<&UIButton_Back::GoBack>(this));
 }
 
 void UIButton_Back::GoBack() {

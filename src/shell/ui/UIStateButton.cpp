@@ -3,7 +3,7 @@
 #include "shell/ui/UIStateBase.hpp"
 
 UIStateButton::UIStateButton(UIStateBase& state) : _state(state) {
-    onClick().Add(engine::Bind<&UIStateButton::ActivateState>(this));
+    OnClick().Add(engine::Bind<&UIStateButton::ActivateState>(this));
 }
 
 void UIStateButton::ActivateState() {

@@ -65,7 +65,7 @@ TEST_F(AudioTest, ASourcePlaysForItsClipsLengthAndFollowsTheMixer) {
     ASSERT_EQ(silent().Voices().size(), 1U);
     EXPECT_EQ(silent().Voices()[0].clip, "audio/click.wav");
     EXPECT_FLOAT_EQ(silent().Voices()[0].gain, 0.5f);
-    EXPECT_TRUE(click.isPlaying());
+    EXPECT_TRUE(click.IsPlaying());
 
     audio().Mixer().SetFloat("SoundVolume", AudioMixer::kSilentDecibels);
     EXPECT_EQ(silent().Voices()[0].gain, 0.0f) << "a playing voice follows its group at once";
@@ -73,7 +73,7 @@ TEST_F(AudioTest, ASourcePlaysForItsClipsLengthAndFollowsTheMixer) {
     audio().Mixer().SetFloat("SoundVolume", 0.0f);
 
     Step(0.06);
-    EXPECT_FALSE(click.isPlaying());
+    EXPECT_FALSE(click.IsPlaying());
 }
 
 TEST_F(AudioTest, LoopsPlayUntilStoppedAndDisablingStops) {
@@ -81,14 +81,14 @@ TEST_F(AudioTest, LoopsPlayUntilStoppedAndDisablingStops) {
     music.SetLoop(true);
     music.Play();
     StepFrames(10, 1.0);
-    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(music.IsPlaying());
 
     music.Play();
     EXPECT_EQ(silent().Voices().size(), 2U) << "playing again starts over";
     EXPECT_TRUE(silent().Voices()[0].stopped);
 
     music.Owner().SetActive(false);
-    EXPECT_FALSE(music.isPlaying());
+    EXPECT_FALSE(music.IsPlaying());
     music.Play();
     EXPECT_EQ(silent().Voices().size(), 2U) << "an inactive source refuses to play";
 }

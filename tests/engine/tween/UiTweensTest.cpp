@@ -41,21 +41,21 @@ TEST_F(UiTweensTest, ShortcutsDriveTheirPartAndTargetIt) {
     EXPECT_TRUE(Tweens::IsTweening(&rect));
     EXPECT_TRUE(Tweens::IsTweening(&group));
     StepFrames(15);
-    EXPECT_NEAR(rect.anchoredPosition().x, 50.0f, 1e-3f);
-    EXPECT_NEAR(image.color().a, 0.5f, 1e-4f);
+    EXPECT_NEAR(rect.AnchoredPosition().x, 50.0f, 1e-3f);
+    EXPECT_NEAR(image.GetColor().a, 0.5f, 1e-4f);
     StepFrames(15);
-    EXPECT_EQ(rect.anchoredPosition(), (Vector2{100, 200}));
-    EXPECT_EQ(rect.sizeDelta(), (Vector2{50, 50}));
-    EXPECT_EQ(rect.localScale(), (Vector3{2, 2, 2}));
-    EXPECT_FLOAT_EQ(image.color().a, 0.0f);
-    EXPECT_FLOAT_EQ(group.alpha(), 0.5f);
+    EXPECT_EQ(rect.AnchoredPosition(), (Vector2{100, 200}));
+    EXPECT_EQ(rect.SizeDelta(), (Vector2{50, 50}));
+    EXPECT_EQ(rect.LocalScale(), (Vector3{2, 2, 2}));
+    EXPECT_FLOAT_EQ(image.GetColor().a, 0.0f);
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.5f);
 
     DOColor(image, Color{1, 0, 0, 1}, 0.5f);
     DOLocalMove(rect, {10, 10, 0}, 0.5f);
     EXPECT_EQ(DOKill(rect), 1);
     StepFrames(30);
-    EXPECT_EQ(image.color(), (Color{1, 0, 0, 1}));
-    EXPECT_EQ(rect.anchoredPosition(), (Vector2{100, 200}));
+    EXPECT_EQ(image.GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(rect.AnchoredPosition(), (Vector2{100, 200}));
 }
 
 TEST_F(UiTweensTest, ASwapMovesAndTurnsAFullCircleTogether) {
@@ -65,21 +65,21 @@ TEST_F(UiTweensTest, ASwapMovesAndTurnsAFullCircleTogether) {
         .Insert(0, DOLocalMove(rect, {300, 300, 0}, 0.5f))
         .Insert(0, DOLocalRotate(rect, {0, 0, 360}, 0.5f, RotateMode::FastBeyond360).SetRelative());
     StepFrames(15);
-    EXPECT_NEAR(rect.localEulerAngles().z, 210.0f, 1e-3f);
+    EXPECT_NEAR(rect.LocalEulerAngles().z, 210.0f, 1e-3f);
     StepFrames(15);
-    EXPECT_NEAR(rect.localEulerAngles().z, 390.0f, 1e-3f);
-    EXPECT_NEAR(rect.localPosition().x, 300.0f, 1e-3f);
+    EXPECT_NEAR(rect.LocalEulerAngles().z, 390.0f, 1e-3f);
+    EXPECT_NEAR(rect.LocalPosition().x, 300.0f, 1e-3f);
 }
 
 TEST_F(UiTweensTest, PathsFollowCanvasOrParentSpaceAndDieWithTheirObject) {
     using namespace engine::tween;
-    const Vector2 start = rect.position();
+    const Vector2 start = rect.Position();
     DOPath(rect, {{start.x + 100, start.y, 0}, {start.x + 100, start.y + 100, 0}}, 0.5f);
     StepFrames(15);
-    EXPECT_NEAR(rect.position().x, start.x + 100, 1e-3f);
-    EXPECT_NEAR(rect.position().y, start.y, 1e-3f);
+    EXPECT_NEAR(rect.Position().x, start.x + 100, 1e-3f);
+    EXPECT_NEAR(rect.Position().y, start.y, 1e-3f);
     StepFrames(15);
-    EXPECT_NEAR(rect.position().y, start.y + 100, 1e-3f);
+    EXPECT_NEAR(rect.Position().y, start.y + 100, 1e-3f);
 
     int updates = 0;
     DOLocalPath(rect, {{0, 0, 0}}, 1.0f).OnUpdate([&] { ++updates; });

@@ -223,7 +223,7 @@ TEST_F(EventSystemTest, TurningInputOffCancelsThePressAndDropsEvents) {
     SceneObject& button = MakeBox(canvas, "Button", {300, 960}, {200, 200});
     button.AddComponent<PointerRecorder>(log, "A");
     int clicks = 0;
-    button.AddComponent<engine::ui::Button>().onClick().Add([&] { ++clicks; });
+    button.AddComponent<engine::ui::Button>().OnClick().Add([&] { ++clicks; });
     auto& events = engine.System<engine::ui::EventSystem>();
 
     engine.Pointer().Push(Down(kOnA));
@@ -248,7 +248,7 @@ TEST_F(EventSystemTest, ButtonHonoursItsFlagAndCanvasGroups) {
     auto& group = canvas.AddComponent<engine::ui::CanvasGroup>();
     auto& button = MakeBox(canvas, "Button", {300, 960}, {200, 200}).AddComponent<engine::ui::Button>();
     int clicks = 0;
-    button.onClick().Add([&] { ++clicks; });
+    button.OnClick().Add([&] { ++clicks; });
     engine.System<engine::ui::EventSystem>();
     const auto tap = [&] {
         engine.Pointer().Push(Down(kOnA));

@@ -87,7 +87,7 @@ TEST_F(RectTransformTest, NestedScalesAndRotationsReachChildren) {
 
     parentRect.SetLocalEulerAngles({0, 0, 90});
     // A quarter turn sends the parent's +x to +y and its +y to -x.
-    ExpectNear(child.position(), {540 - 400, 960 + 400});
+    ExpectNear(child.Position(), {540 - 400, 960 + 400});
     const auto turned = child.GetWorldCorners();
     ExpectNear(turned[0], {140 + 100, 1360 - 100});
     ExpectNear(turned[2], {140 - 100, 1360 + 100});
@@ -101,17 +101,17 @@ TEST_F(RectTransformTest, OffsetsAndLocalPositionEditTheSameRect) {
     rect.SetPivot({0.25f, 0.75f});
     rect.SetOffsetMin({10, 20});
     rect.SetOffsetMax({-30, -40});
-    ExpectNear(rect.offsetMin(), {10, 20});
-    ExpectNear(rect.offsetMax(), {-30, -40});
+    ExpectNear(rect.OffsetMin(), {10, 20});
+    ExpectNear(rect.OffsetMax(), {-30, -40});
     ExpectNear(rect.GetWorldCorners()[0], {10, 20});
     ExpectNear(rect.GetWorldCorners()[2], {1050, 1880});
 
     // Local position is the pivot relative to the parent's (centred) pivot.
     rect.SetLocalPosition({0, 0, 0});
-    const auto rectNow = rect.rect();
-    ExpectNear(rect.position(), {540, 960});
+    const auto rectNow = rect.GetRect();
+    ExpectNear(rect.Position(), {540, 960});
     EXPECT_FLOAT_EQ(rectNow.width, 1040);
-    ExpectNear(rect.localPosition().XY(), {0, 0});
+    ExpectNear(rect.LocalPosition().XY(), {0, 0});
 }
 
 TEST_F(RectTransformTest, LineSpansItsTwoPoints) {
@@ -119,10 +119,10 @@ TEST_F(RectTransformTest, LineSpansItsTwoPoints) {
     engine::SceneObject& line = MakeBox(canvas, "Line", {0, 0}, {1, 1});
     line.AddComponent<engine::ui::UILine>().SetPoints({-100, 0}, {100, 200}, 10);
     auto& rect = RectOf(line);
-    ExpectNear(rect.position(), {540, 1060});
-    EXPECT_NEAR(rect.rect().width, 282.8427f, 1e-3f);
-    EXPECT_NEAR(rect.localEulerAngles().z, 45.0f, 1e-4f);
-    ExpectNear(rect.TransformPoint({rect.rect().xMax(), 0}), {640, 1160});
+    ExpectNear(rect.Position(), {540, 1060});
+    EXPECT_NEAR(rect.GetRect().width, 282.8427f, 1e-3f);
+    EXPECT_NEAR(rect.LocalEulerAngles().z, 45.0f, 1e-4f);
+    ExpectNear(rect.TransformPoint({rect.GetRect().XMax(), 0}), {640, 1160});
 }
 
 struct ScalerCase {
@@ -160,8 +160,8 @@ TEST_F(RectTransformTest, RootCanvasScalesTheReferenceResolutionToTheScreen) {
         engine::Screen::Set(c.width, c.height);
         canvas.SetScreenMatchMode(c.mode);
         canvas.SetMatchWidthOrHeight(c.match);
-        EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4f);
-        const engine::Rect size = RectOf(object).rect();
+        EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-4f);
+        const engine::Rect size = RectOf(object).GetRect();
         EXPECT_NEAR(size.width, c.canvasSize.x, 1e-2f);
         EXPECT_NEAR(size.height, c.canvasSize.y, 1e-2f);
     }

@@ -103,7 +103,7 @@ TEST_F(UIRendererTest, AutoSizedLabelTakesTheLargestSizeThatFits) {
     const auto& commands = Draw();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_FLOAT_EQ(commands[0].runs[0].size, 50.0f);
-    EXPECT_EQ(label.preferredSize(), (engine::Vector2{8 * 16.0f, 32 * 1.2f}));
+    EXPECT_EQ(label.PreferredSize(), (engine::Vector2{8 * 16.0f, 32 * 1.2f}));
 }
 
 } // namespace

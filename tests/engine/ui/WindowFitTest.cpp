@@ -47,7 +47,7 @@ protected:
         // Reaches far beyond both sides of the canvas.
         MakeBox(canvas, "Wide", {360, 640}, {4000, 100})
             .AddComponent<engine::ui::Button>()
-            .onClick()
+            .OnClick()
             .Add([this] { ++clicks; });
         Step();
     }
@@ -71,10 +71,10 @@ TEST_F(WindowFitTest, PlayAreaScaleAndCornersOverATableOfWindows) {
         const WindowFit fit = WindowFit::For(c.width, c.height);
         EXPECT_EQ(fit.playArea, c.playArea);
         fit.Publish(96.0f);
-        EXPECT_EQ(engine::Screen::width(), c.playArea.width);
-        EXPECT_EQ(engine::Screen::height(), c.playArea.height);
+        EXPECT_EQ(engine::Screen::Width(), c.playArea.width);
+        EXPECT_EQ(engine::Screen::Height(), c.playArea.height);
         const auto* canvas = scene().Find("Game")->GetComponent<engine::ui::Canvas>();
-        EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
+        EXPECT_FLOAT_EQ(canvas->ScaleFactor(), c.scale);
 
         // The canvas is never shorter than its reference: the layout always fits.
         const float unitsHigh = static_cast<float>(c.playArea.height) / c.scale;

@@ -42,8 +42,8 @@ protected:
         controller->OnComplete().Add([this] { log.push_back("complete"); });
     }
 
-    float Scale() const { return rect->localScale().x; }
-    float X() const { return rect->localPosition().x; }
+    float Scale() const { return rect->LocalScale().x; }
+    float X() const { return rect->LocalPosition().x; }
 
     engine::ui::RectTransform* rect = nullptr;
     Anim_Scale* scale = nullptr;

@@ -25,14 +25,14 @@ TEST_F(LocalizedTextWithKeySelectionTest, FollowsTheLanguageOnlyOnceTheChangeIsN
     system.Initialize();
     auto& localized = Localized<LocalizedTextWithKeySelection_Parametrized>(
         "greeting", "Ann", TextCase::UPPERCASE, true, "Regular");
-    EXPECT_EQ(label.text(), "HELLO Ann");
+    EXPECT_EQ(label.Text(), "HELLO Ann");
     EXPECT_EQ(localized.font(), "Regular");
 
     system.SetCurrentLanguage(SystemLanguage::German);
-    EXPECT_EQ(label.text(), "HELLO Ann");
+    EXPECT_EQ(label.Text(), "HELLO Ann");
     EXPECT_EQ(localized.font(), "Regular");
     Step();
-    EXPECT_EQ(label.text(), "HALLO Ann");
+    EXPECT_EQ(label.Text(), "HALLO Ann");
     EXPECT_EQ(localized.font(), "GermanFont");
 
     system.SetCurrentLanguage(SystemLanguage::English);
@@ -45,15 +45,15 @@ TEST_F(LocalizedTextWithKeySelectionTest, KeepsItsFontUnlessAskedToChangeIt) {
     auto& localized = Localized<LocalizedTextWithKeySelection>("title", TextCase::AsIs, false, "Regular");
     system.SetCurrentLanguage(SystemLanguage::German);
     Step();
-    EXPECT_EQ(label.text(), "title");
+    EXPECT_EQ(label.Text(), "title");
     EXPECT_EQ(localized.font(), "Regular");
 }
 
 TEST_F(LocalizedTextWithKeySelectionTest, WaitsForTheSystemToBeReady) {
     Localized<LocalizedTextWithKeySelection>("title", TextCase::Capitalized);
-    EXPECT_EQ(label.text(), "");
+    EXPECT_EQ(label.Text(), "");
     system.Initialize();
-    EXPECT_EQ(label.text(), "Merge the blocks");
+    EXPECT_EQ(label.Text(), "Merge the blocks");
 }
 
 TEST_F(LocalizedTextWithKeySelectionTest, DisabledLabelCatchesUpWhenEnabledAgain) {
@@ -62,27 +62,27 @@ TEST_F(LocalizedTextWithKeySelectionTest, DisabledLabelCatchesUpWhenEnabledAgain
     localized.SetEnabled(false);
     system.SetCurrentLanguage(SystemLanguage::German);
     Step();
-    EXPECT_EQ(label.text(), "Hello Ann");
+    EXPECT_EQ(label.Text(), "Hello Ann");
     localized.SetEnabled(true);
-    EXPECT_EQ(label.text(), "Hallo Ann");
+    EXPECT_EQ(label.Text(), "Hallo Ann");
 }
 
 TEST_F(LocalizedTextWithKeySelectionTest, VariableValueIsShownAndFollowed) {
     system.Initialize();
     Localized<LocalizedTextWithKeySelection_GenericVariable>("greeting", blocks);
-    EXPECT_EQ(label.text(), "Hello 5");
+    EXPECT_EQ(label.Text(), "Hello 5");
     blocks.SetValue(7);
     Step();
-    EXPECT_EQ(label.text(), "Hello 7");
+    EXPECT_EQ(label.Text(), "Hello 7");
 }
 
 TEST_F(LocalizedTextWithKeySelectionTest, NewKeyOrParameterShowsAtOnce) {
     system.Initialize();
     auto& localized = Localized<LocalizedText_Parametrized>("greeting", "Ann");
     localized.SetParameter("Bo");
-    EXPECT_EQ(label.text(), "Hello Bo");
+    EXPECT_EQ(label.Text(), "Hello Bo");
     localized.SetLocalizationKey("title");
-    EXPECT_EQ(label.text(), "merge the blocks");
+    EXPECT_EQ(label.Text(), "merge the blocks");
 }
 
 } // namespace

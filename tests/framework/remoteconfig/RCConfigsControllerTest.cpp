@@ -53,7 +53,7 @@ TEST_F(RCConfigsControllerTest, ListsThePresetsAndAClickChoosesTheNextOne) {
               "https://presets.example/gamesmanager/v1/remote_config/app/presets");
     http.RespondOk(0, R"(["a", "b", 3])");
     EXPECT_THAT(Shown(), ::testing::ElementsAre("a", "b*"));
-    EXPECT_EQ(controller->Buttons()[0]->Owner().GetComponentInChildren<engine::ui::Label>()->text(), "a");
+    EXPECT_EQ(controller->Buttons()[0]->Owner().GetComponentInChildren<engine::ui::Label>()->Text(), "a");
 
     engine::ui::PointerEventData click;
     controller->Buttons()[0]->Button()->OnPointerClick(click);

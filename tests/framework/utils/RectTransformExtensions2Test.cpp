@@ -32,13 +32,13 @@ TEST_F(RectTransformExtensions2Test, SetSizeMovesEachEdgeByItsShareOfThePivot) {
         element.SetPivot(row.pivot);
         element.SetSizeDelta({100, 100});
         element.SetAnchoredPosition({0, 0});
-        const Vector2 min = element.offsetMin();
-        const Vector2 max = element.offsetMax();
+        const Vector2 min = element.OffsetMin();
+        const Vector2 max = element.OffsetMax();
 
         RectTransformExtensions2::SetSize(element, row.size);
         EXPECT_EQ(RectTransformExtensions2::GetSize(element), row.size);
-        EXPECT_EQ(element.offsetMin() - min, row.offsetMin) << row.pivot.x << "," << row.pivot.y;
-        EXPECT_EQ(element.offsetMax() - max, row.offsetMax) << row.pivot.x << "," << row.pivot.y;
+        EXPECT_EQ(element.OffsetMin() - min, row.offsetMin) << row.pivot.x << "," << row.pivot.y;
+        EXPECT_EQ(element.OffsetMax() - max, row.offsetMax) << row.pivot.x << "," << row.pivot.y;
     }
 }
 
@@ -53,8 +53,8 @@ TEST_F(RectTransformExtensions2Test, SetSizeOfAStretchedElementKeepsItsAnchors) 
     RectTransformExtensions2::SetSize(element, {240, 220});
     EXPECT_EQ(RectTransformExtensions2::GetWidth(element), 240);
     EXPECT_EQ(RectTransformExtensions2::GetHeight(element), 220);
-    EXPECT_EQ(element.anchorMin(), (Vector2{0, 0}));
-    EXPECT_EQ(element.anchorMax(), (Vector2{1, 1}));
+    EXPECT_EQ(element.AnchorMin(), (Vector2{0, 0}));
+    EXPECT_EQ(element.AnchorMax(), (Vector2{1, 1}));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ protected:
         settings.activeStates = {&state};
         return MakeView(state.Name(), std::move(settings), sortingOrder, [&, centre, button](View& view) {
             SceneObject& made = MakeBox(*view.content, "Back", centre, {100, 100});
-            made.AddComponent<engine::ui::Button>().onClick().Add([&clicks] { ++clicks; });
+            made.AddComponent<engine::ui::Button>().OnClick().Add([&clicks] { ++clicks; });
             made.AddComponent<Kind>(back);
             if (button != nullptr) {
                 *button = &made;
@@ -316,16 +316,16 @@ protected:
     static void BuildButton(SceneObject& button) {
         button.AddComponent<engine::ui::RectTransform>();
         button.AddComponent<engine::ui::Image>();
-        button.AddComponent<engine::ui::Button>().onClick().Add(
+        button.AddComponent<engine::ui::Button>().OnClick().Add(
             [] { ADD_FAILURE() << "the template's action ran"; });
         button.CreateChild("Label").AddComponent<engine::ui::Label>();
     }
 
     static std::string LabelOf(const SceneObject& button) {
-        return button.GetComponentInChildren<engine::ui::Label>(true)->text();
+        return button.GetComponentInChildren<engine::ui::Label>(true)->Text();
     }
     static engine::render::SpritePtr SpriteOf(const SceneObject& button) {
-        return button.GetComponentInChildren<engine::ui::Image>(true)->sprite();
+        return button.GetComponentInChildren<engine::ui::Image>(true)->GetSprite();
     }
     engine::ui::Label& Title() const {
         return *popup.content->Find("Title")->GetComponent<engine::ui::Label>();
@@ -346,7 +346,7 @@ TEST_F(GenericPopupTest, ShowsTheQuitQuestionLocalizedAndClosesOnNo) {
 
     EXPECT_EQ(ui.CurrentState(), &genericPopup);
     EXPECT_TRUE(generic->IsOpen());
-    EXPECT_EQ(Title().text(), "<Tallyworks>");
+    EXPECT_EQ(Title().Text(), "<Tallyworks>");
     const std::vector<SceneObject*> buttons = generic->Buttons();
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(LabelOf(*buttons[0]), "<sys_generic_yes upper>");
@@ -355,7 +355,7 @@ TEST_F(GenericPopupTest, ShowsTheQuitQuestionLocalizedAndClosesOnNo) {
     EXPECT_EQ(SpriteOf(*buttons[1]), greenSprite);
     EXPECT_EQ(buttons[1]->Parent(), popup.content->Find("Buttons"));
 
-    buttons[1]->GetComponent<engine::ui::Button>()->onClick().Invoke();
+    buttons[1]->GetComponent<engine::ui::Button>()->OnClick().Invoke();
 
     EXPECT_EQ(ui.CurrentState(), &mainMenu);
     EXPECT_FALSE(generic->IsOpen());
@@ -372,7 +372,7 @@ TEST_F(GenericPopupTest, WithoutLocalizationShowsKeysAndKeepsTheTexts) {
     const std::vector<SceneObject*> buttons = generic->Buttons();
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(LabelOf(*buttons[0]), "sys_generic_yes");
-    EXPECT_EQ(Title().text(), "untouched");
+    EXPECT_EQ(Title().Text(), "untouched");
     EXPECT_EQ(History(), (std::vector<UIStateBase*>{&mainMenu, &genericPopup}));
 }
 

@@ -214,7 +214,7 @@ TEST_F(UIBehaviourTest, AClosedScreenStartsHiddenAndStopsDrawingShortlyAfter) {
     Step();
 
     EXPECT_FALSE(menu.closed->Enabled());
-    EXPECT_FLOAT_EQ(menu.content->GetComponent<engine::ui::RectTransform>()->localPosition().x, 10000.0f);
+    EXPECT_FLOAT_EQ(menu.content->GetComponent<engine::ui::RectTransform>()->LocalPosition().x, 10000.0f);
     EXPECT_TRUE(menu.canvas->Enabled());
     Step(0.3);
     EXPECT_FALSE(menu.canvas->Enabled());
@@ -284,12 +284,12 @@ engine::ui::RectTransform& ContentOf(const View& view) {
     return *view.content->GetComponent<engine::ui::RectTransform>();
 }
 float AlphaOf(const View& view) {
-    return view.root->GetComponent<engine::ui::CanvasGroup>()->alpha();
+    return view.root->GetComponent<engine::ui::CanvasGroup>()->Alpha();
 }
 
 void ExpectAtOrigin(const View& view) {
-    EXPECT_FLOAT_EQ(ContentOf(view).localPosition().x, 0.0f);
-    EXPECT_FLOAT_EQ(ContentOf(view).localPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(ContentOf(view).LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(ContentOf(view).LocalPosition().y, 0.0f);
 }
 
 class TransitionTest : public UiStateFixture, public ::testing::WithParamInterface<TransitionCase> {};
@@ -335,35 +335,35 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_FLOAT_EQ(AlphaOf(view), 1.0f);
             },
             [](const View& view) { EXPECT_NEAR(AlphaOf(view), 0.5f, 1e-4f); },
-            [](const View& view) { EXPECT_FLOAT_EQ(ContentOf(view).localPosition().x, 10000.0f); }},
+            [](const View& view) { EXPECT_FLOAT_EQ(ContentOf(view).LocalPosition().x, 10000.0f); }},
         TransitionCase{"Scale", [] { return std::make_unique<ScaleTransition>(0.3f); },
                        [](const View& view) {
                            ExpectAtOrigin(view);
-                           EXPECT_FLOAT_EQ(ContentOf(view).localScale().x, 1.0f);
+                           EXPECT_FLOAT_EQ(ContentOf(view).LocalScale().x, 1.0f);
                        },
                        // Out-back overshoots: past half way at half time.
-                       [](const View& view) { EXPECT_GT(ContentOf(view).localScale().x, 0.9f); },
+                       [](const View& view) { EXPECT_GT(ContentOf(view).LocalScale().x, 0.9f); },
                        [](const View& view) {
-                           EXPECT_FLOAT_EQ(ContentOf(view).localPosition().x, 10000.0f);
-                           EXPECT_FLOAT_EQ(ContentOf(view).localScale().x, 0.0f);
+                           EXPECT_FLOAT_EQ(ContentOf(view).LocalPosition().x, 10000.0f);
+                           EXPECT_FLOAT_EQ(ContentOf(view).LocalScale().x, 0.0f);
                        }},
         TransitionCase{
             "MoveRight",
             [] { return std::make_unique<MoveTransition>(0.3f, MoveTransition::Direction::Right); },
             ExpectAtOrigin,
-            [](const View& view) { EXPECT_NEAR(ContentOf(view).localPosition().x, 590.0f, 0.1f); },
+            [](const View& view) { EXPECT_NEAR(ContentOf(view).LocalPosition().x, 590.0f, 0.1f); },
             [](const View& view) {
-                EXPECT_FLOAT_EQ(ContentOf(view).localPosition().x, 1080.0f + 100.0f);
-                EXPECT_FLOAT_EQ(ContentOf(view).localPosition().y, 0.0f);
+                EXPECT_FLOAT_EQ(ContentOf(view).LocalPosition().x, 1080.0f + 100.0f);
+                EXPECT_FLOAT_EQ(ContentOf(view).LocalPosition().y, 0.0f);
             }},
         TransitionCase{
             "MoveBottom",
             [] { return std::make_unique<MoveTransition>(0.3f, MoveTransition::Direction::Bottom); },
             ExpectAtOrigin,
-            [](const View& view) { EXPECT_NEAR(ContentOf(view).localPosition().y, -1010.0f, 0.1f); },
+            [](const View& view) { EXPECT_NEAR(ContentOf(view).LocalPosition().y, -1010.0f, 0.1f); },
             [](const View& view) {
-                EXPECT_FLOAT_EQ(ContentOf(view).localPosition().x, 0.0f);
-                EXPECT_FLOAT_EQ(ContentOf(view).localPosition().y, -(1920.0f + 100.0f));
+                EXPECT_FLOAT_EQ(ContentOf(view).LocalPosition().x, 0.0f);
+                EXPECT_FLOAT_EQ(ContentOf(view).LocalPosition().y, -(1920.0f + 100.0f));
             }}),
     [](const ::testing::TestParamInfo<TransitionCase>& kind) { return std::string(kind.param.name); });
 

@@ -6,7 +6,7 @@
 
 namespace engine::render {
 
-class CanvasPicture;
+class SurfacePicture;
 
 // An image turned about its centre: `width` x `height` pixels before the turn, centred on
 // (centreX, centreY), turned counter-clockwise on screen (y down). Its own pixels run from
@@ -32,9 +32,9 @@ struct TurnedShade {
 // renderer converts, tints and blends through generic per-pixel code; these row loops
 // over premultiplied pixels do the same blend (source over, on the stored values, the
 // way SDL's blend mode does) several times faster.
-class Canvas {
+class PixelSurface {
 public:
-    explicit Canvas(SDL_Surface& surface);
+    explicit PixelSurface(SDL_Surface& surface);
 
     // Drawing stays inside `clip`; null lifts the limit.
     void SetClip(const SDL_Rect* clip);
@@ -51,7 +51,7 @@ public:
     // Only `part` of it shows (in fractions of its width and height, for fills). Its edges
     // are anti-aliased from how much of each pixel they cover, the way shapes are drawn.
     void DrawTurned(const Turn& turn, const SDL_FRect& part, const TurnedShade& shade,
-                    const CanvasPicture* picture = nullptr);
+                    const SurfacePicture* picture = nullptr);
     std::uint32_t* Row(int y) const;
     // Calls `draw(from, to)` for the stretches of columns [left, right) of row y that
     // are not hidden.
@@ -79,17 +79,17 @@ private:
 // A picture made ready for a canvas: premultiplied, and every row cut into runs, so
 // that transparent stretches cost nothing and stretches of one colour are filled (or
 // blended with one colour) without reading the picture.
-class CanvasPicture {
+class SurfacePicture {
 public:
     // From an ARGB8888 surface with straight alpha.
-    explicit CanvasPicture(const SDL_Surface& surface);
+    explicit SurfacePicture(const SDL_Surface& surface);
 
     // Fully opaque pixels: the rows through the middle that are opaque wherever the
     // middle row's opaque stretch is; empty when the very middle is not opaque.
     const SDL_Rect& OpaqueCore() const { return _core; }
     // Draws the part `source` of the picture unscaled with its top-left at `at`,
     // tinted (each channel times the tint's, the way SDL's colour and alpha mods do).
-    void Draw(Canvas& canvas, const SDL_Rect& source, SDL_Point at, SDL_Color tint) const;
+    void Draw(PixelSurface& canvas, const SDL_Rect& source, SDL_Point at, SDL_Color tint) const;
     int Width() const { return _width; }
     int Height() const { return _height; }
     // The premultiplied colour at (x, y) in picture pixels, blended from the four pixels

@@ -1,4 +1,4 @@
-#include "engine/render/Canvas.hpp"
+#include "engine/render/PixelSurface.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -151,31 +151,31 @@ bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& result) {
 
 } // namespace
 
-Canvas::Canvas(SDL_Surface& surface) : _surface(surface), _clip{0, 0, surface.w, surface.h} {}
+PixelSurface::PixelSurface(SDL_Surface& surface) : _surface(surface), _clip{0, 0, surface.w, surface.h} {}
 
-void Canvas::SetClip(const SDL_Rect* clip) {
+void PixelSurface::SetClip(const SDL_Rect* clip) {
     const SDL_Rect whole{0, 0, _surface.w, _surface.h};
     if (clip == nullptr || !Intersect(*clip, whole, _clip)) {
         _clip = clip == nullptr ? whole : SDL_Rect{0, 0, 0, 0};
     }
 }
 
-std::uint32_t* Canvas::Row(int y) const {
+std::uint32_t* PixelSurface::Row(int y) const {
     return reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(_surface.pixels) +
                                     static_cast<std::ptrdiff_t>(y) * _surface.pitch);
 }
 
-void Canvas::Hide(const SDL_Rect* hidden) {
+void PixelSurface::Hide(const SDL_Rect* hidden) {
     _hidden = hidden != nullptr ? *hidden : SDL_Rect{0, 0, 0, 0};
 }
 
-void Canvas::Clear(SDL_Color color) {
+void PixelSurface::Clear(SDL_Color color) {
     for (int y = 0; y < _surface.h; ++y) {
         SetRow(Row(y), _surface.w, Pack(color));
     }
 }
 
-void Canvas::Fill(const SDL_Rect& rect, const TurnedShade& shade, const SDL_Rect& spread) {
+void PixelSurface::Fill(const SDL_Rect& rect, const TurnedShade& shade, const SDL_Rect& spread) {
     SDL_Rect area;
     if (!Intersect(rect, _clip, area)) {
         return;
@@ -207,8 +207,8 @@ void Canvas::Fill(const SDL_Rect& rect, const TurnedShade& shade, const SDL_Rect
     }
 }
 
-void Canvas::DrawTurned(const Turn& turn, const SDL_FRect& part, const TurnedShade& shade,
-                        const CanvasPicture* picture) {
+void PixelSurface::DrawTurned(const Turn& turn, const SDL_FRect& part, const TurnedShade& shade,
+                              const SurfacePicture* picture) {
     if (!std::isfinite(turn.centreX) || !std::isfinite(turn.centreY) || !std::isfinite(turn.degrees) ||
         !(turn.width > 0.0f && turn.height > 0.0f && std::isfinite(turn.width * turn.height))) {
         return;
@@ -304,7 +304,7 @@ void Canvas::DrawTurned(const Turn& turn, const SDL_FRect& part, const TurnedSha
     }
 }
 
-CanvasPicture::CanvasPicture(const SDL_Surface& surface) : _width(surface.w), _height(surface.h) {
+SurfacePicture::SurfacePicture(const SDL_Surface& surface) : _width(surface.w), _height(surface.h) {
     _pixels.resize(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height));
     _rowRuns.reserve(static_cast<std::size_t>(_height) + 1);
     for (int y = 0; y < _height; ++y) {
@@ -348,7 +348,7 @@ CanvasPicture::CanvasPicture(const SDL_Surface& surface) : _width(surface.w), _h
     FindOpaqueCore();
 }
 
-void CanvasPicture::FindOpaqueCore() {
+void SurfacePicture::FindOpaqueCore() {
     const auto opaque = [this](int x, int y) {
         return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
                        static_cast<std::size_t>(x)] >>
@@ -387,7 +387,7 @@ void CanvasPicture::FindOpaqueCore() {
     _core = {left, top, right - left, bottom - top};
 }
 
-std::uint32_t CanvasPicture::Sample(float x, float y) const {
+std::uint32_t SurfacePicture::Sample(float x, float y) const {
     const float across = std::clamp(x - 0.5f, 0.0f, static_cast<float>(_width - 1));
     const float down = std::clamp(y - 0.5f, 0.0f, static_cast<float>(_height - 1));
     const auto left = static_cast<int>(across);
@@ -405,7 +405,7 @@ std::uint32_t CanvasPicture::Sample(float x, float y) const {
                weightY);
 }
 
-void CanvasPicture::Draw(Canvas& canvas, const SDL_Rect& source, SDL_Point at, SDL_Color color) const {
+void SurfacePicture::Draw(PixelSurface& canvas, const SDL_Rect& source, SDL_Point at, SDL_Color color) const {
     SDL_Rect part;
     if (!Intersect(source, {0, 0, _width, _height}, part)) {
         return;
