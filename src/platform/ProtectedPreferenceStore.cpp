@@ -1,7 +1,7 @@
 #include "platform/ProtectedPreferenceStore.hpp"
 
-#include "platform/MoveAside.hpp"
 #include "platform/InvariantFormat.hpp"
+#include "platform/MoveAside.hpp"
 #include "platform/ObscuredDetail.hpp"
 #include "platform/PlatformLog.hpp"
 #include "platform/Settings.hpp"

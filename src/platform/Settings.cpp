@@ -1,7 +1,7 @@
 #include "platform/Settings.hpp"
 
-#include "platform/Json.hpp"
 #include "platform/InvariantFormat.hpp"
+#include "platform/Json.hpp"
 #include "platform/PlatformLog.hpp"
 
 #include <algorithm>
