@@ -24,6 +24,7 @@
 #include "platform/PreferenceStore.hpp"
 #include "shell/ui/UISystem.hpp"
 #include "support/BoardMoves.hpp"
+#include "support/RunBinary.hpp"
 #include "support/TempFolder.hpp"
 
 #include <array>
@@ -73,21 +74,6 @@ void Send(int fd, Report kind, const std::string& text = {}) {
     }
 }
 
-bool ReadAll(int fd, char* into, std::size_t size) {
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, into + got, size - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 struct Message {
     Report kind;
     std::string text;
@@ -95,11 +81,11 @@ struct Message {
 
 std::optional<Message> Receive(int fd) {
     std::array<std::int32_t, 2> header{};
-    if (!ReadAll(fd, reinterpret_cast<char*>(header.data()), sizeof header)) {
+    if (!testsupport::ReadFully(fd, reinterpret_cast<char*>(header.data()), sizeof header)) {
         return std::nullopt;
     }
     Message message{static_cast<Report>(header[0]), std::string(static_cast<std::size_t>(header[1]), '\0')};
-    if (!ReadAll(fd, message.text.data(), message.text.size())) {
+    if (!testsupport::ReadFully(fd, message.text.data(), message.text.size())) {
         return std::nullopt;
     }
     return message;

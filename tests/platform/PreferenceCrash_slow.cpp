@@ -10,6 +10,7 @@
 #include "platform/PreferenceDatabase.hpp"
 #include "platform/ProtectedPreferenceStore.hpp"
 #include "platform/Settings.hpp"
+#include "support/RunBinary.hpp"
 
 #include <cerrno>
 #include <chrono>
@@ -150,19 +151,7 @@ Found ReadState(const std::filesystem::path& folder) {
 }
 
 bool ReadReport(int fd, std::int32_t& value) {
-    auto* bytes = reinterpret_cast<char*>(&value);
-    std::size_t got = 0;
-    while (got < sizeof value) {
-        const ssize_t n = ::read(fd, bytes + got, sizeof value - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
+    return testsupport::ReadFully(fd, reinterpret_cast<char*>(&value), sizeof value);
 }
 
 void RunKillLoop(FlushMode mode, int kills) {

@@ -1,5 +1,6 @@
 #include "support/RunBinary.hpp"
 
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
@@ -74,6 +75,21 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         result.signal = WTERMSIG(status);
     }
     return result;
+}
+
+bool ReadFully(int fd, char* into, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, into + got, size - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 } // namespace testsupport

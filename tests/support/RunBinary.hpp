@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,9 @@ struct ProcessResult {
 // sends SIGTERM after that many milliseconds.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          int terminateAfterMs = 0);
+
+// Reads exactly `size` bytes from `fd` (a pipe from a child), going on after signals;
+// false when the writer ended or failed first.
+bool ReadFully(int fd, char* into, std::size_t size);
 
 } // namespace testsupport
