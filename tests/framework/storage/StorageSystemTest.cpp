@@ -29,6 +29,8 @@ protected:
         lastClaim.OnEnable();
         WriteGroup(R"("PlayerData_Score", "PlayerData_Best", "PlayerData_LastClaim")", false);
     }
+    // A quit saves through this fixture's storage and variables, so it comes while they live.
+    ~StorageSystemTest() override { engine.Shutdown(); }
 
     // What the next start of the game sees: the stores as last flushed, every variable
     // back at its default.
