@@ -3,7 +3,9 @@
 // What every fuzz target shares: the input as text, quiet logs, and a failed property
 // that stops the run where the fuzzer can see it.
 
+#include "engine/Context.hpp"
 #include "engine/Log.hpp"
+#include "platform/PlatformContext.hpp"
 #include "platform/PlatformLog.hpp"
 
 #include <cstddef>
@@ -19,8 +21,11 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// Parsers log what they refuse; millions of refusals would only slow the run.
+// Parsers log what they refuse; millions of refusals would only slow the run. The sinks
+// and channel levels live in contexts, which the harness keeps for the whole process.
 inline void QuietLogs() {
+    static engine::Context engineContext;
+    static platform::PlatformContext platformContext;
     engine::SetLogSink([](engine::LogSeverity, std::string_view) {});
     platform::SetLogSink([](platform::LogLevel, std::string_view) {});
 }

@@ -29,9 +29,19 @@ for target in "${!corpora[@]}"; do
     corpus=$build/fuzz-corpus/$target
     mkdir -p "$corpus"
     # shellcheck disable=SC2086 # the seed folders are a list
+    set +e
     "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$build/fuzz-crashes/$target-" "$corpus" ${corpora[$target]} \
-        2>&1 | grep -aE '^(stat::number_of_executed_units|==|SUMMARY|property broken|Done)' || true
+        > "$build/fuzz-crashes/$target.log" 2>&1
+    status=$?
+    set -e
+    grep -aE '^(stat::number_of_executed_units|==|SUMMARY|property broken|Done)' "$build/fuzz-crashes/$target.log" || true
+    # A target that ends badly before it wrote a reproducer (a crash while starting) fails too.
+    if [[ $status -ne 0 ]]; then
+        tail -n 20 "$build/fuzz-crashes/$target.log" >&2
+        echo "fuzz: $target ended with status $status; its output is in $build/fuzz-crashes/$target.log" >&2
+        exit 1
+    fi
     if compgen -G "$build/fuzz-crashes/$target-*" > /dev/null; then
         echo "fuzz: $target failed; reproducers in $build/fuzz-crashes" >&2
         exit 1
