@@ -1,4 +1,5 @@
 #include "ads/AdsSystem.hpp"
+#include "app/AppFlowFixture.hpp"
 #include "app/GameRoot.hpp"
 #include "app/LoadingScene.hpp"
 #include "app/SaveNotice.hpp"
@@ -55,153 +56,13 @@ using ::testing::Each;
 using ::testing::Field;
 using ::testing::Lt;
 // Row then column, top row and left column first.
-using Cell = std::pair<int, int>;
-using Powers = std::vector<std::vector<int>>;
+using apptest::Cell;
+using apptest::kFrame;
+using apptest::OnClock;
+using apptest::OpenFolder;
+using apptest::Powers;
 
-constexpr double kFrame = 1.0 / 60.0;
-
-engine::EngineOptions OnClock(engine::ManualClock& clock) {
-    engine::EngineOptions options;
-    options.clock = &clock;
-    options.seed = 11;
-    return options;
-}
-
-platform::DataFolder OpenFolder(const std::filesystem::path& path) {
-    auto folder = platform::DataFolder::Open(path);
-    if (!folder) {
-        throw std::runtime_error("cannot open " + path.string());
-    }
-    return std::move(*folder);
-}
-
-// The whole app as the binary composes it, headless on a manual clock, from the loading
-// scene on. The root goes first and takes the scenes with it.
-class AppFlowTest : public ::testing::Test {
-protected:
-    AppFlowTest() : engine(OnClock(clock)), data(OpenFolder(folder.Path())) {
-        engine::Screen::Set(1080, 1920);
-    }
-
-    // What the binary does before its first frame; the data folder may be filled first.
-    void Launch() {
-        root.emplace(engine, data, true);
-        root->ConfigureSystems();
-        app::RegisterScenes(engine, *root);
-        engine.LoadScene(app::kLoadingSceneBuildIndex);
-    }
-
-    // Frames until `done` holds; fails the test after `seconds` of game time.
-    void StepUntil(const std::function<bool()>& done, double seconds = 5.0) {
-        for (double waited = 0; !done(); waited += kFrame) {
-            if (waited > seconds) {
-                FAIL() << "still waiting after " << seconds << " s";
-            }
-            engine.Step(kFrame);
-        }
-    }
-    void StepFor(double seconds) { engine.StepFrames(static_cast<int>(seconds / kFrame + 0.5), kFrame); }
-
-    engine::SceneObject& Object(const std::string& path) {
-        engine::SceneObject* found = engine.ActiveScene().Find(path);
-        if (found == nullptr) {
-            throw std::runtime_error("no object at " + path);
-        }
-        return *found;
-    }
-    void Click(const std::string& path) {
-        Object(path).GetComponent<engine::ui::Button>()->OnClick().Invoke();
-    }
-    bool Shown(const std::string& path) { return Object(path).ActiveInHierarchy(); }
-
-    UIStateBase* Current() const { return root->Ui()->CurrentState(); }
-    GameState State() { return static_cast<GameState>(root->Board().gameState.Value()); }
-    BoardController& Board() { return *engine.FindObjectOfType<BoardController>(); }
-    // The board as the saved game holds it.
-    auto SavedGrid() { return root->BoardData().Value()->Data.value(); }
-
-    // Until the main menu takes presses: open, and its fade-in over.
-    void StartUpToTheMenu() {
-        Launch();
-        auto& menu = root->Shell().mainMenu;
-        StepUntil([&] { return Current() == &menu; });
-        // The popup queue outlives every scene of the process.
-        engine.FindObjectOfType<QueueablePopupsController>()->Reset();
-        StepFor(0.3);
-    }
-    void StartNewGame() {
-        StartUpToTheMenu();
-        Click("Main Menu/Content/New Game Button");
-        StepUntil([&] { return State() == GameState::ReadyForInput; });
-        StepFor(1.0);
-    }
-
-    // Continues a saved board of these powers, as if a restart had kept it.
-    void ContinueWith(const Powers& powers) {
-        Kestrion::Tallyworks::ScriptableObjects::BoardStatus status;
-        auto& grid = status.Data.emplace();
-        for (std::size_t row = 0; row < powers.size(); ++row) {
-            auto& cells = grid.emplace_back();
-            for (std::size_t column = 0; column < powers[row].size(); ++column) {
-                cells.push_back(
-                    {powers[row][column], static_cast<int>(row), static_cast<int>(column), false});
-            }
-        }
-        root->BoardData().SetValue(status);
-        root->Board().currentMaxValue.SetValue(kHighestOfBoard);
-        Board().ContinueExistingGame();
-        StepUntil([&] { return State() == GameState::ReadyForInput; });
-    }
-    // Drags a chain over the cells as the blocks' pointer relays report it, a frame
-    // between blocks, and lets go on the last.
-    void Chain(const std::vector<Cell>& cells) {
-        auto& events = root->Board().blockPointerEvents;
-        const auto block = [this](Cell cell) {
-            return Board().BoardData().CellAt(cell.first, cell.second)->Block;
-        };
-        events.Invoke(EventType::PointerDown, block(cells.front()), {});
-        engine.Step(kFrame);
-        for (std::size_t i = 1; i < cells.size(); ++i) {
-            events.Invoke(EventType::PointerEnter, block(cells[i]), {});
-            engine.Step(kFrame);
-        }
-        events.Invoke(EventType::PointerUp, block(cells.back()), {});
-    }
-    std::string Text(const std::string& path) {
-        return Object(path).GetComponent<engine::ui::Label>()->Text();
-    }
-    // Every clip the game has started, in order.
-    std::vector<std::string> ClipsPlayed() {
-        const auto& silent = static_cast<const engine::audio::SilentAudioBackend&>(
-            engine.System<engine::audio::Audio>().Backend());
-        std::vector<std::string> clips;
-        for (const auto& voice : silent.Voices()) {
-            clips.push_back(voice.clip);
-        }
-        return clips;
-    }
-    std::vector<std::string> AnalyticsEvents() {
-        std::vector<std::string> names;
-        for (const auto& event : dynamic_cast<platform::LocalAnalyticsService&>(root->Analytics()).Events()) {
-            names.push_back(event.name);
-        }
-        return names;
-    }
-
-    // Eight 2s snaking over the two top rows; the two 4s of the bottom row keep a move on
-    // the board whatever a refill brings.
-    static constexpr int kHighestOfBoard = 6;
-    static inline const Powers kSnake{{1, 1, 1, 1, 5}, {1, 1, 1, 1, 6}, {3, 4, 3, 4, 3}, {5, 6, 5, 6, 5},
-                                      {3, 4, 3, 4, 3}, {5, 6, 5, 6, 5}, {2, 2, 3, 4, 3}};
-    static inline const std::vector<Cell> kSnakeChain{{0, 0}, {0, 1}, {0, 2}, {0, 3},
-                                                      {1, 3}, {1, 2}, {1, 1}, {1, 0}};
-
-    testsupport::TempFolder folder{"tallyworks-app"};
-    engine::ManualClock clock;
-    engine::Engine engine;
-    platform::DataFolder data;
-    std::optional<app::GameRoot> root;
-};
+class AppFlowTest : public apptest::AppFlowFixture {};
 
 TEST_F(AppFlowTest, LoadingSceneStartsTheServicesThenTheMenuOffersANewGame) {
     Launch();
