@@ -19,8 +19,8 @@ class UI_MedalScrollItem;
 class UI_MedalRoomPath : public engine::Component {
 public:
     struct Parts {
-        std::vector<UI_MedalRoomProgressView*> progressViews;
-        std::vector<UI_MedalScrollItem*> medals;
+        std::vector<UI_MedalRoomProgressView*> progressViews{};
+        std::vector<UI_MedalScrollItem*> medals{};
         IntVariable* currentLevel = nullptr;
         XpManager* xpManager = nullptr;
     };

@@ -60,8 +60,12 @@ void UI_MedalView::ReloadView(int level) {
                                                     ? engine::ui::RectTransform::Of(holder->Owner().Child(i))
                                                     : nullptr;
         engine::ui::RectTransform* to = engine::ui::RectTransform::Of(star->Owner());
+        // The whole placement, anchors included: a place laid out in fractions of the
+        // medal keeps the star in place whatever size the medal is drawn at later.
         if (from != nullptr && to != nullptr) {
-            to->SetLocalPosition(from->LocalPosition());
+            to->SetAnchors(from->AnchorMin(), from->AnchorMax());
+            to->SetPivot(from->Pivot());
+            to->SetAnchoredPosition(from->AnchoredPosition());
             to->SetSizeDelta(from->SizeDelta());
         }
     }

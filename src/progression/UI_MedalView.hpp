@@ -16,8 +16,9 @@ class RectTransform;
 namespace Kestrion::Tallyworks::UI {
 
 // One level's medal on screen: a ribbon, a base and one to six stars. Where the stars
-// go is scene data: holder n - 1 has n children whose places and sizes the n star
-// images take.
+// go is scene data: holder n - 1 has n children whose placements (anchors, pivot,
+// position and size) the n star images take; the holders and the star images share a
+// parent rect.
 class UI_MedalView : public UIBehaviour_Component {
 public:
     struct Parts {
@@ -26,8 +27,8 @@ public:
         bool initializeOnceActivate = true;
         engine::ui::Image* baseView = nullptr;
         engine::ui::Image* ribbonView = nullptr;
-        std::vector<engine::ui::Image*> starViews;
-        std::vector<engine::ui::RectTransform*> starContainers;
+        std::vector<engine::ui::Image*> starViews{};
+        std::vector<engine::ui::RectTransform*> starContainers{};
         const MedalsManager* medalsManager = nullptr;
         IntVariable* currentLevel = nullptr;
     };
