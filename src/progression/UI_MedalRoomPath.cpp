@@ -64,7 +64,8 @@ void UI_MedalRoomPath::SetPathFill(int index) {
     const int last = first + perRow - 1;
     const int segments = static_cast<int>(_progressViews.size());
     // Within the row the segment of the current level takes the progress.
-    const int partial = last < current ? segments : (current < first || segments == 0 ? -1 : current % segments);
+    const int partial =
+        last < current ? segments : (current < first || segments == 0 ? -1 : current % segments);
     for (int i = 0; i < segments; ++i) {
         UI_MedalRoomProgressView* view = _progressViews[static_cast<std::size_t>(i)].Get();
         if (view == nullptr) {

@@ -86,7 +86,8 @@ void UI_MedalRoomScroll::Initialize() {
     const float rowOffset = -pitch * static_cast<float>(Row(level));
     engine::Vector2 position = content->AnchoredPosition();
     // Near the bottom the room stays at its start rather than show the space under it.
-    position.y = _startY < -pitch * static_cast<float>(Row(level - 1)) - previous ? _startY : rowOffset - current;
+    position.y =
+        _startY < -pitch * static_cast<float>(Row(level - 1)) - previous ? _startY : rowOffset - current;
     content->SetAnchoredPosition(position);
     const float firstY = Items().front().rectTransform->AnchoredPosition().y;
     for (std::size_t k = 0; k < Items().size(); ++k) {

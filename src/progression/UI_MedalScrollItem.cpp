@@ -17,7 +17,8 @@ namespace {
 
 const UI_MedalScrollItem::Parts& RequireWired(const UI_MedalScrollItem::Parts& parts) {
     if (parts.currentLevel == nullptr || parts.xpManager == nullptr) {
-        throw std::invalid_argument("[UI_MedalScrollItem] - the level and the experience rules must be wired");
+        throw std::invalid_argument(
+            "[UI_MedalScrollItem] - the level and the experience rules must be wired");
     }
     return parts;
 }

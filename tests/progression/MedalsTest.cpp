@@ -19,11 +19,11 @@
 
 namespace {
 
+using engine::render::SpritePtr;
 using Kestrion::Tallyworks::UI::UI_MedalRoomPath;
 using Kestrion::Tallyworks::UI::UI_MedalRoomProgressView;
 using Kestrion::Tallyworks::UI::UI_MedalScrollItem;
 using Kestrion::Tallyworks::UI::UI_MedalView;
-using engine::render::SpritePtr;
 
 std::vector<SpritePtr> Sprites(const std::string& name, int count) {
     std::vector<SpritePtr> sprites;
@@ -36,7 +36,9 @@ std::vector<SpritePtr> Sprites(const std::string& name, int count) {
     return sprites;
 }
 
-std::string Name(const SpritePtr& sprite) { return sprite != nullptr ? sprite->path : "none"; }
+std::string Name(const SpritePtr& sprite) {
+    return sprite != nullptr ? sprite->path : "none";
+}
 
 // Three bases, two ribbons and four stars: 36 medals.
 MedalsManager Manager() {
@@ -134,7 +136,8 @@ TEST_F(MedalViewsTest, AMedalShowsItsStarsWhereItsHolderPlacesThem) {
     const auto enabledStars = [&object] {
         int count = 0;
         for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-            count += object.Child(i).Name() == "Star" && object.Child(i).GetComponent<engine::ui::Image>()->Enabled();
+            count += object.Child(i).Name() == "Star" &&
+                     object.Child(i).GetComponent<engine::ui::Image>()->Enabled();
         }
         return count;
     };
@@ -169,11 +172,8 @@ TEST_F(MedalViewsTest, ASegmentFillsAcrossFirstAndThenUp) {
     engine::SceneObject& segment = canvas->CreateChild("Segment");
     auto& rect = AddRect(segment, {300, 130});
     auto& view = segment.AddComponent<UI_MedalRoomProgressView>();
-    for (const Case& c : std::vector<Case>{{0.0f, {0, 0}},
-                                           {0.5f, {250, 30}},
-                                           {0.9f, {300, 100}},
-                                           {1.0f, {300, 130}},
-                                           {0.1f, {130, 30}}}) {
+    for (const Case& c : std::vector<Case>{
+             {0.0f, {0, 0}}, {0.5f, {250, 30}}, {0.9f, {300, 100}}, {1.0f, {300, 130}}, {0.1f, {130, 30}}}) {
         SCOPED_TRACE("completion " + std::to_string(c.completion));
         view.SetFill(c.completion);
         EXPECT_FLOAT_EQ(rect.SizeDelta().x, c.size.x);
@@ -200,13 +200,13 @@ protected:
             level.medal = &AddMedal(item);
             level.progress = &item.CreateChild("Progress");
             level.fill = &level.progress->AddComponent<engine::ui::Image>();
-            level.item = &item.AddComponent<UI_MedalScrollItem>(UI_MedalScrollItem::Parts{
-                .flareView = level.flare,
-                .medalView = level.medal,
-                .xpProgressView = level.progress,
-                .xpProgressFillView = level.fill,
-                .currentLevel = &statsVariables.currentLevel,
-                .xpManager = &xp});
+            level.item = &item.AddComponent<UI_MedalScrollItem>(
+                UI_MedalScrollItem::Parts{.flareView = level.flare,
+                                          .medalView = level.medal,
+                                          .xpProgressView = level.progress,
+                                          .xpProgressFillView = level.fill,
+                                          .currentLevel = &statsVariables.currentLevel,
+                                          .xpManager = &xp});
             levels.push_back(level);
             parts.medals.push_back(level.item);
             engine::SceneObject& segment = rowObject.CreateChild("Segment");
