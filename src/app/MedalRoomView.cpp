@@ -65,10 +65,10 @@ constexpr float kMedalEdge = 136;
 constexpr float kFlareEdge = 184;
 constexpr float kProgressEdge = 112;
 constexpr float kLevelLabelSize = 26;
-constexpr float kLevelLabelFromCentre = 96;
+constexpr float kLevelLabelFromCentre = 102;
 constexpr float kPathThickness = 30;
 // The stretch of a segment hidden under the medal it starts from.
-constexpr float kSegmentStart = 50;
+constexpr float kSegmentStart = 30;
 
 constexpr engine::Color kTrackColor{20 / 255.0f, 24 / 255.0f, 48 / 255.0f, 0.85f};
 constexpr engine::Color kFlareColor{ui_parts::kGold.r, ui_parts::kGold.g, ui_parts::kGold.b, 0.22f};
