@@ -66,6 +66,8 @@ constexpr float kPreviewInset = 4;
 // The level bar under the header: the medal, "Level n" and the fill, across about the
 // board's width.
 constexpr engine::Vector2 kLevelBarSize{560, 40};
+// The medal's slot is as wide, standing out of the bar a little above and below, so that
+// its stars read.
 constexpr float kLevelLabelStart = kLevelBarSize.y * 1.3f;
 constexpr float kLevelLabelWidth = 130;
 constexpr float kLevelFontSize = 26;
@@ -173,8 +175,8 @@ LevelBar BuildLevelBar(SceneObject& canvas, GameRoot& root) {
     SceneObject& slot = bar.CreateChild("Medal Slot");
     auto& slotRect = slot.AddComponent<ui::RectTransform>();
     slotRect.SetAnchors({0, 0.5f}, {0, 0.5f});
-    slotRect.SetSizeDelta({kLevelBarSize.y, kLevelBarSize.y});
-    slotRect.SetAnchoredPosition({kLevelBarSize.y / 2, 0});
+    slotRect.SetSizeDelta({kLevelLabelStart, kLevelLabelStart});
+    slotRect.SetAnchoredPosition({kLevelLabelStart / 2, 0});
     UI_MedalView& medal = AddMedalView(slot, root.Progress().medals);
 
     ui::Label& label = ui_parts::AddLabel(bar, "Level", kLevelFontSize, {0, 0}, {0, 1});

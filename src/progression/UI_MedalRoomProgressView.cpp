@@ -26,6 +26,9 @@ void UI_MedalRoomProgressView::SetFill(float completion) {
     if (rect == nullptr) {
         return;
     }
+    // The progress is read back from the preference store: out of range it is clamped,
+    // and NaN counts as none.
+    completion = completion > 0.0f ? std::min(completion, 1.0f) : 0.0f;
     if (completion == 0.0f) {
         rect->SetSizeDelta({0, 0});
         return;

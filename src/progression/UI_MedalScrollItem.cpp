@@ -49,7 +49,9 @@ void UI_MedalScrollItem::Initialize(int level) {
     }
     SetActive(_xpProgressView, !reached);
     if (engine::ui::Image* fill = _xpProgressFillView.Get(); fill != nullptr && !reached) {
-        fill->SetFillAmount(level == current + 1 ? _xpManager->Completion() : 0.0f);
+        // A stored progress may be anything; NaN shows as none.
+        const float completion = _xpManager->Completion();
+        fill->SetFillAmount(level == current + 1 && completion > 0.0f ? completion : 0.0f);
     }
     if (engine::ui::Label* label = _levelView.Get()) {
         label->SetText(LocalizedText(_localizationSystem, "level") + " " + std::to_string(level + 1));

@@ -11,6 +11,7 @@
 #include "progression/UI_MedalView.hpp"
 #include "progression/XpManager.hpp"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
