@@ -66,6 +66,8 @@ constexpr float kFlareEdge = 184;
 constexpr float kProgressEdge = 112;
 constexpr float kLevelLabelSize = 26;
 constexpr float kLevelLabelFromCentre = 102;
+constexpr engine::Vector2 kLabelPlateSize{150, 40};
+constexpr engine::Color kLabelPlateColor{14 / 255.0f, 17 / 255.0f, 36 / 255.0f, 0.8f};
 constexpr float kPathThickness = 30;
 // The stretch of a segment hidden under the medal it starts from.
 constexpr float kSegmentStart = 30;
@@ -169,6 +171,13 @@ UI_MedalScrollItem& AddLevel(SceneObject& row, int i, GameRoot& root) {
     PointRect(slot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kMedalEdge, kMedalEdge});
     Kestrion::Tallyworks::UI::UI_MedalView& medal = AddMedalView(slot, progress.medals);
 
+    // On a plate, so that it reads where the path runs under it.
+    SceneObject& plate = item.CreateChild("Label Plate");
+    PointRect(plate, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -kLevelLabelFromCentre}, kLabelPlateSize);
+    auto& plateImage = plate.AddComponent<ui::Image>();
+    plateImage.SetSprite(ui_parts::RoundedRect(kLabelPlateSize.y / 2));
+    plateImage.SetColor(kLabelPlateColor);
+    plateImage.SetRaycastTarget(false);
     SceneObject& labelObject = item.CreateChild("Label");
     PointRect(labelObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -kLevelLabelFromCentre}, {kFlareEdge * 1.4f, 36});
     auto& label = labelObject.AddComponent<ui::Label>();
