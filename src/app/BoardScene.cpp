@@ -5,6 +5,8 @@
 #include "app/CelebrationView.hpp"
 #include "app/GameRoot.hpp"
 #include "app/MainMenuView.hpp"
+#include "app/MedalRoomView.hpp"
+#include "app/MedalViews.hpp"
 #include "app/PopupViews.hpp"
 #include "app/UiParts.hpp"
 #include "app/VariableLabel.hpp"
@@ -64,13 +66,14 @@ constexpr float kPreviewInset = 4;
 // The level bar under the header: the medal, "Level n" and the fill, across about the
 // board's width.
 constexpr engine::Vector2 kLevelBarSize{560, 40};
+// The medal's slot is as wide, standing out of the bar a little above and below, so that
+// its stars read.
 constexpr float kLevelLabelStart = kLevelBarSize.y * 1.3f;
 constexpr float kLevelLabelWidth = 130;
 constexpr float kLevelFontSize = 26;
 // A pill: its corner radius is half its height.
 constexpr float kFillHeight = 22;
 constexpr engine::Color kFillBackgroundColor{14 / 255.0f, 17 / 255.0f, 36 / 255.0f, 1};
-constexpr engine::Color kMedalStarColor{44 / 255.0f, 52 / 255.0f, 92 / 255.0f, 1};
 // Play time counts in whole seconds.
 constexpr int kGameplayTimeInterval = 1;
 
@@ -161,22 +164,6 @@ void AddPicture(SceneObject& object, engine::render::SpritePtr sprite, engine::C
     image.SetRaycastTarget(false);
 }
 
-// The medal: a gold disc with a star that fills whatever holds it, the bar's slot or the
-// level-up popup's spotlight.
-UI_MedalView& AddMedal(SceneObject& slot) {
-    SceneObject& medal = slot.CreateChild("Medal");
-    ui_parts::Stretched(medal);
-    auto disc = std::make_shared<engine::render::Sprite>();
-    disc->kind = engine::render::Sprite::Kind::Circle;
-    AddPicture(medal, std::move(disc), ui_parts::kGold);
-    ui::Label& star = ui_parts::AddLabel(medal, "Star", kLevelBarSize.y, {0.15f, 0.15f}, {0.85f, 0.85f});
-    star.SetText("\u2605");
-    star.SetColor(kMedalStarColor);
-    star.SetAutoSize(true);
-    star.SetFontSizeRange(kLevelFontSize / 2, kLevelBarSize.y * 4);
-    return medal.AddComponent<UI_MedalView>();
-}
-
 // The level-progress area the layout places under the header: shown while the level-up
 // feature is on, as the layout counts it only then.
 LevelBar BuildLevelBar(SceneObject& canvas, GameRoot& root) {
@@ -188,9 +175,9 @@ LevelBar BuildLevelBar(SceneObject& canvas, GameRoot& root) {
     SceneObject& slot = bar.CreateChild("Medal Slot");
     auto& slotRect = slot.AddComponent<ui::RectTransform>();
     slotRect.SetAnchors({0, 0.5f}, {0, 0.5f});
-    slotRect.SetSizeDelta({kLevelBarSize.y, kLevelBarSize.y});
-    slotRect.SetAnchoredPosition({kLevelBarSize.y / 2, 0});
-    UI_MedalView& medal = AddMedal(slot);
+    slotRect.SetSizeDelta({kLevelLabelStart, kLevelLabelStart});
+    slotRect.SetAnchoredPosition({kLevelLabelStart / 2, 0});
+    UI_MedalView& medal = AddMedalView(slot, root.Progress().medals);
 
     ui::Label& label = ui_parts::AddLabel(bar, "Level", kLevelFontSize, {0, 0}, {0, 1});
     label.SetBold(true);
@@ -215,6 +202,13 @@ LevelBar BuildLevelBar(SceneObject& canvas, GameRoot& root) {
     fillRect.SetPivot({0, 0.5f});
     fillRect.SetSizeDelta({0, kFillHeight});
     AddPicture(fill, pill, ui_parts::kGold);
+    // A tap on the bar opens the medal room, while nothing is under way on the board.
+    bar.AddComponent<ui::Image>().SetColor({0, 0, 0, 0});
+    bar.AddComponent<ui::Button>().OnClick().Add([&root] {
+        if (BoardIdle(root.Board().gameState)) {
+            OpenMedalRoom(root);
+        }
+    });
     return {rect, label, backgroundRect, fillRect, fill.AddComponent<ui::Shine>(), medal};
 }
 
@@ -397,6 +391,7 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     };
     engine::SceneObject& continueButton = BuildMainMenu(scene, root, actions);
     BuildGenericPopup(scene, root);
+    BuildMedalRoom(scene, root);
 
     GameStartLogicSettings start;
     start.allSystemsInitialized = [&root] { return root.SystemsReady(); };

@@ -2,6 +2,7 @@
 
 #include "app/Branding.hpp"
 #include "app/GameRoot.hpp"
+#include "app/MedalRoomView.hpp"
 #include "app/UiParts.hpp"
 #include "app/VariableLabel.hpp"
 #include "engine/SceneObject.hpp"
@@ -34,6 +35,7 @@ constexpr float kMainButtonFromTop = 820;
 // Starting over with a game in progress is the smaller, quieter choice.
 constexpr engine::Vector2 kRestartButtonSize{320, 88};
 constexpr float kRestartButtonFromTop = 970;
+constexpr float kMedalsButtonFromTop = 1090;
 
 void AddBestScore(SceneObject& content, GameRoot& root) {
     engine::ui::Label& caption = ui_parts::AddLabelAt(
@@ -104,6 +106,10 @@ engine::SceneObject& BuildMainMenu(engine::Scene& scene, GameRoot& root, const M
         button->OnClick().Add(engine::Bind<&MainMenuScreen::OnNewGameButtonPressed>(&screen));
     }
     continueGame.button.OnClick().Add(actions.continueGame);
+    AddMenuButton(content, "Medals Button", kRestartButtonSize, kMedalsButtonFromTop, ui_parts::kQuiet, root,
+                  "medal_room")
+        .button.OnClick()
+        .Add([&root] { OpenMedalRoom(root); });
     return continueGroup;
 }
 

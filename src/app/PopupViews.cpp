@@ -2,6 +2,7 @@
 
 #include "app/BlockTile.hpp"
 #include "app/GameRoot.hpp"
+#include "app/MedalViews.hpp"
 #include "app/UiParts.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
@@ -69,6 +70,9 @@ constexpr TextSlot kQueuedTitle{50, 80, 70};
 constexpr TextSlot kQueuedText{30, 140, 44};
 constexpr engine::Vector2 kQueuedButtonSize{300, 100};
 constexpr float kQueuedButtonFromTop = 550;
+// The level-up popup's medal before the one just earned, smaller, left of the spotlight.
+constexpr float kPreviousMedalEdge = 110;
+constexpr float kPreviousMedalX = -205;
 
 constexpr engine::Vector2 kGenericPanelSize{600, 440};
 constexpr engine::Vector2 kChoiceButtonSize{220, 92};
@@ -196,12 +200,18 @@ LevelProgressPopup& BuildLevelUpPopup(engine::Scene& scene, GameRoot& root, UI_M
     ProgressAssets& progress = root.Progress();
     QueuedPopupParts parts =
         AddQueuedPopup(scene, root, "Level Up Popup", "level_up_title", "Continue Button", "continue");
+    SceneObject& previousSlot = parts.subject.Parent()->CreateChild("Previous Medal Slot");
+    ui::RectTransform& previousRect =
+        ui_parts::Centred(previousSlot, {kPreviousMedalEdge, kPreviousMedalEdge}, kSubjectFromTop);
+    previousRect.SetAnchoredPosition(previousRect.AnchoredPosition() + engine::Vector2{kPreviousMedalX, 0});
+    UI_MedalView& previous = AddMedalView(previousSlot, progress.medals);
     auto& popup = parts.canvas.AddComponent<LevelProgressPopup>(
         PopupSettings(root, root.Shell().levelUpPopup),
         LevelProgressPopup::Parts{.localizationSystem = root.Localization(),
                                   .currentLevelVariable = &progress.stats.currentLevel,
                                   .currentMedalParent = &parts.subject,
                                   .subtitle = &parts.text,
+                                  .previousMedal = &previous,
                                   .currentMedal = &medal,
                                   // Nothing waits for the level-up interstitial: the ad rules
                                   // that would raise its end are not built yet.

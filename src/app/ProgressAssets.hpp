@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analytics/AnalyticsBridge.hpp"
+#include "app/MedalViews.hpp"
 #include "competition/race/EpicRaceStateChangedEvent.hpp"
 #include "framework/events/EventAsset.hpp"
 #include "framework/remoteconfig/Variable_Configurable.hpp"
@@ -66,6 +67,7 @@ public:
 
     Kestrion::Tallyworks::Analytics::AnalyticsBridge analyticsBridge;
     XpManager xpManager;
+    MedalsManager medals = MedalPictures();
 };
 
 } // namespace app

@@ -19,6 +19,7 @@ struct ShellAssets {
 
     UIState mainMenu{"MainMenu", nullptr};
     UIState game{"Game", nullptr};
+    UIState medalRoom{"MedalRoom", nullptr};
     UIStatePopup emptyPopup{"EmptyPopup", nullptr};
     UIStatePopup blockUnlockedPopup{"BlockUnlockedPopup", nullptr};
     UIStatePopup levelUpPopup{"LevelUpPopup", nullptr};
@@ -31,8 +32,8 @@ struct ShellAssets {
     IntVariable screensInQueue{"ScreensInQueue", 0};
     IntVariable currentUnlockedBlock{"CurrentUnlockedBlock", 0};
 
-    std::array<UIStateBase*, 6> States() {
-        return {&mainMenu, &game, &emptyPopup, &blockUnlockedPopup, &levelUpPopup, &genericPopup};
+    std::array<UIStateBase*, 7> States() {
+        return {&mainMenu, &game, &emptyPopup, &blockUnlockedPopup, &levelUpPopup, &genericPopup, &medalRoom};
     }
 };
 

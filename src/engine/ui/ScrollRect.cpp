@@ -56,7 +56,8 @@ bool ScrollRect::Shift(float dy) {
     const float height = e.contentMax - e.contentMin;
     const float low = e.viewMax - e.contentMax; // top edge reaches the viewport's top
     const float high = height <= e.viewMax - e.viewMin ? low : e.viewMin - e.contentMin;
-    const float moved = std::clamp(dy, low, std::max(low, high));
+    const float moved =
+        _movementType == MovementType::Unrestricted ? dy : std::clamp(dy, low, std::max(low, high));
     if (std::abs(moved) < 1e-4f) {
         return false;
     }

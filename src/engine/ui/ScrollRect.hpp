@@ -14,7 +14,8 @@ class Scrollbar;
 // down, kept inside the viewport, and a released drag glides on and slows down.
 // verticalNormalizedPosition is 1 with the content's top at the viewport's top and 0
 // with its bottom at the viewport's bottom; content shorter than the viewport sits at
-// the top.
+// the top. An unrestricted view does not keep the content inside: its owner sets its
+// own limits.
 class ScrollRect : public UIBehaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     RectTransform* Content() const { return _content; }
@@ -24,6 +25,9 @@ public:
     void SetViewport(RectTransform* viewport) { _viewport = viewport; }
     Scrollbar* VerticalScrollbar() const { return _scrollbar; }
     void SetVerticalScrollbar(Scrollbar* scrollbar);
+    enum class MovementType { Clamped, Unrestricted };
+    MovementType GetMovementType() const { return _movementType; }
+    void SetMovementType(MovementType type) { _movementType = type; }
     bool Inertia() const { return _inertia; }
     void SetInertia(bool on) { _inertia = on; }
     // Fraction of the speed left after one second of gliding.
@@ -59,6 +63,7 @@ private:
     RectTransform* _content = nullptr;
     RectTransform* _viewport = nullptr;
     Scrollbar* _scrollbar = nullptr;
+    MovementType _movementType = MovementType::Clamped;
     bool _inertia = true;
     float _decelerationRate = 0.135f;
     bool _dragging = false;
