@@ -236,4 +236,17 @@ TEST_F(AnalyticsFlowTest, ARestartKeepsThePlayersSwitchesAndTheInstallRecords) {
     EXPECT_EQ(Variable<StringVariable>("PlayerData_FirstInstalledVersion").Value(), engine::build::kVersion);
 }
 
+// A device with saved data from a build that kept no first-install record was installed
+// before this one: its rules treat it as an early player, not a fresh install.
+TEST_F(AnalyticsFlowTest, AnUpgradedDeviceRecordsTheFirstVersionWithoutTheRecord) {
+    {
+        const auto stores = platform::PreferenceStores::Open(data, platform::Settings());
+        stores.protectedStore->SetString("usePlayerPrefs", "true");
+        stores.protectedStore->SetString("PlayerData_CurrentLevel", "3");
+        stores.protectedStore->Flush();
+    }
+    StartUpToTheMenu();
+    EXPECT_EQ(Variable<StringVariable>("PlayerData_FirstInstalledVersion").Value(), "1.0.0");
+}
+
 } // namespace
