@@ -145,6 +145,16 @@ TEST_F(AnalyticsFlowTest, ANewHighestBlockIsReportedOnceAndAttributedOncePerInst
     MergeTopPairAfterA256Record();
     EXPECT_EQ(Events("block_unlock_9").size(), 1u);
     EXPECT_EQ(AttributionEvents("block_unlocked_9"), 1u);
+    // The unlock popup's opening and closing, with the game's counters.
+    StepUntil([&] { return Current() == &root->Shell().blockUnlockedPopup; });
+    StepFor(0.3);
+    ASSERT_EQ(Events("block_unlock").size(), 1u);
+    EXPECT_EQ(Events("block_unlock")[0]["rewarded_available"], 0);
+    EXPECT_EQ(Events("block_unlock")[0]["highest_block"], 9);
+    Click("Block Unlocked Popup/Content/Panel/OK Button");
+    StepFor(0.5);
+    ASSERT_EQ(Events("block_unlock_close").size(), 1u);
+    EXPECT_EQ(Events("block_unlock_close")[0]["rewarded_used"], 0);
 
     // The record survives the restart: making a 512 again in the continued game is no news.
     Restart();
