@@ -27,8 +27,10 @@ std::string PayloadCipher::Seal(std::string_view plainText) const {
     randombytes_buf(sealed.data(), kNonceSize);
     unsigned long long length = 0;
     crypto_aead_xchacha20poly1305_ietf_encrypt(
-        sealed.data() + kNonceSize, &length, reinterpret_cast<const unsigned char*>(plainText.data()),
-        plainText.size(), nullptr, 0, nullptr, sealed.data(), _key.Data());
+        sealed.data() + kNonceSize, &length,
+        // An empty view may point nowhere, which the library refuses even for no bytes.
+        reinterpret_cast<const unsigned char*>(plainText.empty() ? "" : plainText.data()), plainText.size(),
+        nullptr, 0, nullptr, sealed.data(), _key.Data());
     std::string text(sodium_base64_ENCODED_LEN(sealed.size(), kBase64), '\0');
     sodium_bin2base64(text.data(), text.size(), sealed.data(), sealed.size(), kBase64);
     text.resize(text.size() - 1); // the terminating zero
@@ -36,6 +38,9 @@ std::string PayloadCipher::Seal(std::string_view plainText) const {
 }
 
 std::optional<std::string> PayloadCipher::Open(std::string_view sealedText) const {
+    if (sealedText.empty()) {
+        return std::nullopt;
+    }
     detail::EnsureSodium();
     std::vector<unsigned char> sealed(sealedText.size());
     std::size_t length = 0;
