@@ -132,7 +132,6 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _attributionData("PlayerData_AttributionData", std::nullopt),
       _zentrixMilestones("zentrix_milestones", std::nullopt, _remoteConfig, &_onRemoteFetch),
       _zentrixEnabled("zentrix_enabled", false, _remoteConfig, &_onRemoteFetch),
-      _zentrixCipher(ZentrixCipher::FromSettings(_settings)),
       _userLoggedWithProvider("UserLoggedWithProvider", false),
       _isFirebaseAuthenticated("IsFirebaseAuthenticated", false), _userId("UserId", ""),
       _progress(engine.GetResources(), _remoteConfig, &_onRemoteFetch, _board, _language),
@@ -147,6 +146,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
         logger->SetLogLevel(LogLevel::Warn);
     }
     SystemsLogger::Logger().SetLogLevel(LogLevel::Info);
+    // Once the log is routed, so that a malformed partner key is heard of.
+    _zentrixCipher = ZentrixCipher::FromSettings(_settings);
     Log::SetCrashReporting(&_crashReporting);
     LoggersDispatcher::EnsureInstanceExists();
     Dispatcher::CreateInstance();
