@@ -298,7 +298,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
 
     const BoardPools pools = BuildBoardPools(scene, assets);
     BoardSounds& sounds = *assets.sounds;
-    const AnalyticsAssets& analytics = progress.analytics;
+    AnalyticsAssets& analytics = progress.analytics;
     auto& keeper = scene.CreateObject("References Keeper")
                        .AddComponent<BoardReferencesKeeper>(BoardReferencesKeeper::References{
                            .boardData = &root.BoardData(),
