@@ -11,6 +11,7 @@
 #include "board/effects/HighComboRewardVariable_Configurable.hpp"
 #include "framework/audio/AudioData.hpp"
 #include "framework/events/EventAsset.hpp"
+#include "framework/haptics/HapticData.hpp"
 #include "framework/variables/TypedVariables.hpp"
 
 #include <memory>
@@ -44,7 +45,6 @@ struct BoardAssets {
     BoolVariable canUseRevertMove{"CanUseRevertMove", false};
     BoolVariable resumePlaySound{"ResumePlaySFX", false};
     IntVariable minUnlockPopupPower{"MinBlockValueToShowUnlock", 9};
-    IntVariable partnerUnlockPower{"ReportZentrixBlockUnlockedSmall", 9};
 
     Kestrion::Tallyworks::ScriptableObjects::PossibleValuesScriptableObject possibleValues;
     Kestrion::Tallyworks::ScriptableObjects::AvailablePicksForValueScriptableObject availablePicks;
@@ -54,6 +54,9 @@ struct BoardAssets {
     std::unique_ptr<Kestrion::Tallyworks::Board::HighComboRewardVariable_Configurable> highComboReward;
     // None until the systems are configured.
     std::optional<BoardSounds> sounds;
+    // A light tap as a chain loses a block and as a move completes; none until the
+    // systems are configured.
+    std::optional<HapticData> moveHaptic;
 
     // The high-combo celebration's diamond fly-in: the amount it carries and its request.
     // While nothing on screen serves the request, a reward is paid at once.

@@ -43,6 +43,7 @@ namespace app {
 namespace {
 
 using engine::SceneObject;
+using Kestrion::Tallyworks::Analytics::AnalyticsBridge;
 using Kestrion::Tallyworks::Board::BoardController;
 using Kestrion::Tallyworks::Board::BoardReferencesKeeper;
 using Kestrion::Tallyworks::Board::GratificationAnimationController;
@@ -101,11 +102,13 @@ void AddHomeButton(SceneObject& header, float headerHeight, GameRoot& root) {
     home.caption.SetText("\u2630");
     home.caption.SetFontSizeRange(kHomeGlyphSize, kHomeGlyphSize);
     UISystem* system = root.Ui();
-    home.button.OnClick().Add([system, &gameState = root.Board().gameState] {
-        if (BoardIdle(gameState)) {
-            system->OnBack_Screen();
-        }
-    });
+    home.button.OnClick().Add(
+        [system, &gameState = root.Board().gameState, &analytics = root.Progress().analyticsBridge] {
+            if (BoardIdle(gameState)) {
+                system->OnBack_Screen();
+                analytics.ReturnToMenu();
+            }
+        });
     if (auto* backButtons = root.BackButtons()) {
         home.object.AddComponent<BackButtonObject>(*backButtons);
     }
@@ -289,6 +292,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
 
     const BoardPools pools = BuildBoardPools(scene, assets);
     BoardSounds& sounds = *assets.sounds;
+    AnalyticsAssets& analytics = progress.analytics;
     auto& keeper = scene.CreateObject("References Keeper")
                        .AddComponent<BoardReferencesKeeper>(BoardReferencesKeeper::References{
                            .boardData = &root.BoardData(),
@@ -314,11 +318,13 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                            .canUseRevertMovePowerUp = &assets.canUseRevertMove,
                            .resumePlaySFXStatus = &assets.resumePlaySound,
                            .minBlockValueToShowBlockedUnlockedAnimation = &assets.minUnlockPopupPower,
-                           .reportZentrixBlockUnlockedSmall = &assets.partnerUnlockPower,
+                           .reportZentrixBlockUnlockedSmall = &analytics.zentrixReportBlockUnlockedSmall,
                            .chainSFX = &sounds.chain,
                            .comboSFX = &sounds.combo,
                            .blockSelectSFXList = Ladder(sounds),
+                           .moveHapticData = assets.moveHaptic ? &*assets.moveHaptic : nullptr,
                            .queueablePopupsController = &popups,
+                           .analyticsBridge = &progress.analyticsBridge,
                            .statsController = &progress.statsController,
                            .levelUpStatus = &progress.levelUpFeature,
                            .scoreElementsController = &screen.header.controller,
@@ -379,14 +385,21 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     levelUp.SetLevelProgressBarController(&AddLevelBarController(screen.levelBar, root, popups));
     BoardController& controller = BuildBoard(scene, root, screen, popups);
 
-    MainMenuActions actions;
-    actions.startNewGame = [&shell, &controller] {
-        shell.game.Activate();
+    AnalyticsBridge& analytics = root.Progress().analyticsBridge;
+    // The bridge closes the previous game before the board resets it.
+    const auto startNewGame = [&analytics, &assets, &controller] {
+        analytics.StartNewGame(AnalyticsAssets::EndReasonOf(assets.gameState));
         controller.StartNewGame();
     };
-    // The controller falls back to a new game when the saved board does not fit.
-    actions.continueGame = [&shell, &controller] {
+    MainMenuActions actions;
+    actions.startNewGame = [&shell, startNewGame] {
         shell.game.Activate();
+        startNewGame();
+    };
+    // The controller falls back to a new game when the saved board does not fit.
+    actions.continueGame = [&shell, &analytics, &controller] {
+        shell.game.Activate();
+        analytics.ContinueGame();
         controller.ContinueExistingGame();
     };
     engine::SceneObject& continueButton = BuildMainMenu(scene, root, actions);
@@ -400,7 +413,8 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     start.gameInProgressVariable = &assets.gameInProgress;
     start.continueButton = &continueButton;
     // Only reached while the tutorial is owed; the start logic opens the game screen itself.
-    start.startNewGame = [&controller] { controller.StartNewGame(); };
+    start.startNewGame = startNewGame;
+    start.checkAndReportActiveDays = engine::Bind<&AnalyticsBridge::CheckAndReportActiveDays>(&analytics);
     scene.CreateObject("Game Start").AddComponent<GameStartLogic>(std::move(start));
 }
 

@@ -130,8 +130,11 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _timeOffset("PlayerData_TimeOffset", TimerOffset{}),
       _firstOpenTimestamp("PlayerData_FirstOpenTimestamp", 0), _sessionCount("PlayerData_SessionCount", 0),
       _attributionData("PlayerData_AttributionData", std::nullopt),
-      _zentrixMilestones("zentrix_milestones", std::nullopt), _zentrixEnabled("zentrix_enabled", false),
-      _progress(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
+      _zentrixMilestones("zentrix_milestones", std::nullopt, _remoteConfig, &_onRemoteFetch),
+      _zentrixEnabled("zentrix_enabled", false, _remoteConfig, &_onRemoteFetch),
+      _userLoggedWithProvider("UserLoggedWithProvider", false),
+      _isFirebaseAuthenticated("IsFirebaseAuthenticated", false), _userId("UserId", ""),
+      _progress(engine.GetResources(), _remoteConfig, &_onRemoteFetch, _board, _language),
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
@@ -143,6 +146,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
         logger->SetLogLevel(LogLevel::Warn);
     }
     SystemsLogger::Logger().SetLogLevel(LogLevel::Info);
+    // Once the log is routed, so that a malformed partner key is heard of.
+    _zentrixCipher = ZentrixCipher::FromSettings(_settings);
     Log::SetCrashReporting(&_crashReporting);
     LoggersDispatcher::EnsureInstanceExists();
     Dispatcher::CreateInstance();
@@ -173,7 +178,10 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
     Kestrion::Packages::Subsystem::EngineLoopActions::EnsureInstance()->OnPauseChanged().Add(
         [this](bool paused) { _onPause.Invoke(paused); });
     RegisterSystems();
-    _allSystemsHandled.Subscribe([] { SystemsLogger::Info("services ready", {"GameRoot"}); });
+    _allSystemsHandled.Subscribe([this] {
+        SystemsLogger::Info("services ready", {"GameRoot"});
+        _progress.RecordFirstInstall();
+    });
 }
 
 // The scenes go first, while what they are wired to is still here. What the root shared
@@ -206,6 +214,7 @@ void GameRoot::LoadBoardAssets() {
 }
 
 // The select ladder fades each step out as the next one plays; the others are one-shots.
+// The move's vibration goes with them.
 void GameRoot::LoadBoardSounds() {
     auto* system = dynamic_cast<AudioSystem*>(_registry.Find(AudioSystem::kSystemName));
     auto& audio = _engine.System<engine::audio::Audio>();
@@ -216,6 +225,9 @@ void GameRoot::LoadBoardSounds() {
     for (int step = 0; step < kBlockSelectSteps; ++step) {
         sounds.blockSelect.push_back(Sound(system, audio, "select_" + std::to_string(step), true));
     }
+    _board.moveHaptic.emplace(
+        dynamic_cast<HapticSystem*>(_registry.Find(std::string(HapticSystem::kSystemName))),
+        HapticData::Settings{.presetType = HapticPresetType::LightImpact});
 }
 
 void GameRoot::RegisterVariables() {
@@ -228,6 +240,9 @@ void GameRoot::RegisterVariables() {
     _attributionData.OnEnable();
     _zentrixMilestones.OnEnable();
     _zentrixEnabled.OnEnable();
+    _userLoggedWithProvider.OnEnable();
+    _isFirebaseAuthenticated.OnEnable();
+    _userId.OnEnable();
     _boardSettings->OnEnable();
     _boardData->OnEnable();
     _board.blockColors->OnEnable();
@@ -241,6 +256,8 @@ void GameRoot::RegisterVariables() {
     _variables.Add(_firstOpenTimestamp);
     _variables.Add(_sessionCount);
     _variables.Add(_attributionData);
+    _variables.Add(_zentrixMilestones);
+    _variables.Add(_zentrixEnabled);
     _variables.Add(*_boardSettings);
     _variables.Add(*_boardData);
     _variables.Add(*_board.blockColors);
@@ -262,7 +279,6 @@ void GameRoot::RegisterVariables() {
     addBoardVariable(_board.canUseRevertMove);
     addBoardVariable(_board.resumePlaySound);
     addBoardVariable(_board.minUnlockPopupPower);
-    addBoardVariable(_board.partnerUnlockPower);
     addBoardVariable(_board.diamondsToAward);
     _progress.Register(_variables);
     _ads->Register(_variables);
@@ -306,6 +322,17 @@ void GameRoot::RegisterSystems() {
     services.pauseEvent = &_onPause;
     services.zentrixMilestones = &_zentrixMilestones;
     services.zentrixEnabled = &_zentrixEnabled;
+    services.zentrixCipher = _zentrixCipher.get();
+    // A desktop cannot list installed apps: a developer stands the partner app in with
+    // its version code.
+    services.installedApps = [code = _settings.GetInt(ServicesSettings::kZentrixInstalledVersionCode, 0)](
+                                 std::string_view) -> std::optional<int> {
+        return code > 0 ? std::optional<int>(static_cast<int>(code)) : std::nullopt;
+    };
+    services.auth = {.onPause = &_onPause,
+                     .userLoggedWithProvider = &_userLoggedWithProvider,
+                     .isFirebaseAuthenticated = &_isFirebaseAuthenticated,
+                     .userIdVariable = &_userId};
     RegisterServiceSystems(_registry, services);
     InventorySubsystem::Register(_registry);
     AudioSystem::Register(_registry, {_music, _sound});
@@ -339,6 +366,7 @@ void GameRoot::ConfigureSystems() {
     _backButtons = dynamic_cast<BackButtonSystem*>(_registry.Find(BackButtonSystem::kName));
     if (auto* storage = dynamic_cast<const StorageSystem*>(_registry.Find(StorageSystem::kSystemName))) {
         _firstGame.SetStorageSystem(storage);
+        _progress.SetStorageSystem(storage);
     }
     TimeUpdaterConfig::Shared().SetCloudTimeSystem(
         dynamic_cast<const CloudTimeSystem*>(_registry.Find("CloudTimeSystem")));

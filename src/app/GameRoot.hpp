@@ -7,12 +7,14 @@
 #include "app/BoardAssets.hpp"
 #include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
+#include "app/ZentrixCipher.hpp"
 #include "board/data/BoardDataVariable.hpp"
 #include "board/data/BoardSettings_Configurable.hpp"
 #include "engine/Context.hpp"
 #include "engine/Engine.hpp"
 #include "framework/events/EventAsset.hpp"
 #include "framework/events/PopupEvent.hpp"
+#include "framework/remoteconfig/Variable_Configurable.hpp"
 #include "framework/services/ZentrixMilestonesVariable.hpp"
 #include "framework/storage/Condition_IsFirstGame.hpp"
 #include "framework/storage/PersistedVariables.hpp"
@@ -125,8 +127,14 @@ private:
     Kestrion::Tallyworks::Analytics::LongVariable _firstOpenTimestamp;
     IntVariable _sessionCount;
     Kestrion::Tallyworks::Analytics::AttributionDataVariable _attributionData;
-    ZentrixMilestonesVariable _zentrixMilestones;
-    BoolVariable _zentrixEnabled;
+    // Remote-configured: which partner milestones count, and whether the partner is on.
+    Variable_Configurable<ZentrixMilestonesVariable> _zentrixMilestones;
+    BoolVariable_Configurable _zentrixEnabled;
+    std::unique_ptr<ZentrixCipher> _zentrixCipher;
+    // What the sign-in system tells of the player's account.
+    BoolVariable _userLoggedWithProvider;
+    BoolVariable _isFirebaseAuthenticated;
+    StringVariable _userId;
     BoolEvent _onRemoteFetch;
     // The application going to the background (true) and coming back (false).
     BoolEvent _onPause;

@@ -183,7 +183,13 @@ GenericQueueablePopup& BuildUnlockPopup(engine::Scene& scene, GameRoot& root) {
                                             "OK Button", "sys_generic_ok");
     ui_parts::Localize(popup.text, root.Localization(), "block_unlocked_text");
     BlockTile::AddTo(popup.subject, kSubjectEdge, &shell.currentUnlockedBlock);
-    return popup.canvas.AddComponent<GenericQueueablePopup>(PopupSettings(root, shell.blockUnlockedPopup));
+    auto& unlock =
+        popup.canvas.AddComponent<GenericQueueablePopup>(PopupSettings(root, shell.blockUnlockedPopup));
+    // No rewarded ad goes with an unlock yet: none is offered, none is used.
+    AnalyticsBridge& analytics = root.Progress().analyticsBridge;
+    unlock.onOpen().Add([&analytics] { analytics.OnUnlockBlockOpened(0); });
+    unlock.onClose().Add([&analytics] { analytics.OnUnlockedBlockPopupClosed(0); });
+    return unlock;
 }
 
 // One answer of a generic popup; the popup gives it its text and action.

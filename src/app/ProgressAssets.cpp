@@ -2,6 +2,7 @@
 
 #include "engine/BuildInfo.hpp"
 #include "framework/storage/PersistedVariables.hpp"
+#include "framework/storage/StorageSystem.hpp"
 
 namespace app {
 namespace {
@@ -14,18 +15,40 @@ constexpr const char* kLevelsSinceVersion = "0.1.0";
 } // namespace
 
 ProgressAssets::ProgressAssets(const engine::Resources& resources,
-                               const platform::IRemoteConfigService& remoteConfig, BoolEvent* onFetch)
-    : _versionHelper(engine::build::kVersion, nullptr, {}),
+                               const platform::IRemoteConfigService& remoteConfig, BoolEvent* onFetch,
+                               BoardAssets& board, LanguageVariable& language)
+    : _versionHelper(engine::build::kVersion, &firstInstalledVersion,
+                     [this] { return _storage != nullptr && _storage->loaded(); }),
       _levelsSinceVersion("LevelsSinceVersion", kLevelsSinceVersion),
       levelProgressSettings("level_progress_settings", LevelProgressSettings::Load(resources), remoteConfig,
                             onFetch),
       levelUpStatus("level_up_status", true, remoteConfig, onFetch),
       levelUpFeature(&_versionHelper, &_levelsSinceVersion, &levelUpStatus, VersionToCheckAgainst::Current),
-      analyticsBridge(AnalyticsBridge::References{.currentLevel = &stats.currentLevel,
-                                                  .time = &currentGameTimePassed,
-                                                  .allTimeBlocksRemoved = &stats.allTimeBlocksRemoved,
-                                                  .allTimeMergesCount = &stats.allTimeMergesCount,
-                                                  .statsController = &statsController}),
+      analytics(resources, remoteConfig, onFetch),
+      analyticsBridge(AnalyticsBridge::References{
+          .highestBlock = &board.currentMaxValue,
+          .gamesPlayed = &analytics.gamesPlayed,
+          .currentLevel = &stats.currentLevel,
+          .blocksRemoved = &analytics.blocksRemoved,
+          .hammersUsed = &analytics.hammersUsed,
+          .interstitialsShown = &analytics.interstitialsShown,
+          .startsCount = &analytics.startsCount,
+          .swapsUsed = &analytics.swapsUsed,
+          .time = &currentGameTimePassed,
+          .lastReportedBlocksRemoved = &analytics.lastReportedBlocksRemoved,
+          .score = &board.currentScore,
+          .allTimeBlocksRemoved = &stats.allTimeBlocksRemoved,
+          .allTimeMergesCount = &stats.allTimeMergesCount,
+          .lastPlayedDate = &analytics.lastPlayedDate,
+          .activeDays = &analytics.activeDays,
+          .language = &language,
+          .reportedIds = &analytics.reportedIds,
+          .firebaseBlockUnlockedLevels = &analytics.firebaseBlockUnlockedLevels,
+          .blockUnlockedAdjustIds = &analytics.blockUnlockedAdjustIds,
+          .zentrixReportBlockUnlockedSmall = &analytics.zentrixReportBlockUnlockedSmall,
+          .zentrixReportBlockUnlockedMedium = &analytics.zentrixReportBlockUnlockedMedium,
+          .zentrixReportBlockUnlockedLarge = &analytics.zentrixReportBlockUnlockedLarge,
+          .statsController = &statsController}),
       xpManager(XpManager::References{.levelProgressSettings = &levelProgressSettings,
                                       .statsController = &statsController,
                                       .currentLevelVariable = &stats.currentLevel,
@@ -53,6 +76,8 @@ void ProgressAssets::Register(PersistedVariables& variables) {
     add(diamonds);
     add(levelProgressSettings);
     add(levelUpStatus);
+    add(firstInstalledVersion);
+    analytics.Register(variables);
     xpManager.OnEnable();
 }
 

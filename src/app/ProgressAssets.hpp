@@ -1,6 +1,8 @@
 #pragma once
 
 #include "analytics/AnalyticsBridge.hpp"
+#include "app/AnalyticsAssets.hpp"
+#include "app/BoardAssets.hpp"
 #include "app/MedalViews.hpp"
 #include "competition/race/EpicRaceStateChangedEvent.hpp"
 #include "framework/events/EventAsset.hpp"
@@ -15,6 +17,7 @@
 #include "progression/XpManager.hpp"
 
 class PersistedVariables;
+class StorageSystem;
 
 namespace engine {
 class Resources;
@@ -31,8 +34,9 @@ namespace app {
 // scene; the variables under "PlayerData_" are saved, the others last one run.
 class ProgressAssets {
 public:
+    // The bridge reports the board's game and the player's language.
     ProgressAssets(const engine::Resources& resources, const platform::IRemoteConfigService& remoteConfig,
-                   BoolEvent* onFetch);
+                   BoolEvent* onFetch, BoardAssets& board, LanguageVariable& language);
     ProgressAssets(const ProgressAssets&) = delete;
     ProgressAssets& operator=(const ProgressAssets&) = delete;
     ~ProgressAssets();
@@ -40,8 +44,17 @@ public:
     // Enables every variable, hands them to storage and starts the experience rules;
     // before the storage system is made.
     void Register(PersistedVariables& variables);
+    // Once the start-up sequence has made it: the first-install record asks it whether
+    // this device had saved data from before the record existed.
+    void SetStorageSystem(const StorageSystem* storage) { _storage = storage; }
+    // Writes the first-install record unless it exists; once storage has loaded.
+    void RecordFirstInstall() { _versionHelper.FirstInstalledVersion(); }
+
+    // The version the app was first installed with, recorded on first use.
+    StringVariable firstInstalledVersion{"PlayerData_FirstInstalledVersion", ""};
 
 private:
+    const StorageSystem* _storage = nullptr;
     // The level-up feature's version rule: on from the first version with levels. Declared
     // first, as the feature is made from them.
     KestrionVersionHelper _versionHelper;
@@ -65,6 +78,7 @@ public:
     // Nothing raises it until the race is built; the statistics hear of it already.
     Kestrion::Tallyworks::EpicRaceStateChangedEvent raceStateChanged;
 
+    AnalyticsAssets analytics;
     Kestrion::Tallyworks::Analytics::AnalyticsBridge analyticsBridge;
     XpManager xpManager;
     MedalsManager medals = MedalPictures();

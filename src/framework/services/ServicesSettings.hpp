@@ -18,6 +18,9 @@ struct ServicesSettings {
     static constexpr const char* kZentrixCollectorUrl = "zentrix.collector_url";
     static constexpr const char* kZentrixPackageId = "zentrix.package_id";
     static constexpr const char* kZentrixCipherKey = "zentrix.cipher_key";
+    // The partner app's version code where the platform cannot list installed apps; 0:
+    // not installed.
+    static constexpr const char* kZentrixInstalledVersionCode = "zentrix.installed_version_code";
 
     static ServicesSettings Read(const platform::Settings& settings);
 
