@@ -132,6 +132,7 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _attributionData("PlayerData_AttributionData", std::nullopt),
       _zentrixMilestones("zentrix_milestones", std::nullopt), _zentrixEnabled("zentrix_enabled", false),
       _progress(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
+      _tutorial(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
@@ -265,6 +266,7 @@ void GameRoot::RegisterVariables() {
     addBoardVariable(_board.partnerUnlockPower);
     addBoardVariable(_board.diamondsToAward);
     _progress.Register(_variables);
+    _tutorial.Register(_variables);
     _ads->Register(_variables);
 }
 
@@ -334,6 +336,7 @@ void GameRoot::ConfigureSystems() {
     for (UIStateBase* state : _shell.States()) {
         state->SetSystem(_ui);
     }
+    _tutorial.tutorialState.SetSystem(_ui);
     _ui->SetEmptyPopup(&_shell.emptyPopup);
     _localization = dynamic_cast<LocalizationSystem*>(_registry.Find("LocalizationSystem"));
     _backButtons = dynamic_cast<BackButtonSystem*>(_registry.Find(BackButtonSystem::kName));
