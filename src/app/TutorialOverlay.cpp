@@ -35,10 +35,10 @@ constexpr engine::Vector2 kSubTitleSize{620, 96};
 constexpr float kTitleFontSize = 48;
 constexpr float kSubTitleFontSize = 32;
 constexpr engine::Color kSubTitleColor{0.86f, 0.89f, 1.0f, 1};
-// The hand's fingertip sits on the point it is at.
+// The glyph's fingertip, right of its centre and under its top edge, sits on the point.
 constexpr engine::Vector2 kHandSize{120, 140};
 constexpr float kHandFontSize = 120;
-constexpr float kHandFingertipInset = 6;
+constexpr engine::Vector2 kHandFingertipOffset{-18, 30};
 constexpr const char* kHandGlyph = "\u261D";
 
 ui::Image& AddDarkening(SceneObject& object) {
@@ -115,7 +115,7 @@ TutorialController& BuildTutorialOverlay(engine::Scene& scene, GameRoot& root, S
     auto& handImageRect = hand.AddComponent<ui::RectTransform>();
     handImageRect.SetPivot({0.5f, 1});
     handImageRect.SetSizeDelta(kHandSize);
-    handImageRect.SetAnchoredPosition({0, kHandFingertipInset});
+    handImageRect.SetAnchoredPosition(kHandFingertipOffset);
     auto& handGlyph = hand.AddComponent<ui::Label>();
     handGlyph.SetFontSize(kHandFontSize);
     handGlyph.SetAlignment(engine::render::TextAlign::Center);

@@ -9,6 +9,8 @@ namespace Kestrion::Tallyworks::Tutorial {
 // tutorial sits below the board among the libraries, so it holds the board by this face.
 class TutorialBoard {
 public:
+    virtual ~TutorialBoard() = default;
+
     // The grid and saved board are emptied; cell positions become those of a centred area
     // of that size (negative: the normal board), and the board waits for input.
     virtual void TutorialUpdateBoardSize(int numberOfRows, int numberOfColumns) = 0;
@@ -23,9 +25,6 @@ public:
     virtual float GameCanvasScale() const = 0;
     // The size of one cell, in the same units as the blocks' positions.
     virtual engine::Vector2 BlockSize() const = 0;
-
-protected:
-    ~TutorialBoard() = default;
 };
 
 } // namespace Kestrion::Tallyworks::Tutorial
