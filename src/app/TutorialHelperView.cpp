@@ -32,6 +32,7 @@ constexpr engine::Vector2 kLogoSize{90, 90};
 constexpr float kTextPanelScaleDuration = 0.25f;
 constexpr engine::Vector2 kHandSize{120, 140};
 constexpr float kHandFontSize = 120;
+constexpr const char* kHandGlyph = "\u261D";
 
 // One face of the bubble, hidden until it takes a text.
 TWTutorialTextContainer& AddTextContainer(SceneObject& bubble, std::string name) {
@@ -58,6 +59,15 @@ TWTutorialTextContainer& AddTextContainer(SceneObject& bubble, std::string name)
 
 } // namespace
 
+ui::Label& AddPointingHand(SceneObject& object) {
+    auto& glyph = object.AddComponent<ui::Label>();
+    glyph.SetFontSize(kHandFontSize);
+    glyph.SetAlignment(engine::render::TextAlign::Center);
+    glyph.SetRaycastTarget(false);
+    glyph.SetText(kHandGlyph);
+    return glyph;
+}
+
 void BuildTutorialHelper(engine::Scene& scene, GameRoot& root) {
     TutorialAssets& assets = root.Tutorial();
     SceneObject& canvas = ui_parts::AddCanvas(scene, "Tutorial Helper Canvas", kHelperSortingOrder).Owner();
@@ -78,11 +88,7 @@ void BuildTutorialHelper(engine::Scene& scene, GameRoot& root) {
     handRect.SetPivot({0.5f, 1});
     handRect.SetSizeDelta(kHandSize);
     handRect.SetLocalScale({0, 0, 0});
-    auto& handGlyph = hand.AddComponent<ui::Label>();
-    handGlyph.SetFontSize(kHandFontSize);
-    handGlyph.SetAlignment(engine::render::TextAlign::Center);
-    handGlyph.SetRaycastTarget(false);
-    handGlyph.SetText("\u261D");
+    AddPointingHand(hand);
 
     canvas.AddComponent<TWTutorialHelper>(TWTutorialHelper::References{.onShowHelper = &assets.showHelper,
                                                                        .onHideHelper = &assets.hideHelper,

@@ -2,6 +2,10 @@
 
 namespace engine {
 class Scene;
+class SceneObject;
+} // namespace engine
+namespace engine::ui {
+class Label;
 }
 
 namespace app {
@@ -12,5 +16,9 @@ class GameRoot;
 // bubble and a pointing hand, both hidden (scale 0) until the tutorial assets' events
 // raise them.
 void BuildTutorialHelper(engine::Scene& scene, GameRoot& root);
+
+// The pointing hand both tutorials draw: a white glyph on `object`, which has the rect it
+// fills, pointing up with its fingertip right of the rect's centre, under its top edge.
+engine::ui::Label& AddPointingHand(engine::SceneObject& object);
 
 } // namespace app

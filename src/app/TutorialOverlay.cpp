@@ -1,6 +1,7 @@
 #include "app/TutorialOverlay.hpp"
 
 #include "app/GameRoot.hpp"
+#include "app/TutorialHelperView.hpp"
 #include "app/UiParts.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
@@ -37,9 +38,7 @@ constexpr float kSubTitleFontSize = 32;
 constexpr engine::Color kSubTitleColor{0.86f, 0.89f, 1.0f, 1};
 // The glyph's fingertip, right of its centre and under its top edge, sits on the point.
 constexpr engine::Vector2 kHandSize{120, 140};
-constexpr float kHandFontSize = 120;
 constexpr engine::Vector2 kHandFingertipOffset{-18, 30};
-constexpr const char* kHandGlyph = "\u261D";
 
 ui::Image& AddDarkening(SceneObject& object) {
     auto& image = object.AddComponent<ui::Image>();
@@ -116,11 +115,7 @@ TutorialController& BuildTutorialOverlay(engine::Scene& scene, GameRoot& root, S
     handImageRect.SetPivot({0.5f, 1});
     handImageRect.SetSizeDelta(kHandSize);
     handImageRect.SetAnchoredPosition(kHandFingertipOffset);
-    auto& handGlyph = hand.AddComponent<ui::Label>();
-    handGlyph.SetFontSize(kHandFontSize);
-    handGlyph.SetAlignment(engine::render::TextAlign::Center);
-    handGlyph.SetRaycastTarget(false);
-    handGlyph.SetText(kHandGlyph);
+    ui::Label& handGlyph = AddPointingHand(hand);
 
     UIBehaviourSettings behaviour;
     behaviour.uiSystem = root.Ui();
