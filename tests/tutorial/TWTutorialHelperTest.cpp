@@ -28,7 +28,7 @@ TEST(TWTutorialHelperTest, TheHandTurnsAndMirrorsTowardsItsDirection) {
         float scaleX;
     };
     const std::vector<Case> cases{
-        {{0, 1}, 0, 2},   {{0, -1}, 180, 2},   {{1, 0}, -90, 2},       {{-1, 0}, 90, -2},
+        {{0, 1}, 0, 2},        {{0, -1}, 180, 2},      {{1, 0}, -90, 2},     {{-1, 0}, 90, -2},
         {{0.7f, 0.7f}, 90, 2}, {{0, 1.000001f}, 0, 2}, {{0, 1.001f}, 90, 2},
     };
     for (const Case& c : cases) {
@@ -56,9 +56,8 @@ protected:
         targetRect = &target.AddComponent<ui::RectTransform>();
         targetRect->SetAnchoredPosition({100, 200});
         handRect = &canvas.CreateChild("Hand").AddComponent<ui::RectTransform>();
-        canvas.AddComponent<TWTutorialHelper>(TWTutorialHelper::References{&showHelper, &hideHelper, &showHand,
-                                                                           &hideHand, panel, bubbleRect,
-                                                                           defaultRect, handRect});
+        canvas.AddComponent<TWTutorialHelper>(TWTutorialHelper::References{
+            &showHelper, &hideHelper, &showHand, &hideHand, panel, bubbleRect, defaultRect, handRect});
     }
 
     TWTutorialTextContainer& AddContainer(engine::SceneObject& bubble, const std::string& name) {
@@ -94,7 +93,8 @@ TEST_F(TWTutorialHelperFixture, TheBubblesFacesTakeTurnsAndHidingReturnsItToItsP
     showHelper.Invoke("one", {300, 400, 0}, 1.5f);
     EXPECT_EQ(bubbleRect->Position(), (engine::Vector2{300, 400}));
     EXPECT_EQ(bubbleRect->LocalScale(), (engine::Vector3{1.5f, 1.5f, 1.5f}));
-    for (const auto& [text, face] : std::vector<std::pair<std::string, int>>{{"one", 1}, {"two", 2}, {"three", 1}}) {
+    for (const auto& [text, face] :
+         std::vector<std::pair<std::string, int>>{{"one", 1}, {"two", 2}, {"three", 1}}) {
         if (text != "one") {
             showHelper.Invoke(text, {300, 400, 0}, 1.5f);
         }
@@ -132,10 +132,12 @@ TEST_F(TWTutorialHelperFixture, ATextWithAPictureClearsIt) {
 TEST_F(TWTutorialHelperFixture, TheHandSwingsAlongItsDirectionUntilHiddenAndAReShowStartsOver) {
     showHand.Invoke({targetRect}, {10, 20}, {0, 1}, 1);
     const engine::Vector3 start = handRect->LocalPosition();
-    EXPECT_EQ(handRect->Position(), (engine::Vector2{targetRect->Position().x + 10, targetRect->Position().y + 20}));
+    EXPECT_EQ(handRect->Position(),
+              (engine::Vector2{targetRect->Position().x + 10, targetRect->Position().y + 20}));
     EXPECT_EQ(handRect->LocalEulerAngles().z, 0);
     StepFor(0.75);
-    EXPECT_NEAR(handRect->LocalPosition().y, start.y - 40, 1.0f) << "a tween moves from the frame after it is made";
+    EXPECT_NEAR(handRect->LocalPosition().y, start.y - 40, 1.0f)
+        << "a tween moves from the frame after it is made";
     StepFor(0.75);
     EXPECT_NEAR(handRect->LocalPosition().y, start.y, 1.0f) << "and back";
 

@@ -42,10 +42,13 @@ public:
     engine::Vector2 TutorialCreateBlockWithDetails(int row, int column, int power) override {
         calls.push_back("block " + std::to_string(row) + " " + std::to_string(column) + " " +
                         std::to_string(power));
-        return {kCentre.x + 100.0f * static_cast<float>(column), kCentre.y - 100.0f * static_cast<float>(row)};
+        return {kCentre.x + 100.0f * static_cast<float>(column),
+                kCentre.y - 100.0f * static_cast<float>(row)};
     }
     void TutorialUpdateMaxValue(int value) override { calls.push_back("max " + std::to_string(value)); }
-    void SetTutorialCallbacks(engine::Callback<void()> callback) override { mergeCallback = std::move(callback); }
+    void SetTutorialCallbacks(engine::Callback<void()> callback) override {
+        mergeCallback = std::move(callback);
+    }
     void TutorialStartNewGame() override { calls.push_back("real game"); }
     float GameCanvasScale() const override { return 1; }
     engine::Vector2 BlockSize() const override { return {80, 60}; }
@@ -126,7 +129,9 @@ protected:
     void StepFor(double seconds) { StepFrames(static_cast<int>(seconds / kFrame + 0.5)); }
     float Alpha(ui::CanvasGroup* group) const { return group->Alpha(); }
     // The texts' fade groups, which the tutorial adds.
-    float Alpha(const ui::Label* text) const { return text->Owner().GetComponent<ui::CanvasGroup>()->Alpha(); }
+    float Alpha(const ui::Label* text) const {
+        return text->Owner().GetComponent<ui::CanvasGroup>()->Alpha();
+    }
     bool HandShown() const { return references.handContainer->Owner().ActiveSelf(); }
     bool InGameButtonOn() const { return references.inGameButtons.front()->Interactable(); }
 
@@ -147,7 +152,8 @@ TEST_F(TutorialControllerTest, AnOwedTutorialStartsOnceAndTheNextGameIsNormal) {
     EXPECT_TRUE(tutorial.TutorialInProgress());
     EXPECT_FALSE(InGameButtonOn());
     EXPECT_EQ(tutorial.RequiredMergeBlocks(), 3);
-    EXPECT_THAT(board.calls, ElementsAre("size -1 -1", "clear", "block 0 0 1", "block 0 1 1", "block 0 2 1", "max 1"));
+    EXPECT_THAT(board.calls,
+                ElementsAre("size -1 -1", "clear", "block 0 0 1", "block 0 1 1", "block 0 2 1", "max 1"));
 
     tutorialInProgress.SetValue(false); // as a restart finds it
     tutorial.Init();
@@ -165,10 +171,12 @@ TEST_F(TutorialControllerTest, TheMaskFramesTheBlocksAndClosesInFromFifteenTimes
     EXPECT_EQ(mask.SizeDelta(), (engine::Vector2{300 + 160, 200 + 120}));
     EXPECT_EQ(mask.LocalPosition(), (engine::Vector3{-50, 0, 0}));
     EXPECT_EQ(mask.LocalScale(), (engine::Vector3{15, 15, 15}));
-    EXPECT_THAT(controller->AnimatedHandPoints(),
-                ElementsAre(engine::Vector3{0, -100, 0}, engine::Vector3{100, 0, 0}, engine::Vector3{-200, 100, 0}));
+    EXPECT_THAT(
+        controller->AnimatedHandPoints(),
+        ElementsAre(engine::Vector3{0, -100, 0}, engine::Vector3{100, 0, 0}, engine::Vector3{-200, 100, 0}));
     // The texts stand on the top block: subtitle at its top + 30, the title on the subtitle.
-    EXPECT_FLOAT_EQ(ui::RectTransform::Of(references.subTitleText->Owner())->LocalPosition().y, 100 + 60 + 30);
+    EXPECT_FLOAT_EQ(ui::RectTransform::Of(references.subTitleText->Owner())->LocalPosition().y,
+                    100 + 60 + 30);
     EXPECT_FLOAT_EQ(ui::RectTransform::Of(references.titleText->Owner())->LocalPosition().y, 190 + 90);
     EXPECT_TRUE(references.maskedBackground->ActiveSelf());
     EXPECT_FALSE(references.backgroundImage->Enabled());
@@ -259,8 +267,9 @@ TEST_F(TutorialControllerTest, WithoutAScriptTheRealGameFollowsAtOnce) {
     OpenLogChannels channels{{"Core"}, LogLevel::Error};
     LogCapture log;
     StartWithScript();
-    EXPECT_THAT(log.TakeLines(), ElementsAre(LoggedLine{engine::LogSeverity::Error,
-                                                        "[CORE] [TutorialController] Invalid tutorial data!"}));
+    EXPECT_THAT(log.TakeLines(),
+                ElementsAre(LoggedLine{engine::LogSeverity::Error,
+                                       "[CORE] [TutorialController] Invalid tutorial data!"}));
     Step();
     Step();
     EXPECT_FALSE(controller->TutorialInProgress());
