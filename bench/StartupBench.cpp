@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "platform/DataFolder.hpp"
 #include "shell/MainMenuScreen.hpp"
+#include "support/FinishedTutorial.hpp"
 #include "support/TempFolder.hpp"
 
 #include <benchmark/benchmark.h>
@@ -73,12 +74,14 @@ private:
 // so the designed waits (the analytics service's 1 s start delay, the loading bar's 0.35 s
 // at full, the menu's 0.25 s fade-in, a frame or two between steps) cost nothing here;
 // "waited_s" is the game time they take, which a player waits on top at 60 fps. Argument 0: a first launch on
-// an empty data folder; 1: a later one, with the stores of an earlier run to read.
+// a data folder that holds only the finished tutorial (a new player's first launch opens the tutorial,
+// not the menu); 1: a later one, with the stores of an earlier run to read.
 void BM_StartupToInteractiveMainMenu(benchmark::State& state) {
     std::int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         testsupport::TempFolder folder{"tallyworks-startup-bench"};
+        testsupport::SeedFinishedTutorial(folder.Path());
         if (state.range(0) == 1) {
             Launch(folder.Path()).RunToInteractiveMenu();
         }

@@ -8,6 +8,8 @@
 #include "app/MedalRoomView.hpp"
 #include "app/MedalViews.hpp"
 #include "app/PopupViews.hpp"
+#include "app/TutorialHelperView.hpp"
+#include "app/TutorialOverlay.hpp"
 #include "app/UiParts.hpp"
 #include "app/VariableLabel.hpp"
 #include "board/BoardController.hpp"
@@ -35,6 +37,7 @@
 #include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UIBehaviour.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "tutorial/TutorialController.hpp"
 
 #include <string>
 #include <vector>
@@ -280,7 +283,8 @@ std::vector<AudioData*> Ladder(BoardSounds& sounds) {
 // The screen's behaviour, the board's table of references, the play-time counter and the
 // board controller that plays on the screen.
 BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScreen& screen,
-                            QueueablePopupsController& popups) {
+                            QueueablePopupsController& popups,
+                            Kestrion::Tallyworks::Tutorial::TutorialController& tutorial) {
     BoardAssets& assets = root.Board();
     ProgressAssets& progress = root.Progress();
     // Once every widget of the canvas is in place, so that it finds those it switches.
@@ -360,6 +364,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
         scene.CreateObject("Board Controller")
             .AddComponent<BoardController>(BoardController::SceneReferences{
                 .referencesKeeper = &keeper,
+                .tutorialController = &tutorial,
                 .highComboRewardVariable = assets.highComboReward.get(),
                 .gratificationAnimationController = &screen.celebration,
                 .onNewGameStartedEvent =
@@ -383,7 +388,9 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     LevelProgressPopup& levelUp = BuildLevelUpPopup(scene, root, screen.levelBar.medal);
     QueueablePopupsController& popups = BuildPopupQueue(scene, root, levelUp);
     levelUp.SetLevelProgressBarController(&AddLevelBarController(screen.levelBar, root, popups));
-    BoardController& controller = BuildBoard(scene, root, screen, popups);
+    auto& tutorial = BuildTutorialOverlay(scene, root, screen.canvas);
+    BoardController& controller = BuildBoard(scene, root, screen, popups, tutorial);
+    tutorial.SetBoardController(&controller);
 
     AnalyticsBridge& analytics = root.Progress().analyticsBridge;
     // The bridge closes the previous game before the board resets it.
@@ -405,6 +412,7 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     engine::SceneObject& continueButton = BuildMainMenu(scene, root, actions);
     BuildGenericPopup(scene, root);
     BuildMedalRoom(scene, root);
+    BuildTutorialHelper(scene, root);
 
     GameStartLogicSettings start;
     start.allSystemsInitialized = [&root] { return root.SystemsReady(); };
@@ -412,6 +420,8 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     start.gameState = &shell.game;
     start.gameInProgressVariable = &assets.gameInProgress;
     start.continueButton = &continueButton;
+    start.needsToShowTutorial = &root.Tutorial().needsToShowTutorial;
+    start.firstGameSkipToTutorial = &root.Tutorial().firstGameSkipToTutorial;
     // Only reached while the tutorial is owed; the start logic opens the game screen itself.
     start.startNewGame = startNewGame;
     start.checkAndReportActiveDays = engine::Bind<&AnalyticsBridge::CheckAndReportActiveDays>(&analytics);

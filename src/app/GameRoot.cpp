@@ -135,6 +135,7 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _userLoggedWithProvider("UserLoggedWithProvider", false),
       _isFirebaseAuthenticated("IsFirebaseAuthenticated", false), _userId("UserId", ""),
       _progress(engine.GetResources(), _remoteConfig, &_onRemoteFetch, _board, _language),
+      _tutorial(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
@@ -281,6 +282,7 @@ void GameRoot::RegisterVariables() {
     addBoardVariable(_board.minUnlockPopupPower);
     addBoardVariable(_board.diamondsToAward);
     _progress.Register(_variables);
+    _tutorial.Register(_variables);
     _ads->Register(_variables);
 }
 
@@ -361,6 +363,7 @@ void GameRoot::ConfigureSystems() {
     for (UIStateBase* state : _shell.States()) {
         state->SetSystem(_ui);
     }
+    _tutorial.tutorialState.SetSystem(_ui);
     _ui->SetEmptyPopup(&_shell.emptyPopup);
     _localization = dynamic_cast<LocalizationSystem*>(_registry.Find("LocalizationSystem"));
     _backButtons = dynamic_cast<BackButtonSystem*>(_registry.Find(BackButtonSystem::kName));

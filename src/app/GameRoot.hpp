@@ -8,6 +8,7 @@
 #include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
 #include "app/ZentrixCipher.hpp"
+#include "app/TutorialAssets.hpp"
 #include "board/data/BoardDataVariable.hpp"
 #include "board/data/BoardSettings_Configurable.hpp"
 #include "engine/Context.hpp"
@@ -81,6 +82,7 @@ public:
     BoardSettings_Configurable& BoardSettings() { return *_boardSettings; }
     ShellAssets& Shell() { return _shell; }
     ProgressAssets& Progress() { return _progress; }
+    TutorialAssets& Tutorial() { return _tutorial; }
     // Every persisted variable of the run, by storage key.
     const PersistedVariables& Variables() const { return _variables; }
     // The store the persisted variables are saved in.
@@ -143,6 +145,7 @@ private:
     BoardAssets _board;
     ShellAssets _shell;
     ProgressAssets _progress;
+    TutorialAssets _tutorial;
     std::unique_ptr<AdsAssets> _ads;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;

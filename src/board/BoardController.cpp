@@ -184,6 +184,9 @@ void BoardController::StartNewGame() {
     ResetGameValues();
     ResetToDefault(keeper.AllTimeMaxBlockValue());
     ResetToDefault(keeper.NextBlockGoalVariable());
+    if (_references.tutorialController != nullptr) {
+        _references.tutorialController->Init();
+    }
     // GameInProgress stays false until the board is filled: a game left on the start-from
     // screen (or during the tutorial) must not be offered for continuing with an empty board.
     if (TutorialInProgress()) {

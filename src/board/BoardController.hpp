@@ -15,6 +15,7 @@
 #include "framework/storage/SaveHold.hpp"
 #include "platform/BigInteger.hpp"
 #include "tutorial/GuidedTutorialController.hpp"
+#include "tutorial/TutorialBoard.hpp"
 
 #include <optional>
 #include <vector>
@@ -42,7 +43,7 @@ class TopElementsController;
 // completes every move in a fixed order (highest block, score, combo, game-over check).
 // The power-up screens, the lightning bolts, the tutorial and start-up reach the board
 // through it. No game starts by itself.
-class BoardController : public engine::Component {
+class BoardController : public engine::Component, public Tutorial::TutorialBoard {
 public:
     // Wired in the scene. Only the keeper is required; a missing collaborator is skipped.
     struct SceneReferences {
@@ -76,7 +77,7 @@ public:
     void StartNewGame();
     // The first real game after the scripted tutorial: no new-game callback, consent
     // check, start-from offer or start sound.
-    void TutorialStartNewGame();
+    void TutorialStartNewGame() override;
     void ContinueExistingGame();
     // Ends the game in progress; its block views stay until the next board reset.
     void ResetProgress();
@@ -88,11 +89,12 @@ public:
     void SetEpicRacesDecorationStatus(int row, int column, bool status);
 
     // Negative sizes keep the layout's cell positions.
-    void TutorialUpdateBoardSize(int numberOfRows, int numberOfColumns);
-    void TutorialClearBoard();
-    engine::Vector2 TutorialCreateBlockWithDetails(int row, int column, int powerOfTwo);
-    void TutorialUpdateMaxValue(int value);
-    void SetTutorialCallbacks(engine::Callback<void()> mergeCallBack);
+    void TutorialUpdateBoardSize(int numberOfRows, int numberOfColumns) override;
+    void TutorialClearBoard() override;
+    engine::Vector2 TutorialCreateBlockWithDetails(int row, int column, int powerOfTwo) override;
+    void TutorialUpdateMaxValue(int value) override;
+    void SetTutorialCallbacks(engine::Callback<void()> mergeCallBack) override;
+    engine::Vector2 BlockSize() const override { return _screenController.BlockSize(); }
 
     Data::BoardData& BoardData() { return _boardData; }
     Pools::PoolsController& PoolsController() { return _poolsController; }
@@ -110,7 +112,7 @@ public:
     }
     // The level-up header while the level-up feature is on, else the score header.
     Board::TopElementsController* TopElementsController();
-    float GameCanvasScale() const;
+    float GameCanvasScale() const override;
 
     Board::GameState GameState() const { return _gameState; }
     // Keeps the copy, writes the shared variable, refreshes the power-up buttons and, on

@@ -17,6 +17,7 @@
 #include "platform/PreferenceStores.hpp"
 #include "shell/QueueablePopupsController.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "support/FinishedTutorial.hpp"
 #include "support/TempFolder.hpp"
 
 #include <filesystem>
@@ -64,11 +65,26 @@ protected:
     }
 
     // What the binary does before its first frame; the data folder may be filled first.
+    // The player has finished the first game's tutorial (the folder is seeded so at the
+    // first launch), unless the test launched as a new player first.
     void Launch() {
+        if (!launched) {
+            launched = true;
+            if (!newPlayer) {
+                testsupport::SeedFinishedTutorial(folder.Path());
+            }
+        }
         root.emplace(engine, data, true);
         root->ConfigureSystems();
         app::RegisterScenes(engine, *root);
         engine.LoadScene(app::kLoadingSceneBuildIndex);
+    }
+
+    // Launch as a player who has never played: the tutorial is owed. Later launches (a
+    // restart) keep what the runs before saved.
+    void LaunchAsNewPlayer() {
+        newPlayer = true;
+        Launch();
     }
 
     // Frames until `done` holds; fails the test after `seconds` of game time.
@@ -181,6 +197,8 @@ protected:
     engine::Engine engine;
     platform::DataFolder data;
     std::optional<app::GameRoot> root;
+    bool newPlayer = false;
+    bool launched = false;
 };
 
 } // namespace apptest

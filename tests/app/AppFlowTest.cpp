@@ -98,7 +98,9 @@ TEST_F(AppFlowTest, WhenNothingCanBeSavedThePlayerIsToldOnceOnScreen) {
     EXPECT_TRUE(notice->Shown());
     const engine::SceneObject& banner = *notice->Owner().Find("Banner");
     EXPECT_TRUE(banner.ActiveInHierarchy());
-    StepUntil([&] { return Current() == &root->Shell().mainMenu; });
+    // Nothing saved, not even a finished tutorial: every run is a new player's, so the
+    // main scene opens on the tutorial.
+    StepUntil([&] { return root->Tutorial().tutorialInProgress.Value(); });
     EXPECT_TRUE(banner.ActiveInHierarchy()) << "the notice stays over the next scene";
     StepFor(app::SaveNotice::kShownSeconds);
     EXPECT_FALSE(banner.ActiveInHierarchy());

@@ -13,6 +13,7 @@
 #include "platform/PlatformContext.hpp"
 #include "shell/ui/UIBehaviour.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "support/FinishedTutorial.hpp"
 #include "support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ void RunToTheMenu() {
     engine::Engine engine(options);
     EXPECT_EQ(engine::Screen::Width(), 1080) << "a new engine has the default screen";
     engine::Screen::Set(800, 600);
+    testsupport::SeedFinishedTutorial(folder.Path());
     auto data = platform::DataFolder::Open(folder.Path());
     ASSERT_TRUE(data.has_value());
 

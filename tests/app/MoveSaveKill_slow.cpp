@@ -24,6 +24,7 @@
 #include "platform/PreferenceStore.hpp"
 #include "shell/ui/UISystem.hpp"
 #include "support/BoardMoves.hpp"
+#include "support/FinishedTutorial.hpp"
 #include "support/RunBinary.hpp"
 #include "support/TempFolder.hpp"
 
@@ -118,6 +119,7 @@ engine::EngineOptions Seeded(engine::ManualClock& clock) {
         engine::ManualClock clock;
         engine::Engine engine(Seeded(clock));
         engine::Screen::Set(1080, 1920);
+        testsupport::SeedFinishedTutorial(folder);
         const platform::DataFolder data = platform::DataFolder::Open(folder).value();
         app::GameRoot root(engine, data, true);
         root.ConfigureSystems();

@@ -3,6 +3,7 @@
 #include "platform/DataFolder.hpp"
 #include "platform/PreferenceStores.hpp"
 #include "platform/Settings.hpp"
+#include "support/FinishedTutorial.hpp"
 #include "support/RunBinary.hpp"
 
 #include <SDL_image.h>
@@ -143,6 +144,7 @@ std::string Text(const fs::path& path) {
 // offers to continue, and a restart continues the very same board.
 TEST_F(ReplayRunTest, FirstRunStartsANewGameAndLaterRunsContinueTheSameBoard) {
     const fs::path data = dir / "data";
+    testsupport::SeedFinishedTutorial(data);
     const fs::path firstMenu = dir / "first-menu.png";
     const fs::path dealt = dir / "dealt.png";
     const auto first = testsupport::RunProcess(
@@ -250,6 +252,7 @@ TEST_F(ReplayRunTest, BadScriptLineStopsBeforeTheGameStarts) {
 // play area) deals a board.
 TEST_F(ReplayRunTest, AWideWindowShowsThePlayAreaBetweenBarsAndPlays) {
     const fs::path data = dir / "data";
+    testsupport::SeedFinishedTutorial(data);
     const fs::path menuShot = dir / "wide-menu.png";
     const auto run = testsupport::RunProcess(
         kBinary,
