@@ -2,6 +2,7 @@
 
 #include "framework/events/EventAsset.hpp"
 #include "framework/remoteconfig/Variable_Configurable.hpp"
+#include "framework/resources/CollectItemResourceEvent.hpp"
 #include "framework/resources/ItemResource.hpp"
 #include "framework/resources/Items.hpp"
 #include "framework/resources/Resource_HardCurrency.hpp"
@@ -60,6 +61,10 @@ public:
     ItemResource hammerItem;
     ItemResource swapItem;
     Items items;
+
+    // The request to fly a collected item in and credit it; served by the collector panel
+    // of the screen that shows (see AnimatedResourcesCollectorController::RequestCollect).
+    CollectItemResourceEvent collectItemResource;
 
 private:
     void WireStart(Resource_Currency& currency, IntVariable& start);

@@ -267,6 +267,7 @@ TEST_F(AppFlowTest, ALongChainClimbsTheLadderShowsItsComboAndCelebratesWithDiamo
     EXPECT_GE(reward, 1);
     EXPECT_LE(reward, 3);
     StepUntil([&] { return !Shown("Game Canvas/Celebration"); }, 3.0);
+    StepFor(1.5); // the diamonds fly into the header as the cheer goes
     EXPECT_EQ(root->Progress().diamonds.Balance(), diamonds + reward);
     EXPECT_EQ(State(), GameState::ReadyForInput);
     EXPECT_THAT(log.TakeLines(), Each(Field(&LoggedLine::severity, Lt(engine::LogSeverity::Warning))));

@@ -1,5 +1,7 @@
 #include "app/AppFlowFixture.hpp"
 #include "app/CurrencyAssets.hpp"
+#include "board/effects/GratificationAnimationController.hpp"
+#include "engine/fx/ParticleEmitter.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/serializers/ValueSerializers.hpp"
@@ -17,6 +19,7 @@ namespace {
 
 using Kestrion::Packages::Subsystem::Facade;
 using Kestrion::Packages::Subsystem::Inventory::InventoryCommands;
+using Kestrion::Tallyworks::Board::GratificationAnimationController;
 
 class CurrencyFlowTest : public apptest::AppFlowFixture {
 protected:
@@ -73,6 +76,43 @@ TEST_F(CurrencyFlowTest, TheBusAwardsShippedItemsAndRefusesUnknownKeys) {
     ASSERT_TRUE(Currencies().hammers.TryConvertFromHardCurrency(1, "test"));
     EXPECT_EQ(Diamonds(), diamonds - Currencies().hammerCost.Value());
     EXPECT_EQ(Currencies().hammers.Balance(), hammers + 1);
+}
+
+// A high combo's diamonds fly from the cheer into the header's counter, which counts up as
+// they land; the saved balance rises by exactly the reward, reported once.
+TEST_F(CurrencyFlowTest, AHighCombosDiamondsFlyIntoTheHeaderCounter) {
+    StartNewGame();
+    ContinueWith(kSnake);
+    const int start = Diamonds();
+    EXPECT_EQ(Text("Game Canvas/Top Elements/Diamonds/Amount"), std::to_string(start));
+    Chain(kSnakeChain);
+    StepUntil([&] { return Shown("Game Canvas/Celebration"); }, 2.0);
+    const int reward = engine.FindObjectOfType<GratificationAnimationController>()->RewardedAmount();
+    ASSERT_GE(reward, 1);
+
+    StepUntil([&] { return Shown("Game Canvas/Coin Shower Particles"); }, 3.0);
+    const auto& coins =
+        *Object("Game Canvas/Coin Shower Particles").GetComponent<engine::fx::ParticleEmitter>();
+    EXPECT_EQ(coins.ParticleCount(), reward) << "one coin per diamond";
+    EXPECT_EQ(Diamonds(), start) << "nothing is counted before a coin lands";
+    StepUntil([&] { return Diamonds() > start; }, 1.5);
+    EXPECT_TRUE(Shown("Game Canvas/Coin Shower Particles")) << "the count rises as the coins land";
+
+    StepUntil([&] { return !Shown("Game Canvas/Coin Shower Particles"); }, 3.0);
+    EXPECT_EQ(Diamonds(), start + reward);
+    EXPECT_EQ(Text("Game Canvas/Top Elements/Diamonds/Amount"), std::to_string(start + reward));
+    StepFor(0.2);
+    int reports = 0;
+    for (const auto& event : dynamic_cast<platform::LocalAnalyticsService&>(root->Analytics()).Events()) {
+        if (event.name == "resource_source") {
+            ++reports;
+            EXPECT_EQ(std::get<std::int64_t>(event.parameters.at(2).value), reward);
+            EXPECT_EQ(std::get<std::string>(event.parameters.at(4).value), "high_combo");
+        }
+    }
+    EXPECT_EQ(reports, 1);
+    root.reset();
+    EXPECT_EQ(Saved("PlayerData_Diamonds"), start + reward);
 }
 
 } // namespace
