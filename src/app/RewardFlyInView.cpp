@@ -80,7 +80,7 @@ engine::fx::ParticleEmitter& AddCoins(SceneObject& object, const ui::RectTransfo
     settings.startSpeed = {220, 420};
     settings.spread = 180;
     settings.spawnRadius = 20;
-    settings.startSize = {18, 26};
+    settings.startSize = {30, 40};
     settings.startColor = color;
     settings.endColor = color;
     settings.attractDelay = 0.25f;
@@ -103,13 +103,16 @@ RewardFlyIn BuildRewardFlyIn(SceneObject& canvas, SceneObject& header, float hea
     counterRect.SetAnchoredPosition({-kCounterInset - kCounterSize.x / 2, -headerHeight / 2});
     counter.AddComponent<VariableLabel>(AddPill(counter, kDiamond), diamonds, "");
 
-    // The panel, at rest just off the right edge under the header.
+    // The panel lies flush with the right edge when shown and one width further at rest,
+    // wholly off the screen; its pill keeps the counter's inset.
     SceneObject& panel = canvas.CreateChild("Reward Panel");
     auto& panelRect = panel.AddComponent<ui::RectTransform>();
     panelRect.SetAnchors({1, 1}, {1, 1});
-    panelRect.SetSizeDelta(kPanelSize);
-    panelRect.SetAnchoredPosition({-kCounterInset - kPanelSize.x / 2, -headerHeight - kPanelBelowHeader});
-    auto& panelImage = panel.AddComponent<ui::Image>();
+    panelRect.SetSizeDelta({kPanelSize.x + kCounterInset, kPanelSize.y});
+    panelRect.SetAnchoredPosition({-(kPanelSize.x + kCounterInset) / 2, -headerHeight - kPanelBelowHeader});
+    SceneObject& pill = panel.CreateChild("Pill");
+    ui_parts::Stretched(pill).SetOffsetMax({-kCounterInset, 0});
+    auto& panelImage = pill.AddComponent<ui::Image>();
     panelImage.SetSprite(ui_parts::RoundedRect(kPanelSize.y / 2));
     panelImage.SetColor(kPill);
     panelImage.SetRaycastTarget(false);
@@ -122,7 +125,7 @@ RewardFlyIn BuildRewardFlyIn(SceneObject& canvas, SceneObject& header, float hea
 
     AnimatedResourcesCollectorController::SceneReferences collector;
     const auto addCollector = [&](ItemResource& item, engine::Color color) {
-        SceneObject& line = panel.CreateChild(item.itemName, false);
+        SceneObject& line = pill.CreateChild(item.itemName, false);
         ui_parts::Stretched(line);
         AddIcon(line, color, kPanelSize.y / 2);
         ui::Label& amount = ui_parts::AddLabel(line, "Amount", kCounterFontSize, {0.3f, 0}, {0.95f, 1});
