@@ -52,7 +52,6 @@ void AnimatedResourceCollector::PlayAnimation(const CollectItemResourceDetails& 
         return;
     }
     auto award = std::make_shared<AnimatedAward>(*resource, details.AmountToReward, details.EventSource);
-    award->Step(0.0f); // the count starts from the balance now
     StepCallback onStep = [award, onProgressChanged](bool completed, float progress) {
         if (completed) {
             award->Complete();

@@ -19,12 +19,7 @@ void AnimatedResourcesCollectorController::RequestCollect(CollectItemResourceEve
         event.Invoke(&item, details, std::move(onDone));
         return;
     }
-    if (item.variable != nullptr) {
-        item.variable->Award(details.AmountToReward, details.EventSource);
-    }
-    if (onDone) {
-        onDone(true, 1.0f);
-    }
+    PayAtOnce(&item, details, onDone);
 }
 
 void AnimatedResourcesCollectorController::Awake() {
@@ -47,6 +42,23 @@ void AnimatedResourcesCollectorController::OnDisable() {
         _references.collectItemResourceEvent->Unsubscribe(
             engine::Bind<&AnimatedResourcesCollectorController::OnCollect>(this));
     }
+    // The screen hides: what waits is paid at once, as nothing here will show it.
+    while (!_queue.empty()) {
+        Request request = std::move(_queue.front());
+        _queue.pop_front();
+        PayAtOnce(request.item, request.details, request.callback);
+    }
+}
+
+void AnimatedResourcesCollectorController::PayAtOnce(ItemResource* item,
+                                                     const CollectItemResourceDetails& details,
+                                                     const Callback& callback) {
+    if (item != nullptr && item->variable != nullptr) {
+        item->variable->Award(details.AmountToReward, details.EventSource);
+    }
+    if (callback) {
+        callback(true, 1.0f);
+    }
 }
 
 void AnimatedResourcesCollectorController::OnCollect(ItemResource* item, CollectItemResourceDetails details,
@@ -54,12 +66,7 @@ void AnimatedResourcesCollectorController::OnCollect(ItemResource* item, Collect
     const auto found = _references.resources.find(item);
     if (found == _references.resources.end() || found->second == nullptr) {
         // Nothing here shows it, but the reward is still the player's.
-        if (item != nullptr && item->variable != nullptr) {
-            item->variable->Award(details.AmountToReward, details.EventSource);
-        }
-        if (callback) {
-            callback(true, 1.0f);
-        }
+        PayAtOnce(item, details, callback);
         return;
     }
     _queue.push_back({item, std::move(details), std::move(callback)});
@@ -100,7 +107,7 @@ void AnimatedResourcesCollectorController::SlideOut(Callback callback) {
         }
         PlayNext();
     };
-    if (_references.panel == nullptr) {
+    if (_references.panel == nullptr || !IsActiveAndEnabled()) {
         done();
         return;
     }

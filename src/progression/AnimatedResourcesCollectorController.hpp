@@ -21,7 +21,8 @@ class RectTransform;
 // and count the balance up, the panel slides out and only then is the requester told
 // (true, 1). Requests that come while one plays wait their turn, so every amount is
 // credited from the balance the one before it left. An item without a counter here is
-// credited at once, and its requester told at once.
+// credited at once, and its requester told at once; so are the requests still waiting when
+// the screen hides, and the one playing then ends at once.
 //
 // Other features fly rewards in by raising the event (see RequestCollect); while no
 // screen with a collector shows, nobody serves it and the requester pays by itself.
@@ -59,6 +60,8 @@ private:
         Callback callback;
     };
 
+    static void PayAtOnce(ItemResource* item, const CollectItemResourceDetails& details,
+                          const Callback& callback);
     void OnCollect(ItemResource* item, CollectItemResourceDetails details, Callback callback);
     void PlayNext();
     void SlideOut(Callback callback);

@@ -59,7 +59,6 @@ void ClaimRewardButton::AnimateReward(int amount) {
                                                 : Owner().GetComponent<engine::ui::RectTransform>();
     const engine::Vector2 start = from != nullptr ? from->Position() : engine::Vector2{};
     auto award = std::make_shared<AnimatedAward>(*currency, amount, _references.adSource);
-    award->Step(0.0f);
     auto progress = [award](float share) { award->Step(share); };
     // The reward is the player's even when the button has gone before the coins arrived.
     auto finish = [self = engine::WeakRef<ClaimRewardButton>(this), award] {

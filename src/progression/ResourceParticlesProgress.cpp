@@ -38,6 +38,19 @@ void ResourceParticlesProgress::StartAnimation(engine::Vector3 position, int par
     _onProgressChanged = std::move(onProgressChanged);
     _completion.Cancel();
     _waiting = true;
+    if (!IsActiveAndEnabled()) {
+        // Its screen is hidden: nothing would ever count the particles down.
+        Complete();
+    }
+}
+
+void ResourceParticlesProgress::OnDisable() {
+    // A screen that hides mid-burst still owes its requester the end.
+    if (_onProgressChanged) {
+        _waiting = false;
+        _completion.Cancel();
+        Complete();
+    }
 }
 
 float ResourceParticlesProgress::Progress() const {

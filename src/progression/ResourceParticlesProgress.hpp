@@ -18,7 +18,8 @@ class RectTransform;
 
 // One burst of reward particles flying into a counter, on the emitter's object: each
 // arrival tells the share of the burst no longer alive, and once none is alive (arrived or
-// not) it tells completion with a progress of exactly 1, 0.1 s later, and hides itself.
+// not) it tells completion with a progress of exactly 1, 0.1 s later, and hides itself. A
+// burst whose screen hides, or that starts on a hidden one, completes at once.
 class ResourceParticlesProgress : public engine::Component {
 public:
     using StepCallback = std::function<void(bool completed, float progress)>;
@@ -38,6 +39,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
     unsigned Updates() const override { return kUpdate; }

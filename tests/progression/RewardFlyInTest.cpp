@@ -16,6 +16,7 @@
 #include "support/LogCapture.hpp"
 #include "support/LogChannels.hpp"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <string>
 #include <vector>
@@ -106,6 +107,23 @@ TEST_F(RewardFlyInTest, OverlappingRequestsOnOneCounterAreQueuedAndEachCreditedI
                                  "source 15 +7 second at 22", "second told done 1.000000 at 22"));
     EXPECT_EQ(label->Text(), "22");
     EXPECT_FALSE(controller.Busy());
+}
+
+// The player leaves the screen mid-fly-in: the reward playing and the one waiting are both
+// paid in full and their requesters told, at once.
+TEST_F(RewardFlyInTest, AScreenThatHidesMidFlyInStillPaysAndTellsEveryRequester) {
+    MakeCollector();
+    Step();
+    request.Invoke(&diamondsItem, {{}, 5, "first"}, Told("first"));
+    request.Invoke(&diamondsItem, {{}, 7, "second"}, Told("second"));
+    StepFrames(12); // the first burst is in the air
+    scene().Find("Panel")->SetActive(false);
+    scene().Find("Coins")->SetActive(false);
+    EXPECT_EQ(diamonds.Balance(), 22);
+    const auto told = [this](const std::string& line) { return std::ranges::count(log, line); };
+    EXPECT_EQ(told("first told done 1.000000 at 22") + told("first told done 1.000000 at 15"), 1);
+    EXPECT_EQ(told("second told done 1.000000 at 22") + told("second told done 1.000000 at 17"), 1);
+    EXPECT_EQ(log.size(), 4U) << "one report each";
 }
 
 TEST_F(RewardFlyInTest, RequestCollectPaysAtOnceWhenNoCollectorServes) {

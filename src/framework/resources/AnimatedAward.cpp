@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -18,27 +19,27 @@ int AnimatedAward::AnimatedBalance(int start, int amount, float progress) {
         std::min(static_cast<double>(start) + reached, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
-int AnimatedAward::Start() {
-    if (!_start) {
-        _start = _resource.Balance();
-    }
-    return *_start;
+void AnimatedAward::MoveTo(int reached) {
+    const int before = _resource.Balance();
+    const std::int64_t wanted = std::int64_t{before} + reached - _added;
+    const int after = static_cast<int>(std::clamp<std::int64_t>(wanted, 0, std::numeric_limits<int>::max()));
+    _added += after - before;
+    _resource.SetValue(after);
 }
 
 void AnimatedAward::Step(float progress) {
     if (_completed) {
         return;
     }
-    _resource.SetValue(AnimatedBalance(Start(), _amount, progress));
+    MoveTo(AnimatedBalance(0, _amount, progress));
 }
 
 void AnimatedAward::Complete() {
     if (_completed) {
         return;
     }
-    const int start = Start();
-    const int end = AnimatedBalance(start, _amount, 1.0f);
+    MoveTo(_amount);
     _completed = true;
-    _resource.SetValue(end);
-    _resource.SendSourceEvent(start, end - start, _source);
+    const int balance = _resource.Balance();
+    _resource.SendSourceEvent(balance - _added, _added, _source);
 }

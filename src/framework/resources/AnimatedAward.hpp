@@ -1,17 +1,16 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 class Resource;
 
 // The one way a reward shown by an animation reaches its balance. The animation only
-// tells how far it has got: each step writes the balance absolutely as the start plus the
-// share reached (halves of a unit to the even neighbour), so a repeated step never adds
-// twice, and completing writes exactly start + amount before the source is reported,
-// once, whatever the animation reported last. The start is the balance when the first
-// step or the completion comes, so an award that waited behind another counts on from
-// where that one ended.
+// tells how far it has got: each step moves the balance by what the share reached (halves
+// of a unit to the even neighbour) adds beyond what this award has already added, so a
+// repeated step never adds twice, and completing adds the rest, so the award has then
+// added exactly its amount, whatever the animation reported last; only then is the source
+// reported, once. Awards that play at the same time on one balance, and spends meanwhile,
+// all keep their effect.
 class AnimatedAward {
 public:
     AnimatedAward(Resource& resource, int amount, std::string source);
@@ -28,11 +27,13 @@ public:
     int Amount() const { return _amount; }
 
 private:
-    int Start();
+    // Until this award has added `reached` in all (the balance stays within 0 and the
+    // largest int).
+    void MoveTo(int reached);
 
     Resource& _resource;
     int _amount;
     std::string _source;
-    std::optional<int> _start;
+    int _added = 0;
     bool _completed = false;
 };
