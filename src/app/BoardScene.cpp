@@ -381,7 +381,8 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     // The popup queue shows the level-up popup, which borrows the level bar's medal, and
     // the bar queues that popup: medal, popup, queue, then the bar.
     const GameScreen screen = BuildGameScreen(scene, root);
-    BuildRewardFlyIn(screen.canvas, screen.header.rect.Owner(), assets.visuals.TopElementsHeight, root);
+    BuildRewardFlyIn(screen.canvas, screen.header.rect.Owner(), assets.visuals.TopElementsHeight, shell.game,
+                     root);
     LevelProgressPopup& levelUp = BuildLevelUpPopup(scene, root, screen.levelBar.medal);
     QueueablePopupsController& popups = BuildPopupQueue(scene, root, levelUp);
     levelUp.SetLevelProgressBarController(&AddLevelBarController(screen.levelBar, root, popups));

@@ -91,7 +91,7 @@ engine::SceneObject& BuildMainMenu(engine::Scene& scene, GameRoot& root, const M
     ui_parts::ButtonParts restart = AddMenuButton(continueGroup, "New Game Button", kRestartButtonSize,
                                                   kRestartButtonFromTop, ui_parts::kQuiet, root, "new_game");
 
-    BuildRewardFlyIn(content, content, kHeaderHeight, root);
+    BuildRewardFlyIn(content, content, kHeaderHeight, root.Shell().mainMenu, root);
 
     MainMenuScreenSettings menu;
     menu.gameInProgressVariable = &root.Board().gameInProgress;

@@ -13,10 +13,12 @@
 #include "progression/AnimatedResourceCollector.hpp"
 #include "progression/AnimatedResourcesCollectorController.hpp"
 #include "progression/ResourceParticlesProgress.hpp"
+#include "shell/ui/StateBasedObjectEnabler.hpp"
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace app {
 namespace {
@@ -34,7 +36,7 @@ constexpr float kPanelSlide = 0.3f;
 // Long enough for every coin to land: they bend towards the counter after 0.25 s and
 // reach it 0.6 s later.
 constexpr float kShowerDuration = 1.1f;
-constexpr engine::Color kPill{30 / 255.0f, 36 / 255.0f, 70 / 255.0f, 0.92f};
+constexpr engine::Color kPill{30 / 255.0f, 36 / 255.0f, 70 / 255.0f, 1};
 constexpr engine::Color kDiamond{0.36f, 0.86f, 1.0f, 1};
 constexpr engine::Color kHammer{0.93f, 0.55f, 0.25f, 1};
 constexpr engine::Color kSwap{0.62f, 0.45f, 0.95f, 1};
@@ -92,7 +94,8 @@ engine::fx::ParticleEmitter& AddCoins(SceneObject& object, const ui::RectTransfo
 
 } // namespace
 
-RewardFlyIn BuildRewardFlyIn(SceneObject& canvas, SceneObject& header, float headerHeight, GameRoot& root) {
+RewardFlyIn BuildRewardFlyIn(SceneObject& canvas, SceneObject& header, float headerHeight,
+                             UIStateBase& screen, GameRoot& root) {
     CurrencyAssets& currencies = root.Currencies();
     Resource_HardCurrency& diamonds = root.Progress().diamonds;
 
@@ -103,9 +106,13 @@ RewardFlyIn BuildRewardFlyIn(SceneObject& canvas, SceneObject& header, float hea
     counterRect.SetAnchoredPosition({-kCounterInset - kCounterSize.x / 2, -headerHeight / 2});
     counter.AddComponent<VariableLabel>(AddPill(counter, kDiamond), diamonds, "");
 
+    SceneObject& flyIn = canvas.CreateChild("Reward Fly-In");
+    ui_parts::Stretched(flyIn);
+    canvas.AddComponent<StateBasedObjectEnabler>(flyIn, std::vector<UIStateBase*>{&screen});
+
     // The panel lies flush with the right edge when shown and one width further at rest,
     // wholly off the screen; its pill keeps the counter's inset.
-    SceneObject& panel = canvas.CreateChild("Reward Panel");
+    SceneObject& panel = flyIn.CreateChild("Reward Panel");
     auto& panelRect = panel.AddComponent<ui::RectTransform>();
     panelRect.SetAnchors({1, 1}, {1, 1});
     panelRect.SetSizeDelta({kPanelSize.x + kCounterInset, kPanelSize.y});
@@ -116,7 +123,7 @@ RewardFlyIn BuildRewardFlyIn(SceneObject& canvas, SceneObject& header, float hea
     panelImage.SetSprite(ui_parts::RoundedRect(kPanelSize.y / 2));
     panelImage.SetColor(kPill);
     panelImage.SetRaycastTarget(false);
-    SceneObject& panelCoins = canvas.CreateChild("Reward Particles", false);
+    SceneObject& panelCoins = flyIn.CreateChild("Reward Particles", false);
     auto& panelEmitter = AddCoins(panelCoins, panelRect, kDiamond);
     auto& burst = panelCoins.AddComponent<ResourceParticlesProgress>(
         ResourceParticlesProgress::SceneReferences{.particleSystem = &panelEmitter,
@@ -145,11 +152,11 @@ RewardFlyIn BuildRewardFlyIn(SceneObject& canvas, SceneObject& header, float hea
     panel.AddComponent<AnimatedResourcesCollectorController>(std::move(collector));
 
     // The coin shower flies into the header's counter, over everything else on the screen.
-    SceneObject& coins = canvas.CreateChild("Coin Shower Particles", false);
+    SceneObject& coins = flyIn.CreateChild("Coin Shower Particles", false);
     auto& coinEmitter = AddCoins(coins, counterRect, kDiamond);
     auto& progress = coins.AddComponent<UI_CoinsParticlesProgress>(
         UI_CoinsParticlesProgress::SceneReferences{.particleSystem = &coinEmitter, .coinHitSFX = nullptr});
-    canvas.CreateChild("Coin Shower")
+    flyIn.CreateChild("Coin Shower")
         .AddComponent<UI_CoinsAnimation>(
             UI_CoinsAnimation::SceneReferences{.onPlayCoinsAnimation = &root.Board().diamondsFlyIn,
                                                .coinsToAwawrd = &root.Board().diamondsToAward,

@@ -7,6 +7,7 @@
 #include "framework/serializers/ValueSerializers.hpp"
 #include "platform/PreferenceStores.hpp"
 #include "platform/Settings.hpp"
+#include "progression/AnimatedResourcesCollectorController.hpp"
 #include "support/RunBinary.hpp"
 
 #include <fstream>
@@ -90,15 +91,16 @@ TEST_F(CurrencyFlowTest, AHighCombosDiamondsFlyIntoTheHeaderCounter) {
     const int reward = engine.FindObjectOfType<GratificationAnimationController>()->RewardedAmount();
     ASSERT_GE(reward, 1);
 
-    StepUntil([&] { return Shown("Game Canvas/Coin Shower Particles"); }, 3.0);
-    const auto& coins =
-        *Object("Game Canvas/Coin Shower Particles").GetComponent<engine::fx::ParticleEmitter>();
+    StepUntil([&] { return Shown("Game Canvas/Reward Fly-In/Coin Shower Particles"); }, 3.0);
+    const auto& coins = *Object("Game Canvas/Reward Fly-In/Coin Shower Particles")
+                             .GetComponent<engine::fx::ParticleEmitter>();
     EXPECT_EQ(coins.ParticleCount(), reward) << "one coin per diamond";
     EXPECT_EQ(Diamonds(), start) << "nothing is counted before a coin lands";
     StepUntil([&] { return Diamonds() > start; }, 1.5);
-    EXPECT_TRUE(Shown("Game Canvas/Coin Shower Particles")) << "the count rises as the coins land";
+    EXPECT_TRUE(Shown("Game Canvas/Reward Fly-In/Coin Shower Particles"))
+        << "the count rises as the coins land";
 
-    StepUntil([&] { return !Shown("Game Canvas/Coin Shower Particles"); }, 3.0);
+    StepUntil([&] { return !Shown("Game Canvas/Reward Fly-In/Coin Shower Particles"); }, 3.0);
     EXPECT_EQ(Diamonds(), start + reward);
     EXPECT_EQ(Text("Game Canvas/Top Elements/Diamonds/Amount"), std::to_string(start + reward));
     StepFor(0.2);
@@ -113,6 +115,26 @@ TEST_F(CurrencyFlowTest, AHighCombosDiamondsFlyIntoTheHeaderCounter) {
     EXPECT_EQ(reports, 1);
     root.reset();
     EXPECT_EQ(Saved("PlayerData_Diamonds"), start + reward);
+}
+
+// A collected item slides in on the game screen's panel and counts up there; the menu
+// beneath, hidden, does not pay it a second time, and the requester hears once, at the end.
+TEST_F(CurrencyFlowTest, ACollectedItemSlidesInAndIsCreditedOnce) {
+    StartNewGame();
+    app::CurrencyAssets& currencies = Currencies();
+    const int hammers = currencies.hammers.Balance();
+    int told = 0;
+    AnimatedResourcesCollectorController::RequestCollect(currencies.collectItemResource,
+                                                         currencies.hammerItem, {{360, 700, 0}, 3, "race"},
+                                                         [&](bool, float) { ++told; });
+    StepFor(0.5);
+    EXPECT_TRUE(Shown("Game Canvas/Reward Fly-In/Reward Panel/Pill/hammer"));
+    StepUntil([&] { return told > 0; }, 4.0);
+    EXPECT_EQ(currencies.hammers.Balance(), hammers + 3);
+    EXPECT_FALSE(Shown("Game Canvas/Reward Fly-In/Reward Panel/Pill/hammer"));
+    StepFor(1.0);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(currencies.hammers.Balance(), hammers + 3);
 }
 
 } // namespace
