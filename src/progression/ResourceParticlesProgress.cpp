@@ -1,10 +1,9 @@
 #include "progression/ResourceParticlesProgress.hpp"
 
 #include "engine/SceneObject.hpp"
-#include "engine/Time.hpp"
 #include "engine/fx/ParticleEmitter.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "framework/audio/AudioData.hpp"
+#include "framework/resources/UI_CoinsParticlesProgress.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -53,27 +52,13 @@ void ResourceParticlesProgress::OnDisable() {
     }
 }
 
-float ResourceParticlesProgress::Progress() const {
-    if (_totalParticles <= 0) {
-        return 1.0f;
-    }
-    const int live = _references.particleSystem != nullptr ? _references.particleSystem->ParticleCount() : 0;
-    return std::clamp(static_cast<float>(_totalParticles - live) / static_cast<float>(_totalParticles), 0.0f,
-                      1.0f);
-}
-
 void ResourceParticlesProgress::OnParticleHit(engine::Vector2 /*at*/) {
     if (_onProgressChanged) {
-        _onProgressChanged(false, Progress());
+        _onProgressChanged(
+            false, UI_CoinsParticlesProgress::ArrivedShare(_references.particleSystem, _totalParticles));
     }
-    if (_references.resourceCollectSFX == nullptr) {
-        return;
-    }
-    const double now = engine::Time::GetTime();
-    if (!_lastSoundPlay || now - *_lastSoundPlay > _references.delay) {
-        _lastSoundPlay = now;
-        _references.resourceCollectSFX->Play();
-    }
+    UI_CoinsParticlesProgress::PlayAtMostEvery(_references.resourceCollectSFX, _references.delay,
+                                               _lastSoundPlay);
 }
 
 void ResourceParticlesProgress::Update() {

@@ -47,7 +47,6 @@ protected:
 private:
     void OnParticleHit(engine::Vector2 at);
     void Complete();
-    float Progress() const;
 
     SceneReferences _references;
     int _totalParticles = 0;

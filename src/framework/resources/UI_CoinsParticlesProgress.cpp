@@ -31,13 +31,28 @@ void UI_CoinsParticlesProgress::ClearProgressTarget() {
     _framesToReport = 0;
 }
 
-float UI_CoinsParticlesProgress::Progress() const {
-    if (_totalParticles <= 0) {
+float UI_CoinsParticlesProgress::ArrivedShare(const engine::fx::ParticleEmitter* particles, int total) {
+    if (total <= 0) {
         return 1.0f;
     }
-    const int live = _references.particleSystem != nullptr ? _references.particleSystem->ParticleCount() : 0;
-    return std::clamp(static_cast<float>(_totalParticles - live) / static_cast<float>(_totalParticles), 0.0f,
-                      1.0f);
+    const int live = particles != nullptr ? particles->ParticleCount() : 0;
+    return std::clamp(static_cast<float>(total - live) / static_cast<float>(total), 0.0f, 1.0f);
+}
+
+void UI_CoinsParticlesProgress::PlayAtMostEvery(AudioData* sound, float delay,
+                                                std::optional<double>& lastPlay) {
+    if (sound == nullptr) {
+        return;
+    }
+    const double now = engine::Time::GetTime();
+    if (!lastPlay || now - *lastPlay > delay) {
+        lastPlay = now;
+        sound->Play();
+    }
+}
+
+float UI_CoinsParticlesProgress::Progress() const {
+    return ArrivedShare(_references.particleSystem, _totalParticles);
 }
 
 void UI_CoinsParticlesProgress::Report() const {
@@ -49,14 +64,7 @@ void UI_CoinsParticlesProgress::Report() const {
 void UI_CoinsParticlesProgress::OnParticleHit(engine::Vector2 /*at*/) {
     Report();
     _framesToReport = kFramesReportedAfterHit;
-    if (_references.coinHitSFX == nullptr) {
-        return;
-    }
-    const double now = engine::Time::GetTime();
-    if (!_lastPlay || now - *_lastPlay > _references.delay) {
-        _references.coinHitSFX->Play();
-        _lastPlay = now;
-    }
+    PlayAtMostEvery(_references.coinHitSFX, _references.delay, _lastPlay);
 }
 
 void UI_CoinsParticlesProgress::Update() {

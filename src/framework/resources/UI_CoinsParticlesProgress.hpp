@@ -34,6 +34,11 @@ public:
     // 0 to 1; 1 for a shower without particles.
     float Progress() const;
 
+    // The share of `total` particles no longer alive in `particles`: 1 when there are none.
+    static float ArrivedShare(const engine::fx::ParticleEmitter* particles, int total);
+    // Plays `sound` unless it played within the last `delay` seconds.
+    static void PlayAtMostEvery(AudioData* sound, float delay, std::optional<double>& lastPlay);
+
 protected:
     void Awake() override;
     void OnDestroy() override;
