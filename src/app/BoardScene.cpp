@@ -8,6 +8,7 @@
 #include "app/MedalRoomView.hpp"
 #include "app/MedalViews.hpp"
 #include "app/PopupViews.hpp"
+#include "app/RewardFlyInView.hpp"
 #include "app/TutorialHelperView.hpp"
 #include "app/TutorialOverlay.hpp"
 #include "app/UiParts.hpp"
@@ -136,7 +137,7 @@ Header BuildHeader(SceneObject& canvas, GameRoot& root) {
     ui::Label& score = ui_parts::AddLabel(scores, "Score", 44, {0, 0}, {0.5f, 1});
     score.SetBold(true);
     header.AddComponent<VariableLabel>(score, assets.currentScore, "");
-    ui::Label& best = ui_parts::AddLabel(scores, "Best Score", 30, {0.5f, 0}, {1, 1});
+    ui::Label& best = ui_parts::AddLabel(scores, "Best Score", 30, {0.45f, 0}, {0.77f, 1});
     best.SetColor(ui_parts::kGold);
     header.AddComponent<VariableLabel>(best, assets.bestScore, BestCaption(root));
     // While a chain is drawn, the block it would merge into takes the scores' place.
@@ -385,6 +386,8 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     // The popup queue shows the level-up popup, which borrows the level bar's medal, and
     // the bar queues that popup: medal, popup, queue, then the bar.
     const GameScreen screen = BuildGameScreen(scene, root);
+    BuildRewardFlyIn(screen.canvas, screen.header.rect.Owner(), assets.visuals.TopElementsHeight, shell.game,
+                     root);
     LevelProgressPopup& levelUp = BuildLevelUpPopup(scene, root, screen.levelBar.medal);
     QueueablePopupsController& popups = BuildPopupQueue(scene, root, levelUp);
     levelUp.SetLevelProgressBarController(&AddLevelBarController(screen.levelBar, root, popups));

@@ -136,6 +136,7 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _isFirebaseAuthenticated("IsFirebaseAuthenticated", false), _userId("UserId", ""),
       _progress(engine.GetResources(), _remoteConfig, &_onRemoteFetch, _board, _language),
       _tutorial(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
+      _currencies(_progress.diamonds, _remoteConfig, &_onRemoteFetch),
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
@@ -179,6 +180,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
     Kestrion::Packages::Subsystem::EngineLoopActions::EnsureInstance()->OnPauseChanged().Add(
         [this](bool paused) { _onPause.Invoke(paused); });
     RegisterSystems();
+    // Before the screens hear of it, so the first menu already shows the start balances.
+    _allSystemsHandled.Subscribe([this] { _currencies.systemsInitialized.Invoke(); });
     _allSystemsHandled.Subscribe([this] {
         SystemsLogger::Info("services ready", {"GameRoot"});
         _progress.RecordFirstInstall();
@@ -281,6 +284,7 @@ void GameRoot::RegisterVariables() {
     addBoardVariable(_board.resumePlaySound);
     addBoardVariable(_board.minUnlockPopupPower);
     addBoardVariable(_board.diamondsToAward);
+    _currencies.Register(_variables);
     _progress.Register(_variables);
     _tutorial.Register(_variables);
     _ads->Register(_variables);
@@ -370,6 +374,7 @@ void GameRoot::ConfigureSystems() {
     if (auto* storage = dynamic_cast<const StorageSystem*>(_registry.Find(StorageSystem::kSystemName))) {
         _firstGame.SetStorageSystem(storage);
         _progress.SetStorageSystem(storage);
+        _currencies.SetStorageSystem(storage);
     }
     TimeUpdaterConfig::Shared().SetCloudTimeSystem(
         dynamic_cast<const CloudTimeSystem*>(_registry.Find("CloudTimeSystem")));

@@ -5,10 +5,11 @@
 #include "analytics/AppsFlyerSubsystem.hpp"
 #include "analytics/LongVariable.hpp"
 #include "app/BoardAssets.hpp"
+#include "app/CurrencyAssets.hpp"
 #include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
-#include "app/ZentrixCipher.hpp"
 #include "app/TutorialAssets.hpp"
+#include "app/ZentrixCipher.hpp"
 #include "board/data/BoardDataVariable.hpp"
 #include "board/data/BoardSettings_Configurable.hpp"
 #include "engine/Context.hpp"
@@ -83,6 +84,8 @@ public:
     ShellAssets& Shell() { return _shell; }
     ProgressAssets& Progress() { return _progress; }
     TutorialAssets& Tutorial() { return _tutorial; }
+    // The power-ups' owned counts, the start balances and the item registry.
+    CurrencyAssets& Currencies() { return _currencies; }
     // Every persisted variable of the run, by storage key.
     const PersistedVariables& Variables() const { return _variables; }
     // The store the persisted variables are saved in.
@@ -146,6 +149,7 @@ private:
     ShellAssets _shell;
     ProgressAssets _progress;
     TutorialAssets _tutorial;
+    CurrencyAssets _currencies;
     std::unique_ptr<AdsAssets> _ads;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;

@@ -3,6 +3,7 @@
 #include "app/Branding.hpp"
 #include "app/GameRoot.hpp"
 #include "app/MedalRoomView.hpp"
+#include "app/RewardFlyInView.hpp"
 #include "app/UiParts.hpp"
 #include "app/VariableLabel.hpp"
 #include "engine/SceneObject.hpp"
@@ -25,6 +26,8 @@ using Kestrion::Tallyworks::UI::MainMenuScreenSettings;
 
 // Over the game screen, under every popup.
 constexpr int kMenuSortingOrder = 1;
+// The strip at the top that holds the diamond counter.
+constexpr float kHeaderHeight = 84;
 
 constexpr float kBestCaptionFromTop = 560;
 constexpr float kBestValueFromTop = 612;
@@ -89,6 +92,8 @@ engine::SceneObject& BuildMainMenu(engine::Scene& scene, GameRoot& root, const M
                                                        kMainButtonFromTop, ui_parts::kBlue, root, "continue");
     ui_parts::ButtonParts restart = AddMenuButton(continueGroup, "New Game Button", kRestartButtonSize,
                                                   kRestartButtonFromTop, ui_parts::kQuiet, root, "new_game");
+
+    BuildRewardFlyIn(content, content, kHeaderHeight, root.Shell().mainMenu, root);
 
     MainMenuScreenSettings menu;
     menu.gameInProgressVariable = &root.Board().gameInProgress;

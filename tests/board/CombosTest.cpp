@@ -17,6 +17,7 @@
 #include "framework/audio/AudioSystem.hpp"
 #include "framework/events/EventAsset.hpp"
 #include "framework/localization/LocalizationSystem.hpp"
+#include "framework/resources/AnimatedAward.hpp"
 #include "framework/resources/Resource_HardCurrency.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "platform/RemoteConfigService.hpp"
@@ -426,7 +427,7 @@ TEST(AnimatedBalanceTest, RoundsTheShareReachedHalvesToEvenAndStopsAtTheEnds) {
          {Case{0, 3, 0.5f, 2}, Case{0, 5, 0.5f, 2}, Case{0, 5, 0.7f, 4}, Case{20, 5, -1.0f, 20},
           Case{20, 5, 4.0f, 25}, Case{20, 5, std::numeric_limits<float>::quiet_NaN(), 20},
           Case{kMax - 1, 5, 1.0f, kMax}}) {
-        EXPECT_EQ(GratificationAnimationController::AnimatedBalance(c.start, c.amount, c.progress), c.balance)
+        EXPECT_EQ(AnimatedAward::AnimatedBalance(c.start, c.amount, c.progress), c.balance)
             << c.start << " + " << c.amount << " x " << c.progress;
     }
 }

@@ -14,13 +14,13 @@
 #include "framework/events/EventAsset.hpp"
 #include "framework/localization/LocalizationSystem.hpp"
 #include "framework/logging/LogChannel.hpp"
+#include "framework/resources/AnimatedAward.hpp"
 #include "framework/resources/Resource_HardCurrency.hpp"
 #include "framework/variables/TypedVariables.hpp"
-#include "platform/InvariantFormat.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,13 +33,6 @@ const T& PickOne(engine::Random& random, const std::vector<T>& items) {
 }
 
 } // namespace
-
-int GratificationAnimationController::AnimatedBalance(int start, int amount, float progress) {
-    const float share = std::isnan(progress) ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
-    const double reached = platform::RoundHalfToEven(static_cast<double>(share * static_cast<float>(amount)));
-    return static_cast<int>(
-        std::min(static_cast<double>(start) + reached, static_cast<double>(std::numeric_limits<int>::max())));
-}
 
 void GratificationAnimationController::OnDestroy() {
     // A fade that outlives the celebration must not finish a hide on it.
@@ -115,18 +108,11 @@ void GratificationAnimationController::AwardDiamonds() {
         _references.animationDiamondsToAward->SetValue(amount);
     }
 
-    // Balances are written absolutely, so a repeated step never adds twice. The handlers
-    // hold what they need rather than this celebration, which may be gone before the fly-in.
-    const int start = currency->Balance();
-    auto progress = [currency, start, amount](float share) {
-        currency->SetValue(AnimatedBalance(start, amount, share));
-    };
-    // The last step may not have reached 1: the award completes here in any case.
-    auto finish = [currency, start, amount] {
-        const int end = AnimatedBalance(start, amount, 1.0f);
-        currency->SetValue(end);
-        currency->SendSourceEvent(start, end - start, kRewardSource);
-    };
+    // The handlers hold the award rather than this celebration, which may be gone before
+    // the fly-in ends.
+    auto award = std::make_shared<AnimatedAward>(*currency, amount, kRewardSource);
+    auto progress = [award](float share) { award->Step(share); };
+    auto finish = [award] { award->Complete(); };
     ::Vector3ActionActionFloatEvent* flyIn = _references.onPlayDiamondsAnimationEvent;
     if (flyIn == nullptr || flyIn->ListenerCount() == 0) {
         // Without a fly-in on screen the diamonds still arrive.

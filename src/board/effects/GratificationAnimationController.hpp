@@ -69,10 +69,6 @@ public:
     // The diamonds the shown celebration gives; 0 once they are on their way.
     int RewardedAmount() const { return _rewardedAmount; }
 
-    // The balance a reward of `amount` from `start` has reached at `progress` (0..1, halves
-    // of a diamond to the even neighbour); it stops at the largest balance.
-    static int AnimatedBalance(int start, int amount, float progress);
-
 protected:
     void OnDestroy() override;
     unsigned Updates() const override { return kNoUpdates; }
