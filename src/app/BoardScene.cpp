@@ -3,6 +3,7 @@
 #include "app/BlockTile.hpp"
 #include "app/BoardPrefabs.hpp"
 #include "app/CelebrationView.hpp"
+#include "app/GameOverViews.hpp"
 #include "app/GameRoot.hpp"
 #include "app/MainMenuView.hpp"
 #include "app/PopupViews.hpp"
@@ -11,6 +12,7 @@
 #include "board/BoardController.hpp"
 #include "board/BoardReferencesKeeper.hpp"
 #include "board/DisplayBlockHelper.hpp"
+#include "board/GameOverSequenceController.hpp"
 #include "board/GameState.hpp"
 #include "board/TopElementsController.hpp"
 #include "board/cell/BackgroundEventTriggerController.hpp"
@@ -283,7 +285,8 @@ std::vector<AudioData*> Ladder(BoardSounds& sounds) {
 // The screen's behaviour, the board's table of references, the play-time counter and the
 // board controller that plays on the screen.
 BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScreen& screen,
-                            QueueablePopupsController& popups) {
+                            QueueablePopupsController& popups,
+                            Kestrion::Tallyworks::Board::GameOverSequenceController& gameOver) {
     BoardAssets& assets = root.Board();
     ProgressAssets& progress = root.Progress();
     // Once every widget of the canvas is in place, so that it finds those it switches.
@@ -360,6 +363,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
         scene.CreateObject("Board Controller")
             .AddComponent<BoardController>(BoardController::SceneReferences{
                 .referencesKeeper = &keeper,
+                .gameOverSequenceController = &gameOver,
                 .highComboRewardVariable = assets.highComboReward.get(),
                 .gratificationAnimationController = &screen.celebration,
                 .onNewGameStartedEvent =
@@ -383,7 +387,9 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     LevelProgressPopup& levelUp = BuildLevelUpPopup(scene, root, screen.levelBar.medal);
     QueueablePopupsController& popups = BuildPopupQueue(scene, root, levelUp);
     levelUp.SetLevelProgressBarController(&AddLevelBarController(screen.levelBar, root, popups));
-    BoardController& controller = BuildBoard(scene, root, screen, popups);
+    auto& gameOver = BuildGameOverSequence(scene, root);
+    BoardController& controller = BuildBoard(scene, root, screen, popups, gameOver);
+    gameOver.SetBoardController(&controller);
 
     MainMenuActions actions;
     actions.startNewGame = [&shell, &controller] {

@@ -265,6 +265,7 @@ void GameRoot::RegisterVariables() {
     addBoardVariable(_board.partnerUnlockPower);
     addBoardVariable(_board.diamondsToAward);
     _progress.Register(_variables);
+    _gameOver.Register(_variables);
     _ads->Register(_variables);
 }
 
@@ -332,6 +333,9 @@ void GameRoot::ConfigureSystems() {
         throw std::runtime_error("the start-up sequence has no UISystem, so no screen could open");
     }
     for (UIStateBase* state : _shell.States()) {
+        state->SetSystem(_ui);
+    }
+    for (UIStateBase* state : _gameOver.States()) {
         state->SetSystem(_ui);
     }
     _ui->SetEmptyPopup(&_shell.emptyPopup);
