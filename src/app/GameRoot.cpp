@@ -132,6 +132,7 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _attributionData("PlayerData_AttributionData", std::nullopt),
       _zentrixMilestones("zentrix_milestones", std::nullopt), _zentrixEnabled("zentrix_enabled", false),
       _progress(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
+      _currencies(_progress.diamonds, _remoteConfig, &_onRemoteFetch),
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
@@ -173,6 +174,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
     Kestrion::Packages::Subsystem::EngineLoopActions::EnsureInstance()->OnPauseChanged().Add(
         [this](bool paused) { _onPause.Invoke(paused); });
     RegisterSystems();
+    // Before the screens hear of it, so the first menu already shows the start balances.
+    _allSystemsHandled.Subscribe([this] { _currencies.systemsInitialized.Invoke(); });
     _allSystemsHandled.Subscribe([] { SystemsLogger::Info("services ready", {"GameRoot"}); });
 }
 
@@ -264,6 +267,7 @@ void GameRoot::RegisterVariables() {
     addBoardVariable(_board.minUnlockPopupPower);
     addBoardVariable(_board.partnerUnlockPower);
     addBoardVariable(_board.diamondsToAward);
+    _currencies.Register(_variables);
     _progress.Register(_variables);
     _gameOver.Register(_variables);
     _ads->Register(_variables);
@@ -343,6 +347,7 @@ void GameRoot::ConfigureSystems() {
     _backButtons = dynamic_cast<BackButtonSystem*>(_registry.Find(BackButtonSystem::kName));
     if (auto* storage = dynamic_cast<const StorageSystem*>(_registry.Find(StorageSystem::kSystemName))) {
         _firstGame.SetStorageSystem(storage);
+        _currencies.SetStorageSystem(storage);
     }
     TimeUpdaterConfig::Shared().SetCloudTimeSystem(
         dynamic_cast<const CloudTimeSystem*>(_registry.Find("CloudTimeSystem")));

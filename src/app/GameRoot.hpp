@@ -5,6 +5,7 @@
 #include "analytics/AppsFlyerSubsystem.hpp"
 #include "analytics/LongVariable.hpp"
 #include "app/BoardAssets.hpp"
+#include "app/CurrencyAssets.hpp"
 #include "app/GameOverAssets.hpp"
 #include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
@@ -80,6 +81,8 @@ public:
     BoardSettings_Configurable& BoardSettings() { return *_boardSettings; }
     ShellAssets& Shell() { return _shell; }
     ProgressAssets& Progress() { return _progress; }
+    // The power-ups' owned counts, the start balances and the item registry.
+    CurrencyAssets& Currencies() { return _currencies; }
     GameOverAssets& GameOver() { return _gameOver; }
     // Every persisted variable of the run, by storage key.
     const PersistedVariables& Variables() const { return _variables; }
@@ -137,6 +140,7 @@ private:
     BoardAssets _board;
     ShellAssets _shell;
     ProgressAssets _progress;
+    CurrencyAssets _currencies;
     GameOverAssets _gameOver;
     std::unique_ptr<AdsAssets> _ads;
     PopupEvent _popupOpen;

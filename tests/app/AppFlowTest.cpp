@@ -234,6 +234,7 @@ TEST_F(AppFlowTest, ALongChainClimbsTheLadderShowsItsComboAndCelebratesWithDiamo
     LogCapture log;
     StartNewGame();
     ContinueWith(kSnake);
+    const int diamonds = root->Progress().diamonds.Balance();
     const std::size_t before = ClipsPlayed().size();
     Chain(kSnakeChain);
     engine.Step(kFrame);
@@ -266,7 +267,7 @@ TEST_F(AppFlowTest, ALongChainClimbsTheLadderShowsItsComboAndCelebratesWithDiamo
     EXPECT_GE(reward, 1);
     EXPECT_LE(reward, 3);
     StepUntil([&] { return !Shown("Game Canvas/Celebration"); }, 3.0);
-    EXPECT_EQ(root->Progress().diamonds.Balance(), reward);
+    EXPECT_EQ(root->Progress().diamonds.Balance(), diamonds + reward);
     EXPECT_EQ(State(), GameState::ReadyForInput);
     EXPECT_THAT(log.TakeLines(), Each(Field(&LoggedLine::severity, Lt(engine::LogSeverity::Warning))));
 }
