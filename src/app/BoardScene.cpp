@@ -7,6 +7,7 @@
 #include "app/GameRoot.hpp"
 #include "app/MainMenuView.hpp"
 #include "app/PopupViews.hpp"
+#include "app/PowerUpViews.hpp"
 #include "app/UiParts.hpp"
 #include "app/VariableLabel.hpp"
 #include "board/BoardController.hpp"
@@ -241,6 +242,8 @@ struct GameScreen {
     ui::RectTransform& connections;
     ui::RectTransform& blocks;
     ui::RectTransform& selectedBlocks;
+    // Before the celebration, which plays over it.
+    PowerUpBar powerUps;
     GratificationAnimationController& celebration;
 };
 
@@ -270,6 +273,7 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameRoot& root) {
                       .connections = ui_parts::Stretched(board.CreateChild("Block Connections")),
                       .blocks = ui_parts::Stretched(board.CreateChild("Blocks")),
                       .selectedBlocks = ui_parts::Stretched(board.CreateChild("Selected Blocks")),
+                      .powerUps = AddPowerUpBar(canvas, root),
                       .celebration = BuildCelebration(canvas, root)};
 }
 
@@ -343,7 +347,8 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                            .boardContainer = &screen.board,
                            .topElements = &screen.header.rect,
                            .levelUpTopElements = &screen.header.rect,
-                           .levelProgress = &screen.levelBar.rect});
+                           .levelProgress = &screen.levelBar.rect,
+                           .powerUps = &screen.powerUps.rect});
 
     UpdateGameplayTimePassedVariable::Settings time;
     time.uiSystem = root.Ui();
@@ -390,6 +395,7 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     auto& gameOver = BuildGameOverSequence(scene, root);
     BoardController& controller = BuildBoard(scene, root, screen, popups, gameOver);
     gameOver.SetBoardController(&controller);
+    BuildPowerUps(scene, root, screen.powerUps, controller);
 
     MainMenuActions actions;
     actions.startNewGame = [&shell, &controller] {

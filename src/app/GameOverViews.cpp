@@ -1,9 +1,9 @@
 #include "app/GameOverViews.hpp"
 
-#include "ads/AdsSystem.hpp"
 #include "app/GameRoot.hpp"
 #include "app/PopupViews.hpp"
 #include "app/PowerUpIcon.hpp"
+#include "app/RewardedAds.hpp"
 #include "app/UiParts.hpp"
 #include "app/VariableLabel.hpp"
 #include "board/BoardController.hpp"
@@ -150,17 +150,16 @@ void AddRecord(SceneObject& panel, GameRoot& root, int index, const char* key, B
 
 // What the sequence needs from the ads: whether a rewarded video is ready, and one shown.
 void WireRewardedAds(GameOverSequenceController::SceneReferences& references, GameRoot& root) {
-    auto* ads = dynamic_cast<AdsSystem*>(root.Registry().Find(AdsSystem::kSystemName));
-    if (ads == nullptr) {
+    auto ads = RewardedAdsOf(root);
+    if (!ads.isReady) {
         return;
     }
-    references.isRewardedAdReady = [ads] { return ads->rewardedAds().IsReady(); };
-    references.attemptShowRewardedAd = [ads](std::string_view placement, engine::Callback<void()> onRewarded,
-                                             engine::Callback<void()> onNotRewarded,
-                                             engine::Callback<void()> onNotLoaded) {
-        std::string result;
-        ads->rewardedAds().AttemptShow(std::string(placement), result, std::move(onRewarded),
-                                       std::move(onNotRewarded), std::move(onNotLoaded));
+    references.isRewardedAdReady = ads.isReady;
+    references.attemptShowRewardedAd = [show = ads.attemptShow](std::string_view placement,
+                                                                engine::Callback<void()> onRewarded,
+                                                                engine::Callback<void()> onNotRewarded,
+                                                                engine::Callback<void()> onNotLoaded) {
+        show(placement, std::move(onRewarded), std::move(onNotRewarded), std::move(onNotLoaded));
     };
 }
 
@@ -241,7 +240,8 @@ GameOverSequenceController& BuildGameOverSequence(engine::Scene& scene, GameRoot
     Popup useHammer = AddPopup(scene, root, "Out Of Moves Hammer Popup", kOfferPanelSize,
                                "out_of_moves_title", "out_of_moves_hammer_text");
     AddIcon(useHammer.panel);
-    const HammerPrice price = AddHammerPrice(useHammer.panel, nullptr, nullptr);
+    CurrencyAssets& currencies = root.Currencies();
+    const HammerPrice price = AddHammerPrice(useHammer.panel, &currencies.hammers, &currencies.hammerCost);
 
     GameOverSequenceController::SceneReferences references{
         .uiSystem = root.Ui(),
@@ -249,9 +249,9 @@ GameOverSequenceController& BuildGameOverSequence(engine::Scene& scene, GameRoot
         .outOfMovesUseHammerState = &states.outOfMovesUseHammer,
         .outOfMovesAreYouSureState = &states.outOfMovesAreYouSure,
         .gameOverStatsState = &states.gameOverStats,
-        .usePowerUpState = nullptr,
+        .usePowerUpState = &root.PowerUps().usePowerUp,
         .adSource = kAdSource,
-        .hammer = nullptr,
+        .hammer = &currencies.hammers,
         .hammerCostText = price.cost,
         .hammerAmountText = price.amount,
         .currentScore = &root.Board().currentScore,

@@ -133,6 +133,7 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _zentrixMilestones("zentrix_milestones", std::nullopt), _zentrixEnabled("zentrix_enabled", false),
       _progress(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _currencies(_progress.diamonds, _remoteConfig, &_onRemoteFetch),
+      _powerUps(_currencies, engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
@@ -270,6 +271,7 @@ void GameRoot::RegisterVariables() {
     _currencies.Register(_variables);
     _progress.Register(_variables);
     _gameOver.Register(_variables);
+    _powerUps.Register(_variables);
     _ads->Register(_variables);
 }
 
@@ -342,6 +344,7 @@ void GameRoot::ConfigureSystems() {
     for (UIStateBase* state : _gameOver.States()) {
         state->SetSystem(_ui);
     }
+    _powerUps.usePowerUp.SetSystem(_ui);
     _ui->SetEmptyPopup(&_shell.emptyPopup);
     _localization = dynamic_cast<LocalizationSystem*>(_registry.Find("LocalizationSystem"));
     _backButtons = dynamic_cast<BackButtonSystem*>(_registry.Find(BackButtonSystem::kName));

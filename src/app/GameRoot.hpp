@@ -7,6 +7,7 @@
 #include "app/BoardAssets.hpp"
 #include "app/CurrencyAssets.hpp"
 #include "app/GameOverAssets.hpp"
+#include "app/PowerUpAssets.hpp"
 #include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
 #include "board/data/BoardDataVariable.hpp"
@@ -84,6 +85,7 @@ public:
     // The power-ups' owned counts, the start balances and the item registry.
     CurrencyAssets& Currencies() { return _currencies; }
     GameOverAssets& GameOver() { return _gameOver; }
+    PowerUpAssets& PowerUps() { return _powerUps; }
     // Every persisted variable of the run, by storage key.
     const PersistedVariables& Variables() const { return _variables; }
     // The store the persisted variables are saved in.
@@ -142,6 +144,7 @@ private:
     ProgressAssets _progress;
     CurrencyAssets _currencies;
     GameOverAssets _gameOver;
+    PowerUpAssets _powerUps;
     std::unique_ptr<AdsAssets> _ads;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;

@@ -56,12 +56,13 @@ void AddHammerIcon(engine::SceneObject& parent, float edge) {
 
 void AddSwapIcon(engine::SceneObject& parent, float edge) {
     engine::SceneObject& icon = AddIcon(parent, "Swap Icon", edge);
-    AddPart(icon, "First", edge, {0.42f, 0.42f}, {-0.22f, 0.2f}, kFirstBlock);
-    AddPart(icon, "Second", edge, {0.42f, 0.42f}, {0.22f, -0.2f}, kSecondBlock);
-    ui::Label& arrows = ui_parts::AddLabel(icon, "Arrows", edge * 0.5f, {0, 0}, {1, 1});
+    AddPart(icon, "First", edge, {0.4f, 0.4f}, {-0.26f, 0.26f}, kFirstBlock);
+    AddPart(icon, "Second", edge, {0.4f, 0.4f}, {0.26f, -0.26f}, kSecondBlock);
+    // Two arrows crossing between them, one each way.
+    ui::Label& arrows = ui_parts::AddLabel(icon, "Arrows", edge * 0.42f, {0.25f, 0.25f}, {0.75f, 0.75f});
     arrows.SetText("\u21C4");
     arrows.SetBold(true);
-    ui::RectTransform::Of(arrows.Owner())->SetLocalEulerAngles({0, 0, -40});
+    ui::RectTransform::Of(arrows.Owner())->SetLocalEulerAngles({0, 0, -45});
 }
 
 } // namespace app
