@@ -40,8 +40,8 @@ constexpr TextSlot kText{30, 160, 90};
 constexpr float kIconEdge = 130;
 constexpr float kIconFromTop = 300;
 constexpr TextSlot kPrice{40, 405, 56};
-constexpr engine::Vector2 kMainButtonSize{320, 96};
-constexpr engine::Vector2 kQuietButtonSize{320, 76};
+constexpr engine::Vector2 kMainButtonSize{400, 96};
+constexpr engine::Vector2 kQuietButtonSize{400, 76};
 constexpr float kOfferMainButtonFromTop = 500;
 constexpr float kOfferQuietButtonFromTop = 600;
 
@@ -188,10 +188,13 @@ void BuildOffers(engine::Scene& scene, GameRoot& root, GameOverSequenceControlle
 
     Popup areYouSure = AddPopup(scene, root, "Are You Sure Popup", kQuestionPanelSize, "are_you_sure_title",
                                 "are_you_sure_text");
-    AddChoice(areYouSure.panel, root, "Give Up Button", "give_up", true, kQuestionMainButtonFromTop,
+    // Playing on is the step the screen leads to; giving up is the quiet choice under it.
+    AnswerBackKey(AddChoice(areYouSure.panel, root, "No Button", "sys_generic_no", true,
+                            kQuestionMainButtonFromTop, [&sequence] { sequence.OnAreYouSureNoPressed(); })
+                      .object,
+                  root);
+    AddChoice(areYouSure.panel, root, "Give Up Button", "give_up", false, kQuestionQuietButtonFromTop,
               [&sequence] { sequence.OnGoToGameOver(); });
-    AddDecline(areYouSure.panel, root, kQuestionQuietButtonFromTop,
-               [&sequence] { sequence.OnAreYouSureNoPressed(); });
     Show(areYouSure, root, states.outOfMovesAreYouSure);
 }
 
