@@ -165,6 +165,34 @@ TEST_F(OutOfMovesFlowTest, GivingUpRecordsThePeriodBestsWhichTheStatisticsShowTh
     EXPECT_NE(saved, kNoMoves) << "a fresh board";
 }
 
+// With nothing to offer the sequence opens the statistics at once; the game still counts.
+TEST_F(OutOfMovesFlowTest, TheStatisticsRecordTheGameWhenTheyOpenWithoutAnOffer) {
+    root->Board().currentScore.SetValue(platform::ObscuredBigInteger(77));
+    ContinueWithoutMoves();
+    root->GameOver().gameOverStats.Activate();
+    StepFor(0.5);
+    EXPECT_EQ(root->GameOver().bestDay.Value(), platform::BigInteger(77));
+    EXPECT_EQ(root->GameOver().bestYear.Value(), platform::BigInteger(77));
+}
+
+TEST_F(OutOfMovesFlowTest, CancellingTheOverlayKeepsTheHammerAndTheBoard) {
+    ContinueWith(kSnake);
+    const int hammers = Hammers().Balance();
+    Click("Game Canvas/Power Ups/Hammer Button");
+    StepUntil([&] { return Current() == &root->PowerUps().usePowerUp; });
+    EXPECT_EQ(Text("Use Power Up Overlay/Content/Panel/Title"), "Tap a block to smash it");
+    StepFor(0.3);
+    Click("Use Power Up Overlay/Content/Panel/Cancel Button");
+    StepFor(0.5);
+    EXPECT_EQ(Current(), &root->Shell().game);
+    EXPECT_EQ(State(), GameState::ReadyForInput);
+    EXPECT_EQ(Hammers().Balance(), hammers);
+    Tap({0, 0});
+    StepFor(1.0);
+    EXPECT_EQ(Hammers().Balance(), hammers) << "a tap after the cancel is no hammer blow";
+    EXPECT_EQ(SavedGrid()[0][0].PowerOfTwo, kSnake[0][0]);
+}
+
 TEST_F(OutOfMovesFlowTest, ASwapFollowedAtOnceByAChainAcrossTheSwappedCellsKeepsBoardSaveAndScreenInStep) {
     ContinueWith(kSnake);
     StepFor(0.5);
