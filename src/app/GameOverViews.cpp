@@ -60,16 +60,9 @@ constexpr engine::Color kRecordColor{0.21f, 0.25f, 0.43f, 1};
 constexpr float kStatsMainButtonFromTop = 610;
 constexpr float kStatsQuietButtonFromTop = 720;
 
-constexpr engine::Color kDiamondColor{0.45f, 0.9f, 1.0f, 1.0f};
-
-struct Popup {
-    SceneObject& canvas;
-    SceneObject& panel;
-};
-
 // A popup of the sequence with its gold title and, when given, the line under it.
-Popup AddPopup(engine::Scene& scene, GameRoot& root, std::string name, engine::Vector2 panelSize,
-               std::string titleKey, std::string textKey) {
+PopupFrame AddPopup(engine::Scene& scene, GameRoot& root, std::string name, engine::Vector2 panelSize,
+                    std::string titleKey, std::string textKey) {
     PopupFrame frame = AddPopupFrame(scene, std::move(name), kSortingOrder, panelSize);
     ui::Label& title = AddPanelText(frame.panel, "Title", kTitle);
     title.SetBold(true);
@@ -80,7 +73,7 @@ Popup AddPopup(engine::Scene& scene, GameRoot& root, std::string name, engine::V
         text.SetWordWrapping(true);
         ui_parts::Localize(text, root.Localization(), std::move(textKey));
     }
-    return {frame.canvas, frame.panel};
+    return frame;
 }
 
 ui_parts::ButtonParts AddChoice(SceneObject& panel, GameRoot& root, std::string name, std::string key,
@@ -101,7 +94,7 @@ void AddDecline(SceneObject& panel, GameRoot& root, float fromTop, std::function
         root);
 }
 
-void Show(Popup popup, GameRoot& root, UIStateBase& state) {
+void Show(PopupFrame popup, GameRoot& root, UIStateBase& state) {
     popup.canvas.AddComponent<UIBehaviour>(PopupSettings(root, state));
 }
 
@@ -118,7 +111,7 @@ HammerPrice AddHammerPrice(SceneObject& panel, Resource_SoftCurrency* hammer, In
     }
     ui::Label& cost = AddPanelText(panel, "Hammer Cost", kPrice);
     cost.SetBold(true);
-    cost.SetColor(kDiamondColor);
+    cost.SetColor(ui_parts::kDiamond);
     cost.Owner().AddComponent<VariableLabel>(cost, *hammerCost, "\u25C6 ");
     ui::Label& amount = AddPanelText(panel, "Hammer Amount", kPrice);
     amount.SetBold(true);
@@ -171,23 +164,23 @@ void AddIcon(SceneObject& panel) {
 }
 
 void BuildOffers(engine::Scene& scene, GameRoot& root, GameOverSequenceController& sequence,
-                 Popup useHammer) {
+                 PopupFrame useHammer) {
     GameOverAssets& states = root.GameOver();
     AddChoice(useHammer.panel, root, "Use Hammer Button", "out_of_moves_use_hammer", true,
               kOfferMainButtonFromTop, [&sequence] { sequence.OnUseHammerPressed(); });
     AddDecline(useHammer.panel, root, kOfferQuietButtonFromTop, [&sequence] { sequence.OnGoToAreYouSure(); });
     Show(useHammer, root, states.outOfMovesUseHammer);
 
-    Popup watchAd = AddPopup(scene, root, "Out Of Moves Ad Popup", kOfferPanelSize, "out_of_moves_title",
-                             "out_of_moves_ad_text");
+    PopupFrame watchAd = AddPopup(scene, root, "Out Of Moves Ad Popup", kOfferPanelSize, "out_of_moves_title",
+                                  "out_of_moves_ad_text");
     AddIcon(watchAd.panel);
     AddChoice(watchAd.panel, root, "Watch Ad Button", "out_of_moves_watch_ad", true, kOfferMainButtonFromTop,
               [&sequence] { sequence.OnWatchAdPressed(); });
     AddDecline(watchAd.panel, root, kOfferQuietButtonFromTop, [&sequence] { sequence.OnGoToAreYouSure(); });
     Show(watchAd, root, states.outOfMovesWatchAd);
 
-    Popup areYouSure = AddPopup(scene, root, "Are You Sure Popup", kQuestionPanelSize, "are_you_sure_title",
-                                "are_you_sure_text");
+    PopupFrame areYouSure = AddPopup(scene, root, "Are You Sure Popup", kQuestionPanelSize,
+                                     "are_you_sure_title", "are_you_sure_text");
     // Playing on is the step the screen leads to; giving up is the quiet choice under it.
     AnswerBackKey(AddChoice(areYouSure.panel, root, "No Button", "sys_generic_no", true,
                             kQuestionMainButtonFromTop, [&sequence] { sequence.OnAreYouSureNoPressed(); })
@@ -201,7 +194,7 @@ void BuildOffers(engine::Scene& scene, GameRoot& root, GameOverSequenceControlle
 void BuildStatistics(engine::Scene& scene, GameRoot& root, GameOverSequenceController& sequence) {
     GameOverAssets& states = root.GameOver();
     UISystem* system = root.Ui();
-    Popup stats = AddPopup(scene, root, "Game Over Popup", kStatsPanelSize, "game_over_title", "");
+    PopupFrame stats = AddPopup(scene, root, "Game Over Popup", kStatsPanelSize, "game_over_title", "");
     ui_parts::Localize(AddPanelText(stats.panel, "Score Caption", kScoreCaption), root.Localization(),
                        "score", TextCase::UPPERCASE);
     ui::Label& score = AddPanelText(stats.panel, "Score", kScore);
@@ -240,8 +233,8 @@ void BuildStatistics(engine::Scene& scene, GameRoot& root, GameOverSequenceContr
 GameOverSequenceController& BuildGameOverSequence(engine::Scene& scene, GameRoot& root) {
     GameOverAssets& states = root.GameOver();
     // The hammer offer first: the sequence shows its price or the hammers owned.
-    Popup useHammer = AddPopup(scene, root, "Out Of Moves Hammer Popup", kOfferPanelSize,
-                               "out_of_moves_title", "out_of_moves_hammer_text");
+    PopupFrame useHammer = AddPopup(scene, root, "Out Of Moves Hammer Popup", kOfferPanelSize,
+                                    "out_of_moves_title", "out_of_moves_hammer_text");
     AddIcon(useHammer.panel);
     CurrencyAssets& currencies = root.Currencies();
     const HammerPrice price = AddHammerPrice(useHammer.panel, &currencies.hammers, &currencies.hammerCost);

@@ -55,7 +55,6 @@ constexpr float kBadgeFontSize = 26;
 constexpr engine::Color kButtonColor{60 / 255.0f, 68 / 255.0f, 112 / 255.0f, 1};
 constexpr engine::Color kButtonDisabledColor{40 / 255.0f, 45 / 255.0f, 72 / 255.0f, 1};
 constexpr engine::Color kBadgeColor{24 / 255.0f, 28 / 255.0f, 48 / 255.0f, 1};
-constexpr engine::Color kDiamondColor{0.45f, 0.9f, 1.0f, 1.0f};
 
 // The overlay: a panel over the header that names the power-up, with the way back.
 constexpr int kOverlaySortingOrder = 12;
@@ -107,7 +106,7 @@ BarButton AddBarButton(ui::RectTransform& bar, const char* name, float x, void (
     icon(object, kIconEdge);
     ui::Label& amount = AddBadge(object, "Amount", ui_parts::kGold);
     object.AddComponent<VariableLabel>(amount, owned, "\u00D7 ");
-    ui::Label& cost = AddBadge(object, "Cost", kDiamondColor);
+    ui::Label& cost = AddBadge(object, "Cost", ui_parts::kDiamond);
     object.AddComponent<VariableLabel>(cost, price, "\u25C6 ");
     return {object, button, image, *amount.Owner().Parent(), *cost.Owner().Parent()};
 }
