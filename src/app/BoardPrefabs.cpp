@@ -13,6 +13,7 @@
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/fx/ParticleEmitter.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Gradient.hpp"
 #include "engine/ui/Image.hpp"
@@ -91,6 +92,17 @@ void AddCrown(SceneObject& block, BoardBlock::Template& parts) {
     parts.blockParticlesController = &block.AddComponent<BlockParticlesController>(&emitter);
 }
 
+// The power-ups' tap over the whole block, invisible. Its group answers to the game state
+// alone: the block's own group shuts the chain input off while a power-up is in use.
+engine::ui::Button& AddTapButton(SceneObject& block, BoardBlock::Template& parts) {
+    SceneObject& tap = block.CreateChild("Tap Button");
+    ui_parts::Stretched(tap);
+    parts.buttonCanvasGroup = &tap.AddComponent<ui::CanvasGroup>();
+    parts.buttonCanvasGroup->SetIgnoreParentGroups(true);
+    tap.AddComponent<ui::Image>().SetColor({0, 0, 0, 0});
+    return tap.AddComponent<ui::Button>();
+}
+
 // One block view: a rounded tile coloured by its power, its number on top, a shine for
 // its removal, the crown of the highest block, and the relay that hands its pointer
 // callbacks to the board.
@@ -113,7 +125,9 @@ engine::Prefab BlockPrefab(BoardAssets& assets) {
             parts.uiShiny->SetLoop(false);
             parts.valueText = &BlockTile::AddNumber(object, kBlockEdge);
             AddCrown(object, parts);
+            engine::ui::Button& tap = AddTapButton(object, parts);
             auto& block = object.AddComponent<BoardBlock>(parts);
+            tap.OnClick().Add(engine::Bind<&BoardBlock::OnClick>(&block));
             object.AddComponent<BlockEventTriggerController>(block, assets.blockPointerEvents);
         }};
 }

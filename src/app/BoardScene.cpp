@@ -3,11 +3,13 @@
 #include "app/BlockTile.hpp"
 #include "app/BoardPrefabs.hpp"
 #include "app/CelebrationView.hpp"
+#include "app/GameOverViews.hpp"
 #include "app/GameRoot.hpp"
 #include "app/MainMenuView.hpp"
 #include "app/MedalRoomView.hpp"
 #include "app/MedalViews.hpp"
 #include "app/PopupViews.hpp"
+#include "app/PowerUpViews.hpp"
 #include "app/RewardFlyInView.hpp"
 #include "app/TutorialHelperView.hpp"
 #include "app/TutorialOverlay.hpp"
@@ -16,6 +18,7 @@
 #include "board/BoardController.hpp"
 #include "board/BoardReferencesKeeper.hpp"
 #include "board/DisplayBlockHelper.hpp"
+#include "board/GameOverSequenceController.hpp"
 #include "board/GameState.hpp"
 #include "board/TopElementsController.hpp"
 #include "board/cell/BackgroundEventTriggerController.hpp"
@@ -240,6 +243,8 @@ struct GameScreen {
     ui::RectTransform& connections;
     ui::RectTransform& blocks;
     ui::RectTransform& selectedBlocks;
+    // Before the celebration, which plays over it.
+    PowerUpBar powerUps;
     GratificationAnimationController& celebration;
 };
 
@@ -269,6 +274,7 @@ GameScreen BuildGameScreen(engine::Scene& scene, GameRoot& root) {
                       .connections = ui_parts::Stretched(board.CreateChild("Block Connections")),
                       .blocks = ui_parts::Stretched(board.CreateChild("Blocks")),
                       .selectedBlocks = ui_parts::Stretched(board.CreateChild("Selected Blocks")),
+                      .powerUps = AddPowerUpBar(canvas, root),
                       .celebration = BuildCelebration(canvas, root)};
 }
 
@@ -285,7 +291,8 @@ std::vector<AudioData*> Ladder(BoardSounds& sounds) {
 // board controller that plays on the screen.
 BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScreen& screen,
                             QueueablePopupsController& popups,
-                            Kestrion::Tallyworks::Tutorial::TutorialController& tutorial) {
+                            Kestrion::Tallyworks::Tutorial::TutorialController& tutorial,
+                            Kestrion::Tallyworks::Board::GameOverSequenceController& gameOver) {
     BoardAssets& assets = root.Board();
     ProgressAssets& progress = root.Progress();
     // Once every widget of the canvas is in place, so that it finds those it switches.
@@ -345,7 +352,8 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                            .boardContainer = &screen.board,
                            .topElements = &screen.header.rect,
                            .levelUpTopElements = &screen.header.rect,
-                           .levelProgress = &screen.levelBar.rect});
+                           .levelProgress = &screen.levelBar.rect,
+                           .powerUps = &screen.powerUps.rect});
 
     UpdateGameplayTimePassedVariable::Settings time;
     time.uiSystem = root.Ui();
@@ -365,6 +373,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
         scene.CreateObject("Board Controller")
             .AddComponent<BoardController>(BoardController::SceneReferences{
                 .referencesKeeper = &keeper,
+                .gameOverSequenceController = &gameOver,
                 .tutorialController = &tutorial,
                 .highComboRewardVariable = assets.highComboReward.get(),
                 .gratificationAnimationController = &screen.celebration,
@@ -392,8 +401,11 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     QueueablePopupsController& popups = BuildPopupQueue(scene, root, levelUp);
     levelUp.SetLevelProgressBarController(&AddLevelBarController(screen.levelBar, root, popups));
     auto& tutorial = BuildTutorialOverlay(scene, root, screen.canvas);
-    BoardController& controller = BuildBoard(scene, root, screen, popups, tutorial);
+    auto& gameOver = BuildGameOverSequence(scene, root);
+    BoardController& controller = BuildBoard(scene, root, screen, popups, tutorial, gameOver);
     tutorial.SetBoardController(&controller);
+    gameOver.SetBoardController(&controller);
+    BuildPowerUps(scene, root, screen.powerUps, controller);
 
     AnalyticsBridge& analytics = root.Progress().analyticsBridge;
     // The bridge closes the previous game before the board resets it.

@@ -137,6 +137,7 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _progress(engine.GetResources(), _remoteConfig, &_onRemoteFetch, _board, _language),
       _tutorial(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _currencies(_progress.diamonds, _remoteConfig, &_onRemoteFetch),
+      _powerUps(_currencies, engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
@@ -287,6 +288,8 @@ void GameRoot::RegisterVariables() {
     _currencies.Register(_variables);
     _progress.Register(_variables);
     _tutorial.Register(_variables);
+    _gameOver.Register(_variables);
+    _powerUps.Register(_variables);
     _ads->Register(_variables);
 }
 
@@ -368,6 +371,10 @@ void GameRoot::ConfigureSystems() {
         state->SetSystem(_ui);
     }
     _tutorial.tutorialState.SetSystem(_ui);
+    for (UIStateBase* state : _gameOver.States()) {
+        state->SetSystem(_ui);
+    }
+    _powerUps.usePowerUp.SetSystem(_ui);
     _ui->SetEmptyPopup(&_shell.emptyPopup);
     _localization = dynamic_cast<LocalizationSystem*>(_registry.Find("LocalizationSystem"));
     _backButtons = dynamic_cast<BackButtonSystem*>(_registry.Find(BackButtonSystem::kName));

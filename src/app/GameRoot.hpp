@@ -6,6 +6,8 @@
 #include "analytics/LongVariable.hpp"
 #include "app/BoardAssets.hpp"
 #include "app/CurrencyAssets.hpp"
+#include "app/GameOverAssets.hpp"
+#include "app/PowerUpAssets.hpp"
 #include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
 #include "app/TutorialAssets.hpp"
@@ -86,6 +88,8 @@ public:
     TutorialAssets& Tutorial() { return _tutorial; }
     // The power-ups' owned counts, the start balances and the item registry.
     CurrencyAssets& Currencies() { return _currencies; }
+    GameOverAssets& GameOver() { return _gameOver; }
+    PowerUpAssets& PowerUps() { return _powerUps; }
     // Every persisted variable of the run, by storage key.
     const PersistedVariables& Variables() const { return _variables; }
     // The store the persisted variables are saved in.
@@ -150,6 +154,8 @@ private:
     ProgressAssets _progress;
     TutorialAssets _tutorial;
     CurrencyAssets _currencies;
+    GameOverAssets _gameOver;
+    PowerUpAssets _powerUps;
     std::unique_ptr<AdsAssets> _ads;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;

@@ -49,14 +49,6 @@ constexpr float kPanelCornerRadius = 36;
 // Texts keep this far from the panel's sides.
 constexpr float kPanelTextMargin = 30;
 
-// Where a text sits on its panel: its font size, how far its centre hangs below the
-// panel's top edge, and the height of its rect.
-struct TextSlot {
-    float size;
-    float fromTop;
-    float height;
-};
-
 // The queued popups: a title, a line under it, what they are about in a spotlight, and a
 // button.
 constexpr engine::Vector2 kQueuedPanelSize{560, 640};
@@ -84,13 +76,8 @@ constexpr float kCloseButtonEdge = 56;
 // The cross's centre, in from the panel's top right corner on both axes.
 constexpr float kCloseButtonInset = 40;
 
-struct PopupFrame {
-    SceneObject& canvas;
-    SceneObject& panel;
-};
+} // namespace
 
-// A popup's canvas with the screen dimmed behind a rounded panel in its middle; the dim
-// takes every press that misses the panel, so nothing under the popup can be touched.
 PopupFrame AddPopupFrame(engine::Scene& scene, std::string name, int sortingOrder,
                          engine::Vector2 panelSize) {
     SceneObject& canvas = ui_parts::AddCanvas(scene, std::move(name), sortingOrder).Owner();
@@ -125,12 +112,13 @@ UIBehaviourSettings PopupSettings(GameRoot& root, UIStateBase& state) {
     return settings;
 }
 
-// The back key presses the button as a tap would.
 void AnswerBackKey(SceneObject& button, GameRoot& root) {
     if (BackButtonSystem* backButtons = root.BackButtons()) {
         button.AddComponent<BackButtonObject>(*backButtons);
     }
 }
+
+namespace {
 
 // A disc or ring round a queued popup's subject.
 void AddDisc(SceneObject& panel, std::string name, engine::render::Sprite::Kind kind, engine::Color color) {

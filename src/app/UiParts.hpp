@@ -35,6 +35,8 @@ inline constexpr engine::Color kGreen{46 / 255.0f, 204 / 255.0f, 113 / 255.0f, 1
 inline constexpr engine::Color kBlue{52 / 255.0f, 152 / 255.0f, 219 / 255.0f, 1};
 // The quieter choices, beside or under a main one.
 inline constexpr engine::Color kQuiet{60 / 255.0f, 68 / 255.0f, 112 / 255.0f, 1};
+// Prices in diamonds.
+inline constexpr engine::Color kDiamond{0.45f, 0.9f, 1.0f, 1.0f};
 
 // A root canvas of the scene, drawn in `sortingOrder` and taking the pointer, with the
 // group its screen's fades need.

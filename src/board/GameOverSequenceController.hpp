@@ -60,6 +60,12 @@ public:
     GameOverSequenceController() = default;
     explicit GameOverSequenceController(SceneReferences references);
 
+    // The board and its sequence are wired to each other; the scene makes the sequence first.
+    void SetBoardController(BoardController* boardController) {
+        _references.boardController = boardController;
+    }
+    BoardController* GetBoardController() const { return _references.boardController; }
+
     // Chooses the first screen from the current balances and ad readiness.
     virtual void ShowGameOverSequence();
     void OnUseHammerPressed();

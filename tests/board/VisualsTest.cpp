@@ -361,4 +361,28 @@ TEST_F(TransformTest, SelectionAndSwap) {
     EXPECT_NEAR(rect->LocalEulerAngles().z, 360.0f, 1e-3f);
 }
 
+// A fall that starts while a swap turns (a chain drawn over a swapped cell) takes over the
+// motion: the swap ends there, upright and with its end run once, and the fall arrives.
+// A block given back to the pool mid-swap drops its end and stands upright too.
+TEST_F(TransformTest, AMoveDuringASwapEndsTheSwapUprightFirst) {
+    int swapEnds = 0;
+    transform.SwapWithBlock({200, 20, 0}, [&] { ++swapEnds; });
+    StepFrames(12);
+    ASSERT_GT(rect->LocalEulerAngles().z, 1.0f);
+    transform.MoveToPosition({200, -100, 0}, 0.25f, 0.0f, nullptr);
+    EXPECT_EQ(swapEnds, 1);
+    EXPECT_FLOAT_EQ(rect->LocalEulerAngles().z, 0.0f);
+    StepFrames(40);
+    EXPECT_EQ(swapEnds, 1);
+    EXPECT_EQ(rect->LocalPosition(), (engine::Vector3{200, -100, 0}));
+    EXPECT_FLOAT_EQ(rect->LocalEulerAngles().z, 0.0f);
+
+    transform.SwapWithBlock({10, 20, 0}, [&] { ++swapEnds; });
+    StepFrames(12);
+    transform.StopMovement();
+    StepFrames(40);
+    EXPECT_EQ(swapEnds, 1);
+    EXPECT_FLOAT_EQ(rect->LocalEulerAngles().z, 0.0f);
+}
+
 } // namespace

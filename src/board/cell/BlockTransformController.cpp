@@ -41,6 +41,7 @@ void BlockTransformController::UpdateParentAndPosition(engine::ui::RectTransform
     UpdateParent(parent);
     if (_rectTransform != nullptr) {
         _rectTransform->SetLocalScale(kUnitScale);
+        _rectTransform->SetLocalEulerAngles({});
         _rectTransform->SetLocalPosition(position);
     }
 }
@@ -52,7 +53,13 @@ void BlockTransformController::MoveToPosition(engine::Vector3 targetPosition, fl
 
 void BlockTransformController::MoveToPosition(engine::Vector3 targetPosition, float moveDuration, float delay,
                                               float waitForCallback, Action onCompletion) {
-    StopMovement();
+    _moveSequence.Kill();
+    if (_swapEnd) {
+        if (_rectTransform != nullptr) {
+            _rectTransform->SetLocalEulerAngles({});
+        }
+        FinishSwap();
+    }
     if (_rectTransform == nullptr) {
         return;
     }
@@ -71,6 +78,16 @@ void BlockTransformController::MoveToPosition(engine::Vector3 targetPosition, fl
 
 void BlockTransformController::StopMovement() {
     _moveSequence.Kill();
+    if (_swapEnd) {
+        _swapEnd = nullptr;
+        if (_rectTransform != nullptr) {
+            _rectTransform->SetLocalEulerAngles({});
+        }
+    }
+}
+
+void BlockTransformController::FinishSwap() {
+    Run(std::exchange(_swapEnd, nullptr));
 }
 
 void BlockTransformController::ScaleEffect(engine::Vector3 scale, float duration, int vibrato) {
@@ -116,8 +133,9 @@ void BlockTransformController::SwapWithBlock(engine::Vector3 targetPosition, Act
                          engine::tween::DOLocalRotate(*_rectTransform, {0.0f, 0.0f, 360.0f}, kSwapDuration,
                                                       engine::tween::RotateMode::FastBeyond360)
                              .SetRelative());
-    _moveSequence.OnComplete([onComplete = std::move(onComplete)] { Run(onComplete); })
-        .SetLink(_rectTransform->Owner());
+    // A swap with nothing to do at its end still counts as running.
+    _swapEnd = onComplete ? std::move(onComplete) : Action([] {});
+    _moveSequence.OnComplete([this] { FinishSwap(); }).SetLink(_rectTransform->Owner());
 }
 
 } // namespace Kestrion::Tallyworks::Board::Cell

@@ -13,7 +13,9 @@ class RectTransform;
 namespace Kestrion::Tallyworks::Board::Cell {
 
 // Parenting and motion of one block view. A new move replaces the running move, a new
-// scale effect the running scale effect.
+// scale effect the running scale effect. A swap replaced by a move (a fall that starts
+// while it turns) ends first: upright, with its end action run, so the block never stays
+// tilted or in its chosen look.
 class BlockTransformController {
 public:
     using Action = std::function<void()>;
@@ -32,7 +34,8 @@ public:
                         Action onCompletion);
     void MoveToPosition(engine::Vector3 targetPosition, float moveDuration, float delay,
                         float waitForCallback, Action onCompletion);
-    // The running move ends where it is; its completion never runs.
+    // The running move ends where it is; its completion never runs, a swap's included, and
+    // the block stands upright.
     void StopMovement();
 
     void ScaleEffect(engine::Vector3 scale, float duration, int vibrato);
@@ -43,9 +46,12 @@ public:
 
 private:
     void Scale(float endValue, Action onCompletion);
+    void FinishSwap();
 
     engine::ui::RectTransform* _rectTransform = nullptr;
     engine::tween::Sequence _moveSequence;
+    // The end action of the running swap; empty while none runs.
+    Action _swapEnd;
     engine::tween::Tween _scaleSequence;
 };
 

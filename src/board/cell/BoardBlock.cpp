@@ -355,8 +355,10 @@ void BoardBlock::ExplodeAndUpdateValue(int index, int mergedValue, Action onUpda
 }
 
 void BoardBlock::OnSwapWithBlock(const BoardBlock& target, int row, int column) {
-    _transformController.SwapWithBlock(target.LocalPosition(), [this, row, column] {
-        UpdateDetails(row, column);
+    // The grid takes the block into its new cell now, and the board takes input again
+    // before the turn ends: a chain drawn meanwhile must find the block where the grid has it.
+    UpdateDetails(row, column);
+    _transformController.SwapWithBlock(target.LocalPosition(), [this] {
         HideSelectedState();
         if (Connector::BlockConnector* connector = GetConnector()) {
             connector->UpdateOrigin(LocalPosition().XY());

@@ -151,6 +151,7 @@ public:
     // The block the chain merges into: fades out, takes the merged power (then onUpdate
     // runs) and fades back in after a pause.
     virtual void ExplodeAndUpdateValue(int index, int mergedValue, Action onUpdate);
+    // Takes its new cell at once and turns over to the target's place in 0.5 s.
     virtual void OnSwapWithBlock(const BoardBlock& target, int row, int column);
 
     // Stretches the block's connector to a point local to the blocks' container.

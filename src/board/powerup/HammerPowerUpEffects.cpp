@@ -11,7 +11,12 @@ void HammerPowerUpEffects::PlayAnimation(engine::Vector2 position, std::function
     if (_animator != nullptr) {
         engine::SceneObject& blow = _animator->Owner();
         if (auto* rect = blow.GetComponent<engine::ui::RectTransform>()) {
-            rect->SetLocalPosition({position.x, position.y, 0.0f});
+            // The block's position is in canvas space; the blow hangs in its own parent.
+            const engine::ui::RectTransform* parent =
+                blow.Parent() != nullptr ? blow.Parent()->GetComponent<engine::ui::RectTransform>() : nullptr;
+            const engine::Vector2 local =
+                parent != nullptr ? parent->InverseTransformPoint(position) : position;
+            rect->SetLocalPosition({local.x, local.y, 0.0f});
         }
         blow.SetActive(true);
     }
