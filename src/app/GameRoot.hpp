@@ -5,6 +5,7 @@
 #include "analytics/AppsFlyerSubsystem.hpp"
 #include "analytics/LongVariable.hpp"
 #include "app/BoardAssets.hpp"
+#include "app/OverlayAssets.hpp"
 #include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
 #include "board/data/BoardDataVariable.hpp"
@@ -79,6 +80,7 @@ public:
     BoardSettings_Configurable& BoardSettings() { return *_boardSettings; }
     ShellAssets& Shell() { return _shell; }
     ProgressAssets& Progress() { return _progress; }
+    OverlayAssets& Overlays() { return _overlays; }
     // Every persisted variable of the run, by storage key.
     const PersistedVariables& Variables() const { return _variables; }
     // The store the persisted variables are saved in.
@@ -135,6 +137,7 @@ private:
     BoardAssets _board;
     ShellAssets _shell;
     ProgressAssets _progress;
+    OverlayAssets _overlays;
     std::unique_ptr<AdsAssets> _ads;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;
