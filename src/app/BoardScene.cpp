@@ -7,7 +7,6 @@
 #include "app/MainMenuView.hpp"
 #include "app/PopupViews.hpp"
 #include "app/UiParts.hpp"
-#include "app/VariableLabel.hpp"
 #include "board/BoardController.hpp"
 #include "board/BoardReferencesKeeper.hpp"
 #include "board/DisplayBlockHelper.hpp"
@@ -33,6 +32,7 @@
 #include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UIBehaviour.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "shell/uitools/UIText_VariableDisplay.hpp"
 
 #include <string>
 #include <vector>
@@ -126,10 +126,11 @@ Header BuildHeader(SceneObject& canvas, GameRoot& root) {
     ui_parts::Stretched(scores);
     ui::Label& score = ui_parts::AddLabel(scores, "Score", 44, {0, 0}, {0.5f, 1});
     score.SetBold(true);
-    header.AddComponent<VariableLabel>(score, assets.currentScore, "");
+    score.Owner().AddComponent<UIText_VariableDisplay<Obscured_BigIntegerVariable>>(assets.currentScore);
     ui::Label& best = ui_parts::AddLabel(scores, "Best Score", 30, {0.5f, 0}, {1, 1});
     best.SetColor(ui_parts::kGold);
-    header.AddComponent<VariableLabel>(best, assets.bestScore, BestCaption(root));
+    best.Owner().AddComponent<UIText_VariableDisplay<BigIntegerVariable>>(
+        assets.bestScore, UIText_VariableDisplay<BigIntegerVariable>::Caption(BestCaption(root)));
     // While a chain is drawn, the block it would merge into takes the scores' place.
     SceneObject& preview = header.CreateChild("Merged Block", false);
     auto& previewRect = preview.AddComponent<ui::RectTransform>();

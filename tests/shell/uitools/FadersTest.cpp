@@ -33,6 +33,9 @@ protected:
         return object;
     }
     void StepFor(double seconds) { StepFrames(static_cast<int>(seconds / kFrame + 0.5)); }
+
+    // A member, so that it outlives the scene its listener is torn down with.
+    BoolVariable trigger{"AdSoon", false};
 };
 
 TEST_F(FadersTest, TheScreenFaderDarkensWithTheScreenAndLetsTouchesGoAtOnceWhenItLeaves) {
@@ -104,7 +107,6 @@ TEST_F(FadersTest, TheAdAnimationFollowsItsFlagAndNeverRunsTwoOfItsRoutines) {
     group.SetAlpha(0.0f);
     engine::ui::Image& frame = MakeImage(holder);
     engine::ui::Image& middle = MakeImage(holder);
-    BoolVariable trigger{"AdSoon", false};
     const engine::Color red{1, 0, 0, 1};
     const engine::Color gray{0.5f, 0.5f, 0.5f, 1};
     auto& animation = holder.AddComponent<UIBehaviour_AdAnimation>(std::vector<engine::ui::Image*>{&frame},
