@@ -1,10 +1,12 @@
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "shell/uitools/MoveAndReset.hpp"
 #include "shell/uitools/Rotate.hpp"
 #include "shell/uitools/ScreenMessage.hpp"
+#include "shell/uitools/ShiningStar.hpp"
 #include "support/EngineFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -74,6 +76,35 @@ TEST_F(DecorationsTest, TheSpinnerTurnsAtItsSpeedAndTheDrifterStartsOverAtTheTop
     EXPECT_NEAR(cloudRect.Position().y, 1000.0f, 1.0f)
         << "30 units at 60 a second reach the bottom in half a second";
     EXPECT_NEAR(cloudRect.Position().x, 500.0f, 1e-3f);
+}
+
+TEST_F(DecorationsTest, AShiningStarTwinklesNearItsPlaceWhileActiveAndStopsWhenNot) {
+    engine::SceneObject& star = Canvas().CreateChild("Star");
+    auto& rect = star.AddComponent<engine::ui::RectTransform>();
+    rect.SetAnchoredPosition({100, 200});
+    auto& image = star.AddComponent<engine::ui::Image>();
+    star.AddComponent<Rotate>();
+    auto& shining = star.AddComponent<ShiningStar>(std::vector<engine::render::SpritePtr>{},
+                                                   ShiningStar::Ranges{.startDelay = {0.1f, 0.1f},
+                                                                       .fadeInDuration = {0.2f, 0.2f},
+                                                                       .shineDuration = {0.3f, 0.3f},
+                                                                       .fadeOutDuration = {0.2f, 0.2f},
+                                                                       .rotateSpeed = {90, 90},
+                                                                       .pixelsRange = {-10, 10}});
+    Step();
+    shining.Activated();
+    EXPECT_FLOAT_EQ(image.GetColor().a, 0.0f);
+    EXPECT_NEAR(rect.AnchoredPosition().x, 100.0f, 10.0f);
+    EXPECT_NEAR(rect.AnchoredPosition().y, 200.0f, 10.0f);
+    StepFor(0.45);
+    EXPECT_FLOAT_EQ(image.GetColor().a, 1.0f) << "shining after the delay and the fade in";
+    StepFor(0.37);
+    EXPECT_FLOAT_EQ(image.GetColor().a, 0.0f) << "faded out and waiting to start over";
+    shining.Deactivated();
+    const float alpha = image.GetColor().a;
+    StepFor(1.0);
+    EXPECT_FLOAT_EQ(image.GetColor().a, alpha) << "nothing moves once deactivated";
+    EXPECT_FALSE(star.GetComponent<Rotate>()->Enabled());
 }
 
 } // namespace
