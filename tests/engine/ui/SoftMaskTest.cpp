@@ -4,8 +4,8 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/UIRenderer.hpp"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
