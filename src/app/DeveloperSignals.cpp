@@ -17,10 +17,11 @@ namespace {
 
 using Kestrion::Tallyworks::Board::BoardController;
 
-// The lifted block is the middle of the board; the hole sits one column to its left.
+// The lifted block is the middle of the board; the hole, one column to its left, frames
+// that block with a little of the board around it, short of its neighbours.
 constexpr int kRow = 3;
 constexpr int kColumn = 2;
-constexpr float kHoleRadius = 60.0f;
+constexpr float kHoleMargin = 4.0f;
 
 void Highlight(engine::Engine& engine, GameRoot& root) {
     auto* board = engine.FindObjectOfType<BoardController>();
@@ -35,8 +36,10 @@ void Highlight(engine::Engine& engine, GameRoot& root) {
     request.addGraphicRaycaster = true;
     request.addGraphicRaycasterFader = true;
     request.onFaderClicked = [&root] { root.Overlays().deactivateHighlight.Invoke(); };
-    const engine::Vector2 hole = beside->Block->Owner().GetComponent<engine::ui::RectTransform>()->Position();
-    request.AddMasks({std::make_shared<HighlightMaskDataCircle>(engine::Vector3{hole}, kHoleRadius)});
+    const auto* hole = beside->Block->Owner().GetComponent<engine::ui::RectTransform>();
+    const engine::Rect size = hole->GetRect();
+    request.AddMasks({std::make_shared<HighlightMaskDataRect>(
+        engine::Vector3{hole->Position()}, size.width + 2 * kHoleMargin, size.height + 2 * kHoleMargin)});
     root.Overlays().highlightObject.Invoke(request);
 }
 
