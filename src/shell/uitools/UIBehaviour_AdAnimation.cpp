@@ -49,10 +49,10 @@ void UIBehaviour_AdAnimation::OnDisable() {
 }
 
 void UIBehaviour_AdAnimation::Follow() {
-    Start(_trigger.Value());
+    Toggle(_trigger.Value());
 }
 
-void UIBehaviour_AdAnimation::Start(bool on) {
+void UIBehaviour_AdAnimation::Toggle(bool on) {
     engine::tween::DOFade(_canvasGroup, on ? 1.0f : 0.0f, kFadeSeconds);
     // A second "on" while running restarts the routines instead of running two of each.
     StopRoutines();

@@ -37,7 +37,7 @@ protected:
 
 private:
     void Follow();
-    void Start(bool on);
+    void Toggle(bool on);
     void StopRoutines();
     engine::Routine Pulse();
     engine::Routine Blink();
