@@ -14,7 +14,6 @@
 #include "app/TutorialHelperView.hpp"
 #include "app/TutorialOverlay.hpp"
 #include "app/UiParts.hpp"
-#include "app/VariableLabel.hpp"
 #include "board/BoardController.hpp"
 #include "board/BoardReferencesKeeper.hpp"
 #include "board/DisplayBlockHelper.hpp"
@@ -41,6 +40,7 @@
 #include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UIBehaviour.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "shell/uitools/UIText_VariableDisplay.hpp"
 #include "tutorial/TutorialController.hpp"
 
 #include <string>
@@ -139,10 +139,11 @@ Header BuildHeader(SceneObject& canvas, GameRoot& root) {
     ui_parts::Stretched(scores);
     ui::Label& score = ui_parts::AddLabel(scores, "Score", 44, {0, 0}, {0.5f, 1});
     score.SetBold(true);
-    header.AddComponent<VariableLabel>(score, assets.currentScore, "");
+    score.Owner().AddComponent<UIText_VariableDisplay<Obscured_BigIntegerVariable>>(assets.currentScore);
     ui::Label& best = ui_parts::AddLabel(scores, "Best Score", 30, {0.45f, 0}, {0.77f, 1});
     best.SetColor(ui_parts::kGold);
-    header.AddComponent<VariableLabel>(best, assets.bestScore, BestCaption(root));
+    best.Owner().AddComponent<UIText_VariableDisplay<BigIntegerVariable>>(
+        assets.bestScore, UIText_VariableDisplay<BigIntegerVariable>::Caption(BestCaption(root)));
     // While a chain is drawn, the block it would merge into takes the scores' place.
     SceneObject& preview = header.CreateChild("Merged Block", false);
     auto& previewRect = preview.AddComponent<ui::RectTransform>();

@@ -5,7 +5,6 @@
 #include "app/PowerUpIcon.hpp"
 #include "app/RewardedAds.hpp"
 #include "app/UiParts.hpp"
-#include "app/VariableLabel.hpp"
 #include "board/BoardController.hpp"
 #include "board/GameOverSequenceController.hpp"
 #include "engine/Scene.hpp"
@@ -112,10 +111,10 @@ HammerPrice AddHammerPrice(SceneObject& panel, Resource_SoftCurrency* hammer, In
     ui::Label& cost = AddPanelText(panel, "Hammer Cost", kPrice);
     cost.SetBold(true);
     cost.SetColor(ui_parts::kDiamond);
-    cost.Owner().AddComponent<VariableLabel>(cost, *hammerCost, "\u25C6 ");
+    ui_parts::ShowVariable(cost, *hammerCost, "\u25C6 ");
     ui::Label& amount = AddPanelText(panel, "Hammer Amount", kPrice);
     amount.SetBold(true);
-    amount.Owner().AddComponent<VariableLabel>(amount, *hammer, "\u00D7 ");
+    ui_parts::ShowVariable(amount, *hammer, "\u00D7 ");
     price.cost = &cost.Owner();
     price.amount = &amount.Owner();
     return price;
@@ -138,7 +137,7 @@ void AddRecord(SceneObject& panel, GameRoot& root, int index, const char* key, B
     value.SetAlignment(engine::render::TextAlign::Right);
     value.SetBold(true);
     value.SetColor(ui_parts::kGold);
-    row.AddComponent<VariableLabel>(value, record, "");
+    ui_parts::ShowVariable(value, record);
 }
 
 // What the sequence needs from the ads: whether a rewarded video is ready, and one shown.
@@ -199,7 +198,7 @@ void BuildStatistics(engine::Scene& scene, GameRoot& root, GameOverSequenceContr
                        "score", TextCase::UPPERCASE);
     ui::Label& score = AddPanelText(stats.panel, "Score", kScore);
     score.SetBold(true);
-    stats.canvas.AddComponent<VariableLabel>(score, root.Board().currentScore, "");
+    ui_parts::ShowVariable(score, root.Board().currentScore);
     AddRecord(stats.panel, root, 0, "best_today", states.bestDay);
     AddRecord(stats.panel, root, 1, "best_this_week", states.bestWeek);
     AddRecord(stats.panel, root, 2, "best_this_month", states.bestMonth);

@@ -7,6 +7,7 @@
 #include "app/BoardAssets.hpp"
 #include "app/CurrencyAssets.hpp"
 #include "app/GameOverAssets.hpp"
+#include "app/OverlayAssets.hpp"
 #include "app/PowerUpAssets.hpp"
 #include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
@@ -90,6 +91,7 @@ public:
     CurrencyAssets& Currencies() { return _currencies; }
     GameOverAssets& GameOver() { return _gameOver; }
     PowerUpAssets& PowerUps() { return _powerUps; }
+    OverlayAssets& Overlays() { return _overlays; }
     // Every persisted variable of the run, by storage key.
     const PersistedVariables& Variables() const { return _variables; }
     // The store the persisted variables are saved in.
@@ -156,6 +158,7 @@ private:
     CurrencyAssets _currencies;
     GameOverAssets _gameOver;
     PowerUpAssets _powerUps;
+    OverlayAssets _overlays;
     std::unique_ptr<AdsAssets> _ads;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;

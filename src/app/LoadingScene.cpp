@@ -3,6 +3,7 @@
 #include "app/BoardScene.hpp"
 #include "app/Branding.hpp"
 #include "app/GameRoot.hpp"
+#include "app/OverlayViews.hpp"
 #include "app/SaveNotice.hpp"
 #include "app/SceneStartRelay.hpp"
 #include "app/UiParts.hpp"
@@ -71,6 +72,7 @@ void BuildLoadingScene(engine::Scene& scene, GameRoot& root) {
     scene.CreateObject("Game Startup").AddComponent<GameStartupController>(root.AllSystemsInitialized());
     loading.AddComponent<SceneStartRelay>(root.StartSystemsSignal());
     AddSaveNotice(scene, [&root] { return root.SavesThisRun(); });
+    AddOverlays(scene, root.Overlays());
 }
 
 } // namespace app

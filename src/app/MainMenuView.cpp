@@ -5,7 +5,6 @@
 #include "app/MedalRoomView.hpp"
 #include "app/RewardFlyInView.hpp"
 #include "app/UiParts.hpp"
-#include "app/VariableLabel.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -13,6 +12,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "framework/events/PopupEvent.hpp"
 #include "shell/MainMenuScreen.hpp"
+#include "shell/uitools/UIText_VariableDisplay.hpp"
 
 #include <utility>
 #include <vector>
@@ -49,7 +49,7 @@ void AddBestScore(SceneObject& content, GameRoot& root) {
     engine::ui::Label& value = ui_parts::AddLabelAt(content, "Best Score", 52,
                                                     {ui_parts::kCanvasReference.x, 64}, kBestValueFromTop);
     value.SetBold(true);
-    value.Owner().AddComponent<VariableLabel>(value, root.Board().bestScore, "");
+    value.Owner().AddComponent<UIText_VariableDisplay<BigIntegerVariable>>(root.Board().bestScore);
 }
 
 ui_parts::ButtonParts AddMenuButton(SceneObject& parent, std::string name, engine::Vector2 size,

@@ -5,7 +5,6 @@
 #include "app/PowerUpIcon.hpp"
 #include "app/RewardedAds.hpp"
 #include "app/UiParts.hpp"
-#include "app/VariableLabel.hpp"
 #include "board/BoardController.hpp"
 #include "board/powerup/BuyPowerUpButton.hpp"
 #include "board/powerup/BuyPowerUpOrWatchAdButton.hpp"
@@ -105,9 +104,9 @@ BarButton AddBarButton(ui::RectTransform& bar, const char* name, float x, void (
     auto& button = object.AddComponent<ui::Button>();
     icon(object, kIconEdge);
     ui::Label& amount = AddBadge(object, "Amount", ui_parts::kGold);
-    object.AddComponent<VariableLabel>(amount, owned, "\u00D7 ");
+    ui_parts::ShowVariable(amount, owned, "\u00D7 ");
     ui::Label& cost = AddBadge(object, "Cost", ui_parts::kDiamond);
-    object.AddComponent<VariableLabel>(cost, price, "\u25C6 ");
+    ui_parts::ShowVariable(cost, price, "\u25C6 ");
     return {object, button, image, *amount.Owner().Parent(), *cost.Owner().Parent()};
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/GameRoot.hpp"
 #include "app/UiParts.hpp"
-#include "app/VariableLabel.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/fx/ParticleEmitter.hpp"
 #include "engine/ui/Image.hpp"
@@ -104,7 +103,7 @@ RewardFlyIn BuildRewardFlyIn(SceneObject& canvas, SceneObject& header, float hea
     counterRect.SetAnchors({1, 1}, {1, 1});
     counterRect.SetSizeDelta(kCounterSize);
     counterRect.SetAnchoredPosition({-kCounterInset - kCounterSize.x / 2, -headerHeight / 2});
-    counter.AddComponent<VariableLabel>(AddPill(counter, kDiamond), diamonds, "");
+    ui_parts::ShowVariable(AddPill(counter, kDiamond), diamonds);
 
     SceneObject& flyIn = canvas.CreateChild("Reward Fly-In");
     ui_parts::Stretched(flyIn);

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "framework/localization/LocalizedTextWithKeySelection.hpp"
+#include "shell/uitools/UIText_VariableDisplay.hpp"
 
 #include <memory>
 #include <utility>
@@ -102,6 +103,13 @@ void Localize(engine::ui::Label& label, LocalizationSystem* localization, std::s
         return;
     }
     label.Owner().AddComponent<LocalizedTextWithKeySelection>(label, *localization, std::move(key), textCase);
+}
+
+void ShowVariable(engine::ui::Label& label, DisplayStringValueScriptableObject& variable,
+                  std::string_view caption) {
+    using Display = UIText_VariableDisplay<DisplayStringValueScriptableObject>;
+    label.Owner().AddComponent<Display>(variable,
+                                        caption.empty() ? std::string() : Display::Caption(caption));
 }
 
 ButtonParts MakeButton(engine::SceneObject& object, engine::Vector2 size, engine::Color color) {

@@ -5,7 +5,9 @@
 #include "framework/localization/TextCase.hpp"
 
 #include <string>
+#include <string_view>
 
+class DisplayStringValueScriptableObject;
 class LocalizationSystem;
 
 namespace engine {
@@ -61,6 +63,10 @@ engine::ui::Label& AddLabelAt(engine::SceneObject& parent, std::string name, flo
 // localization system it shows the key.
 void Localize(engine::ui::Label& label, LocalizationSystem* localization, std::string key,
               TextCase textCase = TextCase::AsIs);
+// Keeps the label on the display text of a shared variable, after a fixed caption, while
+// the label is enabled.
+void ShowVariable(engine::ui::Label& label, DisplayStringValueScriptableObject& variable,
+                  std::string_view caption = {});
 
 // A rounded button of the given size with a bold caption over its whole face.
 struct ButtonParts {

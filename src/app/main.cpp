@@ -1,5 +1,6 @@
 #include "app/Branding.hpp"
 #include "app/CommandLine.hpp"
+#include "app/DeveloperSignals.hpp"
 #include "app/GameRoot.hpp"
 #include "app/LoadingScene.hpp"
 #include "engine/BuildInfo.hpp"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     });
     if (replay) {
         replay->SetScreenshotHandler([&](const std::string& path) { pendingScreenshots.push_back(path); });
+        replay->SetSignalHandler(app::DeveloperSignals(engine, game));
     }
 
     // The window's wait ends at the next event; headless runs have no input but a

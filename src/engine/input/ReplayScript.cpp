@@ -66,6 +66,7 @@ constexpr Syntax kSyntax[] = {
     {"back", ReplayAction::Kind::Back, "back"},
     {"wait", ReplayAction::Kind::Wait, "wait SECONDS"},
     {"screenshot", ReplayAction::Kind::Screenshot, "screenshot FILE"},
+    {"signal", ReplayAction::Kind::Signal, "signal NAME"},
     {"quit", ReplayAction::Kind::Quit, "quit"},
 };
 
@@ -95,6 +96,7 @@ bool ReadArguments(ReplayAction& action, const std::vector<std::string>& args) {
     case Kind::Wait:
         return args.size() == 1 && seconds(args[0]);
     case Kind::Screenshot:
+    case Kind::Signal:
         action.path = args.empty() ? std::string() : args[0];
         return args.size() == 1;
     case Kind::Release:
@@ -121,7 +123,7 @@ ReplayParseResult ReplayScript::Parse(std::istream& text) {
         const std::string where = "line " + std::to_string(number) + ": ";
         if (syntax == std::end(kSyntax)) {
             return {std::nullopt, where + "unknown action '" + Quoted(words[0]) +
-                                      "' (press, move, release, back, wait, screenshot, quit)"};
+                                      "' (press, move, release, back, wait, screenshot, signal, quit)"};
         }
         ReplayAction action;
         action.kind = syntax->kind;
@@ -223,6 +225,11 @@ void ReplayPlayer::Update(Engine& engine) {
                 _screenshot(action.path);
             }
             return;
+        case Kind::Signal:
+            if (_signal) {
+                _signal(action.path);
+            }
+            continue;
         case Kind::Quit:
             engine.RequestQuit();
             return;

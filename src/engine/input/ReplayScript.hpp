@@ -17,18 +17,20 @@ namespace engine::input {
 
 // One line of a replay script. Positions are in the 1080 × 1920 reference space.
 struct ReplayAction {
-    enum class Kind { Press, Move, Release, Back, Wait, Screenshot, Quit };
+    enum class Kind { Press, Move, Release, Back, Wait, Screenshot, Signal, Quit };
     Kind kind = Kind::Wait;
     Vector2 position;     // Press, Move
     double seconds = 0.0; // Wait; Move: time to glide there (0 jumps)
-    std::string path;     // Screenshot
+    std::string path;     // Screenshot; Signal: its name
     int line = 0;
 };
 
 struct ReplayParseResult;
 
 // A script of input actions, one per line:
-//   press X Y | move X Y [SECONDS] | release | back | wait SECONDS | screenshot FILE | quit
+//   press X Y | move X Y [SECONDS] | release | back | wait SECONDS | screenshot FILE |
+//   signal NAME | quit
+// A signal is a developer request that the app knows by name (raising an overlay, say).
 // Blank lines and everything after a '#' that starts a word are ignored.
 class ReplayScript {
 public:
@@ -57,10 +59,12 @@ struct ReplayParseResult {
 class ReplayPlayer {
 public:
     using ScreenshotHandler = std::function<void(const std::string& path)>;
+    using SignalHandler = std::function<void(const std::string& name)>;
 
     explicit ReplayPlayer(ReplayScript script, Vector2 referenceSize = {1080.0f, 1920.0f});
 
     void SetScreenshotHandler(ScreenshotHandler handler) { _screenshot = std::move(handler); }
+    void SetSignalHandler(SignalHandler handler) { _signal = std::move(handler); }
 
     // Positions are mapped onto the current Screen size.
     void Update(Engine& engine);
@@ -73,6 +77,7 @@ private:
     ReplayScript _script;
     Vector2 _referenceSize;
     ScreenshotHandler _screenshot;
+    SignalHandler _signal;
     std::size_t _next = 0;
     Vector2 _position;       // the pointer, in reference space
     double _waitUntil = 0.0; // engine unscaled time

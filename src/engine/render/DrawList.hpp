@@ -12,7 +12,8 @@ namespace engine::render {
 // A picture the renderer can draw: procedural shapes are described, files are loaded
 // by the backend on first use and cached by key.
 struct Sprite {
-    enum class Kind { Solid, RoundedRect, Circle, Ring, VerticalGradient, File };
+    // CircleHole: the rect filled but for the ellipse inside it (a round cut-out).
+    enum class Kind { Solid, RoundedRect, Circle, Ring, VerticalGradient, File, CircleHole };
     Kind kind = Kind::Solid;
     float cornerRadius = 0.0f;     // RoundedRect, in units of the canvas that draws it
     float thickness = 0.0f;        // Ring, fraction of the radius (0..1)

@@ -76,6 +76,10 @@ SurfacePtr SpriteRasterizer::Rasterize(const Sprite& sprite, int width, int heig
                 row[x] = Pack(color.r, color.g, color.b,
                               color.a * Coverage(EllipseDistance(px, py, halfWidth, halfHeight)));
                 break;
+            case Sprite::Kind::CircleHole:
+                row[x] = Pack(color.r, color.g, color.b,
+                              color.a * (1.0f - Coverage(EllipseDistance(px, py, halfWidth, halfHeight))));
+                break;
             case Sprite::Kind::Ring: {
                 const float outer = Coverage(EllipseDistance(px, py, halfWidth, halfHeight));
                 const float inner =

@@ -5,6 +5,9 @@
 #include "engine/Screen.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/GraphicEffect.hpp"
+
+#include <algorithm>
 
 namespace engine::ui {
 
@@ -95,6 +98,12 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 screenPoint) {
         for (auto node = layer->nodes.rbegin(); node != layer->nodes.rend(); ++node) {
             if (node->kind != CanvasNode::Kind::Element || !node->blocksRaycasts ||
                 (node->clipped && !node->clip.Contains(canvasPoint))) {
+                continue;
+            }
+            const auto& effects = node->rect->GetParts().effects;
+            if (std::any_of(effects.begin(), effects.end(), [&](const GraphicEffect* effect) {
+                    return effect->IsActiveAndEnabled() && effect->LetsThrough(canvasPoint);
+                })) {
                 continue;
             }
             const Vector2 local = node->placement.world.Inverse().Apply(canvasPoint);

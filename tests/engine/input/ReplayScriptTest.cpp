@@ -78,6 +78,8 @@ TEST(ReplayScriptTest, BadLineNamesItsNumberAndTheExpectedForm) {
         {"quit please", "line 3: expected 'quit'"},
         {"screenshot", "line 3: expected 'screenshot FILE'"},
         {"screenshot a b", "line 3: expected 'screenshot FILE'"},
+        {"signal", "line 3: expected 'signal NAME'"},
+        {"signal a b", "line 3: expected 'signal NAME'"},
     };
     for (const auto& c : cases) {
         const auto parsed = ReplayScript::Parse("# header\npress 1 2\n" + c.line + "\nquit\n");
@@ -121,6 +123,9 @@ protected:
         player.SetScreenshotHandler([this](const std::string& path) {
             screenshots.push_back({path, static_cast<int>(frames.size())});
         });
+        player.SetSignalHandler([this](const std::string& name) {
+            signals.push_back({name, static_cast<int>(frames.size())});
+        });
         while (!player.Finished() && frames.size() < 1000) {
             player.Update(engine);
             frames.push_back({engine.Pointer().TakeEvents(), engine.Pointer().TakeBackPresses()});
@@ -131,6 +136,7 @@ protected:
 
     std::vector<Frame> frames;
     std::vector<std::pair<std::string, int>> screenshots;
+    std::vector<std::pair<std::string, int>> signals;
 };
 
 TEST_F(ReplayPlayerTest, PlaysActionsFrameByFrameInScreenPixels) {
@@ -187,6 +193,15 @@ TEST_F(ReplayPlayerTest, AScreenshotShowsTheFrameBeforeTheNextAction) {
     EXPECT_TRUE(frames[1].events.empty()) << "the release reached the screenshot's frame";
     ASSERT_EQ(frames[2].events.size(), 1u);
     EXPECT_EQ(frames[2].events[0].kind, PointerEvent::Kind::Up);
+}
+
+TEST_F(ReplayPlayerTest, ASignalIsRaisedInOrderWithoutTakingAFrameOfItsOwn) {
+    Play("press 540 960\nsignal loading\nsignal loaded\nrelease\n");
+    ASSERT_EQ(signals.size(), 2u);
+    EXPECT_EQ(signals[0], (std::pair<std::string, int>{"loading", 1}));
+    EXPECT_EQ(signals[1], (std::pair<std::string, int>{"loaded", 1}));
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1].events[0].kind, PointerEvent::Kind::Up) << "the release shares the signals' frame";
 }
 
 TEST_F(ReplayPlayerTest, TheLastWaitIsWaitedOut) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/serializers/CustomSerializer_JSONRecord.hpp"
+#include "framework/variables/ReactiveVariable_CustomSerialized.hpp"
+
+#include <string>
+
+// One onboarding hint: whether it is on, from which player level, and its text key.
+struct OnboardingItem {
+    bool show_tutorial = false;
+    int level = 0;
+    std::string text;
+};
+TALLYWORKS_JSON_RECORD(OnboardingItem, show_tutorial, level, text)
+
+class OnboardingVariable
+    : public ReactiveVariable_CustomSerialized<OnboardingItem, CustomSerializer_JSON<OnboardingItem>> {
+public:
+    using ReactiveVariable_CustomSerialized::ReactiveVariable_CustomSerialized;
+};
