@@ -5,7 +5,9 @@
 #include "app/CelebrationView.hpp"
 #include "app/GameRoot.hpp"
 #include "app/MainMenuView.hpp"
+#include "app/MenuScreensView.hpp"
 #include "app/PopupViews.hpp"
+#include "app/SettingsView.hpp"
 #include "app/UiParts.hpp"
 #include "app/VariableLabel.hpp"
 #include "board/BoardController.hpp"
@@ -137,6 +139,7 @@ Header BuildHeader(SceneObject& canvas, GameRoot& root) {
     previewRect.SetSizeDelta({previewEdge, previewEdge});
     auto& previewBlock = BlockTile::AddTo(preview, previewEdge, nullptr);
     AddHomeButton(header, height, root);
+    AddSettingsButton(header, height, root);
     return {
         header.AddComponent<TopElementsController>(TopElementsController::Parts{
             .defaultContainer = &scores, .displayBlockContainer = &preview, .displayBlock = &previewBlock}),
@@ -395,6 +398,7 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
         shell.game.Activate();
         controller.ContinueExistingGame();
     };
+    actions.showNextGoal = BuildMenuScreens(scene, root);
     engine::SceneObject& continueButton = BuildMainMenu(scene, root, actions);
     BuildGenericPopup(scene, root);
 

@@ -5,6 +5,7 @@
 #include "analytics/AppsFlyerSubsystem.hpp"
 #include "analytics/LongVariable.hpp"
 #include "app/BoardAssets.hpp"
+#include "app/MenuScreensAssets.hpp"
 #include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
 #include "board/data/BoardDataVariable.hpp"
@@ -79,6 +80,13 @@ public:
     BoardSettings_Configurable& BoardSettings() { return *_boardSettings; }
     ShellAssets& Shell() { return _shell; }
     ProgressAssets& Progress() { return _progress; }
+    AdsAssets& Ads() { return *_ads; }
+    MenuScreensAssets& MenuScreens() { return _menuScreens; }
+    // The player's switches and language, as the settings screen shows them.
+    BoolVariable& MusicSwitch() { return _music; }
+    BoolVariable& SoundSwitch() { return _sound; }
+    BoolVariable& VibrationSwitch() { return _vibration; }
+    LanguageVariable& Language() { return _language; }
     // Every persisted variable of the run, by storage key.
     const PersistedVariables& Variables() const { return _variables; }
     // The store the persisted variables are saved in.
@@ -136,6 +144,7 @@ private:
     ShellAssets _shell;
     ProgressAssets _progress;
     std::unique_ptr<AdsAssets> _ads;
+    MenuScreensAssets _menuScreens;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;
 

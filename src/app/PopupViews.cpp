@@ -48,14 +48,6 @@ constexpr float kPanelCornerRadius = 36;
 // Texts keep this far from the panel's sides.
 constexpr float kPanelTextMargin = 30;
 
-// Where a text sits on its panel: its font size, how far its centre hangs below the
-// panel's top edge, and the height of its rect.
-struct TextSlot {
-    float size;
-    float fromTop;
-    float height;
-};
-
 // The queued popups: a title, a line under it, what they are about in a spotlight, and a
 // button.
 constexpr engine::Vector2 kQueuedPanelSize{560, 640};
@@ -80,13 +72,8 @@ constexpr float kCloseButtonEdge = 56;
 // The cross's centre, in from the panel's top right corner on both axes.
 constexpr float kCloseButtonInset = 40;
 
-struct PopupFrame {
-    SceneObject& canvas;
-    SceneObject& panel;
-};
+} // namespace
 
-// A popup's canvas with the screen dimmed behind a rounded panel in its middle; the dim
-// takes every press that misses the panel, so nothing under the popup can be touched.
 PopupFrame AddPopupFrame(engine::Scene& scene, std::string name, int sortingOrder,
                          engine::Vector2 panelSize) {
     SceneObject& canvas = ui_parts::AddCanvas(scene, std::move(name), sortingOrder).Owner();
@@ -127,6 +114,19 @@ void AnswerBackKey(SceneObject& button, GameRoot& root) {
         button.AddComponent<BackButtonObject>(*backButtons);
     }
 }
+
+void AddCloseCross(SceneObject& panel, GameRoot& root, std::function<void()> onClick) {
+    ui_parts::ButtonParts close =
+        ui_parts::AddButton(panel, "Close Button", {kCloseButtonEdge, kCloseButtonEdge}, 0, kPanelColor);
+    auto& closeRect = *ui::RectTransform::Of(close.object);
+    closeRect.SetAnchors({1, 1}, {1, 1});
+    closeRect.SetAnchoredPosition({-kCloseButtonInset, -kCloseButtonInset});
+    close.caption.SetText("\u2715");
+    close.button.OnClick().Add(std::move(onClick));
+    AnswerBackKey(close.object, root);
+}
+
+namespace {
 
 // A disc or ring round a queued popup's subject.
 void AddDisc(SceneObject& panel, std::string name, engine::render::Sprite::Kind kind, engine::Color color) {
@@ -243,15 +243,8 @@ void BuildGenericPopup(engine::Scene& scene, GameRoot& root) {
     row.SetSpacing(kAnswerSpacing);
     row.SetChildAlignment(engine::render::TextAlign::Center);
 
-    // The corner cross says no; the back key presses it.
-    ui_parts::ButtonParts close = ui_parts::AddButton(frame.panel, "Close Button",
-                                                      {kCloseButtonEdge, kCloseButtonEdge}, 0, kPanelColor);
-    auto& closeRect = *ui::RectTransform::Of(close.object);
-    closeRect.SetAnchors({1, 1}, {1, 1});
-    closeRect.SetAnchoredPosition({-kCloseButtonInset, -kCloseButtonInset});
-    close.caption.SetText("\u2715");
-    close.button.OnClick().Add([&root] { root.PopupClose().Invoke(); });
-    AnswerBackKey(close.object, root);
+    // The corner cross says no.
+    AddCloseCross(frame.panel, root, [&root] { root.PopupClose().Invoke(); });
 
     frame.canvas.AddComponent<UIBehaviour_GenericPopup>(
         PopupSettings(root, shell.genericPopup), GenericPopupSettings{.popupEvent = root.PopupOpen(),
