@@ -19,3 +19,12 @@ const PersistedVariable* PersistedVariables::Find(std::string_view key) const {
     const auto found = _byKey.find(key);
     return found == _byKey.end() ? nullptr : &found->second;
 }
+
+std::vector<std::string_view> PersistedVariables::Keys() const {
+    std::vector<std::string_view> keys;
+    keys.reserve(_byKey.size());
+    for (const auto& [key, variable] : _byKey) {
+        keys.emplace_back(key);
+    }
+    return keys;
+}

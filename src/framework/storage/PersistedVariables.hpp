@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One persisted variable as storage sees it: saved, loaded and listened to without its type.
 struct PersistedVariable {
@@ -29,6 +30,8 @@ public:
 
     // Null when no variable has that key.
     const PersistedVariable* Find(std::string_view key) const;
+    // Every key, in order.
+    std::vector<std::string_view> Keys() const;
     std::size_t Count() const { return _byKey.size(); }
 
 private:
