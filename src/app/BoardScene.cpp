@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Shine.hpp"
 #include "framework/localization/LocalizationSystem.hpp"
+#include "framework/localization/LocalizedTextWithKeySelection_GenericVariable.hpp"
 #include "progression/LevelProgressBarController.hpp"
 #include "progression/LevelProgressPopup.hpp"
 #include "progression/UI_MedalView.hpp"
@@ -35,6 +36,7 @@
 #include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UIBehaviour.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "shell/widgets/FeaturesController.hpp"
 
 #include <string>
 #include <vector>
@@ -75,12 +77,6 @@ constexpr engine::Color kFillBackgroundColor{14 / 255.0f, 17 / 255.0f, 36 / 255.
 constexpr engine::Color kMedalStarColor{44 / 255.0f, 52 / 255.0f, 92 / 255.0f, 1};
 // Play time counts in whole seconds.
 constexpr int kGameplayTimeInterval = 1;
-
-// The header's best-score caption in the current language.
-std::string BestCaption(const GameRoot& root) {
-    LocalizationSystem* localization = root.Localization();
-    return (localization != nullptr ? localization->Localize("best", TextCase::UPPERCASE) : "BEST") + " ";
-}
 
 // Leaving the game screen never cuts a move or a row of popups short.
 bool BoardIdle(const IntVariable& gameState) {
@@ -131,7 +127,13 @@ Header BuildHeader(SceneObject& canvas, GameRoot& root) {
     header.AddComponent<VariableLabel>(score, assets.currentScore, "");
     ui::Label& best = ui_parts::AddLabel(scores, "Best Score", 30, {0.5f, 0}, {1, 1});
     best.SetColor(ui_parts::kGold);
-    header.AddComponent<VariableLabel>(best, assets.bestScore, BestCaption(root));
+    // "BEST 1,024": the caption follows the language, the number the score.
+    if (LocalizationSystem* localization = root.Localization()) {
+        best.Owner().AddComponent<LocalizedTextWithKeySelection_GenericVariable>(
+            best, *localization, "best_score_value", assets.bestScore, TextCase::UPPERCASE);
+    } else {
+        header.AddComponent<VariableLabel>(best, assets.bestScore, "BEST ");
+    }
     // While a chain is drawn, the block it would merge into takes the scores' place.
     SceneObject& preview = header.CreateChild("Merged Block", false);
     auto& previewRect = preview.AddComponent<ui::RectTransform>();
@@ -184,7 +186,10 @@ UI_MedalView& AddMedal(SceneObject& slot) {
 // feature is on, as the layout counts it only then.
 LevelBar BuildLevelBar(SceneObject& canvas, GameRoot& root) {
     SceneObject& bar = canvas.CreateChild("Level Progress");
-    bar.SetActive(root.Progress().levelUpFeature.IsEnabled());
+    canvas.AddComponent<FeaturesController>(
+        std::vector<FeaturesController::FeatureDetails>{{.dynamicFeature = &root.Progress().levelUpFeature,
+                                                         .shownWhenEnabled = {&bar},
+                                                         .shownWhenDisabled = {}}});
     auto& rect = ui_parts::TopAnchored(bar);
     rect.SetSizeDelta(kLevelBarSize);
 

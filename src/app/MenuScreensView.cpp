@@ -18,12 +18,17 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/Mask.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Scrollbar.hpp"
 #include "shell/LeaderboardBehaviour.hpp"
 #include "shell/NextGoalPopupController.hpp"
+#include "shell/StorePackView.hpp"
 #include "shell/StoreScreen.hpp"
 #include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "shell/uitools/UI_ScrollView.hpp"
 #include "shell/widgets/ButtonClick.hpp"
 
 #include <string>
@@ -34,6 +39,7 @@ namespace {
 
 using engine::SceneObject;
 using Kestrion::Tallyworks::UI::NextGoalPopupController;
+using Kestrion::Tallyworks::UI::StorePackView;
 using Kestrion::Tallyworks::UI::StoreScreen;
 using Kestrion::Tallyworks::UI::StoreScreenSettings;
 namespace ui = engine::ui;
@@ -51,11 +57,17 @@ constexpr engine::Color kCardColor{56 / 255.0f, 66 / 255.0f, 116 / 255.0f, 1};
 constexpr float kCardCornerRadius = 28;
 constexpr float kCardWidth = 620;
 constexpr float kCardTextMargin = 30;
+// Row positions count from the list's top, which lies under the header.
+constexpr float kListTopGap = 10;
+constexpr float kListBottomGap = 30;
 constexpr float kAdsCardHeight = 150;
-constexpr float kAdsCardFromTop = 230;
+constexpr float kAdsCardFromTop = 90;
 constexpr float kNoAdsCardHeight = 190;
-constexpr float kNoAdsCardFromTop = 420;
-constexpr float kPacksNoteFromTop = 600;
+constexpr float kNoAdsCardFromTop = 280;
+constexpr float kPacksNoteFromTop = 460;
+constexpr float kRowsHeight = 520;
+constexpr float kScrollbarWidth = 8;
+constexpr engine::Color kScrollbarColor{1, 1, 1, 0.25f};
 constexpr float kCardTitleSize = 36;
 constexpr float kCardTextSize = 26;
 constexpr engine::Vector2 kSoonSize{150, 56};
@@ -193,8 +205,31 @@ void BuildStoreScreen(engine::Scene& scene, GameRoot& root) {
     MenuScreensAssets& screens = root.MenuScreens();
     const ScreenParts screen = AddScreen(scene, root, "Store", "store");
     SceneObject& content = screen.content;
-    SceneObject& list = content.CreateChild("List");
-    ui_parts::Stretched(list);
+    // The rows scroll under the header; the shop's packs join them in the list.
+    SceneObject& view = content.CreateChild("List");
+    auto& viewRect = ui_parts::Stretched(view);
+    viewRect.SetOffsetMax({0, -(kHeaderHeight + kListTopGap)});
+    viewRect.SetOffsetMin({0, kListBottomGap});
+    view.AddComponent<ui::Mask>();
+    auto& scroll = view.AddComponent<ui::ScrollRect>();
+    SceneObject& list = view.CreateChild("Rows");
+    auto& rows = ui_parts::TopAnchored(list);
+    rows.SetAnchors({0, 1}, {1, 1});
+    rows.SetSizeDelta({0, kRowsHeight});
+    scroll.SetContent(&rows);
+    SceneObject& bar = view.CreateChild("Scrollbar");
+    auto& barRect = bar.AddComponent<ui::RectTransform>();
+    barRect.SetAnchors({1, 0}, {1, 1});
+    barRect.SetPivot({1, 0.5f});
+    barRect.SetSizeDelta({kScrollbarWidth, 0});
+    auto& scrollbar = bar.AddComponent<ui::Scrollbar>();
+    SceneObject& handle = bar.CreateChild("Handle");
+    auto& handleImage = handle.AddComponent<ui::Image>();
+    handleImage.SetSprite(ui_parts::RoundedRect(kScrollbarWidth / 2));
+    handleImage.SetColor(kScrollbarColor);
+    scrollbar.SetHandleRect(&handle.AddComponent<ui::RectTransform>());
+    scroll.SetVerticalScrollbar(&scrollbar);
+    view.AddComponent<UI_ScrollView<StorePackView>>();
 
     SceneObject& adsRow = AddCard(list, "Ads Row", kAdsCardHeight, kAdsCardFromTop);
     ui::Label& adsTitle = AddText(adsRow, "Title", kCardTitleSize, CardText(50), 45);
@@ -217,6 +252,7 @@ void BuildStoreScreen(engine::Scene& scene, GameRoot& root) {
     store.purchaseSucceededEvent = &screens.purchaseSucceeded;
     store.adsRow = &adsRow;
     store.noAdsRow = &noAdsRow;
+    store.scrollbar = &scrollbar;
     store.showNoAdsIapVariable = &screens.showNoAdsIap;
     store.noAdsBought = &root.Ads().boughtNoAds;
     store.onPlayDiamondsAnimation = &root.Board().diamondsFlyIn;

@@ -11,6 +11,8 @@ namespace Kestrion::Tallyworks::UI {
 class StorePackView : public engine::Component {
 public:
     virtual std::string PackCode() const = 0;
+    // The store's recycled list tells a pack view which line of the list it now shows.
+    virtual void SetIndex(int index) = 0;
 
 protected:
     unsigned Updates() const override { return kNoUpdates; }
