@@ -56,12 +56,10 @@ NextGoalPopupController& BuildNextGoalPopup(engine::Scene& scene, GameRoot& root
     ui::Label& hint = AddPanelText(frame.panel, "Hint", kHint);
     ui_parts::Localize(hint, root.Localization(), "next_goal_hint");
 
-    SceneObject& goal = frame.panel.CreateChild("Goal");
-    ui_parts::Stretched(goal);
-    SceneObject& block = goal.CreateChild("Goal Block");
+    SceneObject& block = frame.panel.CreateChild("Goal Block");
     ui_parts::Centred(block, {kGoalBlockEdge, kGoalBlockEdge}, kGoalBlockFromTop);
     BlockTile::AddTo(block, kGoalBlockEdge, &board.nextBlockGoal);
-    ui::Label& text = AddPanelText(goal, "Goal Text", kGoalText);
+    ui::Label& text = AddPanelText(frame.panel, "Goal Text", kGoalText);
     text.SetBold(true);
     if (LocalizationSystem* localization = root.Localization()) {
         text.Owner().AddComponent<LocalizedTextWithKeySelection_GenericVariableAsPowerOfTwo>(
@@ -88,7 +86,7 @@ NextGoalPopupController& BuildNextGoalPopup(engine::Scene& scene, GameRoot& root
     panel.animatedHandCanvasGroup = &handGroup;
     panel.animatedHandContainer = &handRect;
     panel.panelState = &screens.nextGoalPopup;
-    panel.nextGoalObjects = {&goal};
+    panel.nextGoalObjects = {&block, &text.Owner()};
     panel.animatedHandPositionNewGame = kHandAtMainButton;
     panel.animatedHandPositionContinueGame = kHandAtMainButton;
     return frame.canvas.AddComponent<NextGoalPopupController>(PopupSettings(root, screens.nextGoalPopup),

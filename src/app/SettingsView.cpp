@@ -1,5 +1,6 @@
 #include "app/SettingsView.hpp"
 
+#include "ads/ui/UI_RemoveAdsHandler.hpp"
 #include "app/GameRoot.hpp"
 #include "app/PopupViews.hpp"
 #include "app/UiParts.hpp"
@@ -38,7 +39,7 @@ namespace ui = engine::ui;
 constexpr int kSettingsSortingOrder = 15;
 constexpr int kLanguageSortingOrder = 16;
 
-constexpr engine::Vector2 kSettingsPanelSize{600, 660};
+constexpr engine::Vector2 kSettingsPanelSize{600, 760};
 constexpr TextSlot kTitle{46, 70, 64};
 // A row's name on the left, its control on the right.
 constexpr float kFirstRowFromTop = 175;
@@ -48,7 +49,7 @@ constexpr engine::Vector2 kRowNameSize{260, 60};
 constexpr float kRowFontSize = 32;
 constexpr engine::Vector2 kControlSize{230, 68};
 constexpr float kControlCentreFromMiddle = 135;
-constexpr TextSlot kVersion{22, 610, 32};
+constexpr TextSlot kVersion{22, 710, 32};
 
 // The switch: a dark pill with the chosen half lit.
 constexpr engine::Color kSwitchTrack{24 / 255.0f, 29 / 255.0f, 56 / 255.0f, 1};
@@ -155,6 +156,25 @@ void AddLanguageButton(SceneObject& panel, GameRoot& root, float fromTop) {
     AddClickSound(button.button, root);
 }
 
+// The way to the store's remove-ads offer, while ads can still be bought away.
+void AddRemoveAdsRow(SceneObject& panel, GameRoot& root, float fromTop) {
+    SceneObject& row = panel.CreateChild("Remove Ads");
+    ui_parts::Stretched(row);
+    AddRowName(row, root, "remove_ads", fromTop);
+    SceneObject& object = row.CreateChild("Store Button");
+    PlaceRight(object, kControlSize, kControlCentreFromMiddle, fromTop);
+    ui_parts::ButtonParts button = ui_parts::MakeButton(object, kControlSize, ui_parts::kGreen);
+    ui_parts::Localize(button.caption, root.Localization(), "store", TextCase::UPPERCASE);
+    UIStateBase& store = root.MenuScreens().store;
+    button.button.OnClick().Add([&store] { store.Activate(); });
+    AddClickSound(button.button, root);
+    panel.AddComponent<UI_RemoveAdsHandler>(
+        UI_RemoveAdsHandler::Parts{.boughtNoAds = root.Ads().boughtNoAds,
+                                   .noAdsActive = root.MenuScreens().showNoAdsIap,
+                                   .removeAdsPackActive = {},
+                                   .noAdsContainer = row});
+}
+
 void BuildSettingsPopup(engine::Scene& scene, GameRoot& root) {
     MenuScreensAssets& screens = root.MenuScreens();
     PopupFrame frame = AddPopupFrame(scene, "Settings Popup", kSettingsSortingOrder, kSettingsPanelSize);
@@ -177,6 +197,7 @@ void BuildSettingsPopup(engine::Scene& scene, GameRoot& root) {
     }
     AddRowName(frame.panel, root, "language", fromTop);
     AddLanguageButton(frame.panel, root, fromTop);
+    AddRemoveAdsRow(frame.panel, root, fromTop + kRowStep);
 
     ui::Label& version = AddPanelText(frame.panel, "Version", kVersion);
     version.SetColor(kVersionColor);

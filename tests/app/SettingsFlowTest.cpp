@@ -39,8 +39,8 @@ protected:
 
 // Where the settings' controls are on a 1080 x 1920 screen.
 constexpr const char* kPressSettings = "press 180 1665\nrelease\nwait 1\n";
-constexpr const char* kPressSoundSwitch = "press 742 727\nrelease\nwait 1\n";
-constexpr const char* kPressLanguageButton = "press 742 1177\nrelease\nwait 1\n";
+constexpr const char* kPressSoundSwitch = "press 742 652\nrelease\nwait 1\n";
+constexpr const char* kPressLanguageButton = "press 742 1102\nrelease\nwait 1\n";
 constexpr const char* kPressGerman = "press 744 630\nrelease\nwait 1\n";
 
 // The switch acts at once: the next click is silent.
@@ -126,9 +126,9 @@ TEST_F(SettingsFlowTest, TheNextGoalPanelNamesTheNextBlockOfTheGameInProgress) {
     Click("Main Menu/Content/Menu Screens/Next Goal Button");
     StepFor(0.5);
     ASSERT_EQ(Current(), &root->MenuScreens().nextGoalPopup);
-    EXPECT_TRUE(Shown("Next Goal Popup/Content/Panel/Goal"));
+    EXPECT_TRUE(Shown("Next Goal Popup/Content/Panel/Goal Block"));
     EXPECT_FALSE(Shown("Next Goal Popup/Content/Panel/New Game Text"));
-    EXPECT_EQ(Text("Next Goal Popup/Content/Panel/Goal/Goal Text"), "Reach the 256 block!");
+    EXPECT_EQ(Text("Next Goal Popup/Content/Panel/Goal Text"), "Reach the 256 block!");
     EXPECT_TRUE(Shown("Next Goal Popup/Content/Hand"));
 
     Click("Next Goal Popup/Content/Dim");
