@@ -16,6 +16,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Mask.hpp"
@@ -30,6 +31,7 @@
 #include "shell/ui/UISystem.hpp"
 #include "shell/uitools/UI_ScrollView.hpp"
 #include "shell/widgets/ButtonClick.hpp"
+#include "shell/widgets/CanvasGroupOpacityController.hpp"
 
 #include <string>
 #include <utility>
@@ -340,6 +342,10 @@ void AddMenuScreenButtons(SceneObject& content, GameRoot& root, std::function<vo
     MenuScreensAssets& screens = root.MenuScreens();
     SceneObject& row = content.CreateChild("Menu Screens");
     ui_parts::Stretched(row);
+    // The row steps back while the next-goal panel points at the button to play.
+    auto& group = row.AddComponent<ui::CanvasGroup>();
+    row.AddComponent<Kestrion::Tallyworks::UI::CanvasGroupOpacityController>(
+        group, *root.Ui(), std::vector<UIStateBase*>{&screens.nextGoalPopup});
     const float half = kMenuButtonSpacing / 2;
     AddMenuButton(row, root, "Settings", "\u2699", "settings", -3 * half,
                   [&screens] { screens.settingsPopup.Activate(); });
