@@ -51,6 +51,7 @@ public:
     StringStringEvent watchAdForPowerUpError;
     // None until configured.
     std::optional<AudioData> buttonClick;
+    AudioData* ButtonClickSound() { return buttonClick ? &*buttonClick : nullptr; }
 
 private:
     std::array<UIStateBase*, 6> States() {

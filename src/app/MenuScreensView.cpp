@@ -98,12 +98,8 @@ constexpr engine::Vector2 kMenuCaptionRect{150, 36};
 constexpr float kMenuCaptionSize = 24;
 constexpr float kMenuGlyphSize = 46;
 
-AudioData* ClickSound(GameRoot& root) {
-    return root.MenuScreens().buttonClick ? &*root.MenuScreens().buttonClick : nullptr;
-}
-
 void AddClick(ui_parts::ButtonParts& button, GameRoot& root) {
-    button.object.AddComponent<ButtonClick>(button.button, ClickSound(root));
+    button.object.AddComponent<ButtonClick>(root.MenuScreens().ButtonClickSound());
 }
 
 ui::Label& AddText(SceneObject& parent, std::string name, float size, engine::Vector2 rectSize,

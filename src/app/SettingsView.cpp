@@ -70,8 +70,7 @@ constexpr float kSettingsButtonInset = 14;
 constexpr float kSettingsGlyphSize = 32;
 
 void AddClickSound(ui::Button& button, GameRoot& root) {
-    AudioData* click = root.MenuScreens().buttonClick ? &*root.MenuScreens().buttonClick : nullptr;
-    button.Owner().AddComponent<ButtonClick>(button, click);
+    button.Owner().AddComponent<ButtonClick>(root.MenuScreens().ButtonClickSound());
 }
 
 // A rect of `size` whose centre sits `fromMiddle` units right of its parent's middle and
@@ -134,7 +133,7 @@ void AddSwitch(SceneObject& panel, GameRoot& root, std::string name, BoolVariabl
     settings.uiSystem = root.Ui();
     settings.updateVisualsForState = &root.MenuScreens().settingsPopup;
     settings.connectedVariable = &setting;
-    AudioData* click = root.MenuScreens().buttonClick ? &*root.MenuScreens().buttonClick : nullptr;
+    AudioData* click = root.MenuScreens().ButtonClickSound();
     settings.onClick = [click] {
         if (click != nullptr) {
             click->Play();

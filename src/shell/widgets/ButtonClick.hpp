@@ -1,27 +1,20 @@
 #pragma once
 
-#include "engine/Component.hpp"
+#include "shell/uitools/ButtonElement.hpp"
 
 class AudioData;
 
-namespace engine::ui {
-class Button;
-}
-
-// The click sound of a button: played after the button's own click handlers have run, so
-// a click that switches the sound off is already silent.
-class ButtonClick : public engine::Component {
+// The click sound of the button at or below it, played after the button's own click
+// handlers (it joins the button's list last, when enabled), so a click that switches the
+// sound off is already silent.
+class ButtonClick : public ButtonElement {
 public:
-    // Without a sound the button stays silent. The button lives on the same object.
-    ButtonClick(engine::ui::Button& button, AudioData* buttonClick);
+    // Without a sound the button stays silent.
+    explicit ButtonClick(AudioData* buttonClick) : _buttonClick(buttonClick) {}
 
 protected:
-    void Awake() override;
-    unsigned Updates() const override { return kNoUpdates; }
+    void OnButtonClick() override;
 
 private:
-    void OnClick();
-
-    engine::ui::Button& _button;
     AudioData* _buttonClick;
 };
