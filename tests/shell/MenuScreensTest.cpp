@@ -123,22 +123,23 @@ TEST_F(MenuScreensTest, TheStoreShowsItsRowsByAdsAndPurchasesAndFliesFromTheBoug
     engine::SceneObject* noAdsRow = nullptr;
     UIBehaviourSettings settings;
     settings.activeStates = {&shopPopup};
-    MakeView("Store", std::move(settings), 0, {}, [&](View& made, UIBehaviourSettings s) -> UIBehaviour& {
-        adsRow = &made.content->CreateChild("Ads");
-        noAdsRow = &made.content->CreateChild("No Ads");
-        engine::SceneObject& pack = made.content->CreateChild("Pack");
-        pack.AddComponent<engine::ui::RectTransform>().SetAnchoredPosition({0, -300});
-        StoreScreenSettings store;
-        store.isRewardedAdReady = [&adReady] { return adReady; };
-        store.purchaseSucceededEvent = &purchased;
-        store.adsRow = adsRow;
-        store.noAdsRow = noAdsRow;
-        store.packs = {&pack.AddComponent<Pack>("diamonds_100")};
-        store.showNoAdsIapVariable = &showNoAds;
-        store.noAdsBought = &bought;
-        store.onPlayDiamondsAnimation = &flyIn;
-        return made.root->AddComponent<StoreScreen>(std::move(s), std::move(store));
-    });
+    View view =
+        MakeView("Store", std::move(settings), 0, {}, [&](View& made, UIBehaviourSettings s) -> UIBehaviour& {
+            adsRow = &made.content->CreateChild("Ads");
+            noAdsRow = &made.content->CreateChild("No Ads");
+            engine::SceneObject& pack = made.content->CreateChild("Pack");
+            pack.AddComponent<engine::ui::RectTransform>().SetAnchoredPosition({0, -300});
+            StoreScreenSettings store;
+            store.isRewardedAdReady = [&adReady] { return adReady; };
+            store.purchaseSucceededEvent = &purchased;
+            store.adsRow = adsRow;
+            store.noAdsRow = noAdsRow;
+            store.packs = {&pack.AddComponent<Pack>("diamonds_100")};
+            store.showNoAdsIapVariable = &showNoAds;
+            store.noAdsBought = &bought;
+            store.onPlayDiamondsAnimation = &flyIn;
+            return made.root->AddComponent<StoreScreen>(std::move(s), std::move(store));
+        });
     shopPopup.Activate();
     EXPECT_FALSE(adsRow->ActiveSelf());
     EXPECT_TRUE(noAdsRow->ActiveSelf());
@@ -153,7 +154,10 @@ TEST_F(MenuScreensTest, TheStoreShowsItsRowsByAdsAndPurchasesAndFliesFromTheBoug
     purchased.Invoke("no_such_pack");
     EXPECT_TRUE(flights.empty());
     purchased.Invoke("diamonds_100");
-    ASSERT_EQ(flights.size(), 1U);
+    EXPECT_EQ(flights.size(), 1U);
+    // Before the events it listens to go.
+    view.root->Destroy();
+    Step();
 }
 
 // A pick writes the language even when it is the current one, and marks out the button
