@@ -14,6 +14,7 @@ MenuScreensAssets::MenuScreensAssets(const platform::IRemoteConfigService& remot
 
 void MenuScreensAssets::Register(PersistedVariables& variables) {
     showNoAdsIap.OnEnable();
+    globalInputBlocked.OnEnable();
     variables.Add(showNoAdsIap);
 }
 

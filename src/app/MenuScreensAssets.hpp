@@ -4,6 +4,7 @@
 #include "framework/events/EventAsset.hpp"
 #include "framework/events/StringStringEvent.hpp"
 #include "framework/remoteconfig/Variable_Configurable.hpp"
+#include "framework/variables/ProcessesVariable.hpp"
 #include "shell/ui/UIState.hpp"
 #include "shell/ui/UIStatePopup.hpp"
 
@@ -49,6 +50,8 @@ public:
     StringEvent purchaseSucceeded;
     // A popup's title and details keys: no rewarded ad for a power-up.
     StringStringEvent watchAdForPowerUpError;
+    // The processes during which no UI input is taken (a purchase, a claim).
+    ProcessesVariable globalInputBlocked;
     // None until configured.
     std::optional<AudioData> buttonClick;
     AudioData* ButtonClickSound() { return buttonClick ? &*buttonClick : nullptr; }

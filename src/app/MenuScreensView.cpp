@@ -17,6 +17,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Mask.hpp"
@@ -32,6 +33,7 @@
 #include "shell/uitools/UI_ScrollView.hpp"
 #include "shell/widgets/ButtonClick.hpp"
 #include "shell/widgets/CanvasGroupOpacityController.hpp"
+#include "shell/widgets/GlobalInputBlocker.hpp"
 
 #include <string>
 #include <utility>
@@ -330,6 +332,9 @@ std::function<void()> BuildMenuScreens(engine::Scene& scene, GameRoot& root) {
     BuildSettingsPopups(scene, root);
     BuildWatchAdErrorPopup(scene, root);
     NextGoalPopupController& nextGoal = BuildNextGoalPopup(scene, root);
+    scene.CreateObject("Global Input Blocker")
+        .AddComponent<GlobalInputBlocker>(root.MenuScreens().globalInputBlocked,
+                                          scene.GetEngine().System<engine::ui::EventSystem>());
     BoolVariable& gameInProgress = root.Board().gameInProgress;
     return [&nextGoal, &gameInProgress] { nextGoal.ShowPanel(!gameInProgress.Value()); };
 }

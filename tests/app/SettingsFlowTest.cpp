@@ -1,4 +1,5 @@
 #include "AppFlowFixture.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "support/RunBinary.hpp"
 
@@ -161,6 +162,20 @@ TEST_F(SettingsFlowTest, TheStoreAndTheLeaderboardOpenFromTheMenuAndLeadBack) {
     StepFor(0.5);
     ASSERT_EQ(Current(), &root->MenuScreens().leaderboard);
     EXPECT_TRUE(Shown("Leaderboard/Content/Error"));
+}
+
+// A purchase or a claim holds the UI's input for as long as it runs.
+TEST_F(SettingsFlowTest, ABlockingProcessTurnsTheUiInputOffUntilItEnds) {
+    StartUpToTheMenu();
+    auto& input = engine.System<engine::ui::EventSystem>();
+    ProcessesVariable& blocking = root->MenuScreens().globalInputBlocked;
+    blocking.AddProcess("shop_purchase", 1);
+    blocking.AddProcess("claiming_resources", 1);
+    EXPECT_FALSE(input.IsEnabled());
+    blocking.RemoveProcess("shop_purchase", 1);
+    EXPECT_FALSE(input.IsEnabled());
+    blocking.RemoveProcess("claiming_resources", 1);
+    EXPECT_TRUE(input.IsEnabled());
 }
 
 } // namespace
