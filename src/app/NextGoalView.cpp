@@ -48,6 +48,7 @@ NextGoalPopupController& BuildNextGoalPopup(engine::Scene& scene, GameRoot& root
     UISystem* system = root.Ui();
     SceneObject* dim = frame.canvas.Find("Content/Dim");
     dim->AddComponent<ui::Button>().OnClick().Add([system] { system->OnBack(); });
+    AddCloseCross(frame.panel, root, [system] { system->OnBack(); });
 
     ui::Label& title = AddPanelText(frame.panel, "Title", kTitle);
     title.SetBold(true);

@@ -132,14 +132,15 @@ TEST_F(SettingsFlowTest, TheNextGoalPanelNamesTheNextBlockOfTheGameInProgress) {
     EXPECT_EQ(Text("Next Goal Popup/Content/Panel/Goal Text"), "Reach the 256 block!");
     EXPECT_TRUE(Shown("Next Goal Popup/Content/Hand"));
 
-    Click("Next Goal Popup/Content/Dim");
+    engine.Pointer().PushBackKey();
     StepFor(0.5);
-    EXPECT_EQ(Current(), &root->Shell().mainMenu);
+    EXPECT_EQ(Current(), &root->Shell().mainMenu) << "the back key closes the panel";
     EXPECT_FALSE(Shown("Next Goal Popup/Content/Hand"));
 }
 
 // The store opens from the menu with the remove-ads offer while ads are not bought away,
-// and goes back to the menu; the leaderboard says it cannot load.
+// and its back button or the back key return to the menu; the leaderboard says it cannot
+// load.
 TEST_F(SettingsFlowTest, TheStoreAndTheLeaderboardOpenFromTheMenuAndLeadBack) {
     StartUpToTheMenu();
     Click(kStoreButton);
@@ -155,8 +156,9 @@ TEST_F(SettingsFlowTest, TheStoreAndTheLeaderboardOpenFromTheMenuAndLeadBack) {
     Click(kStoreButton);
     StepFor(0.5);
     EXPECT_FALSE(Shown("Store/Content/List/Rows/No Ads Row"));
-    Click("Store/Content/Back Button");
+    engine.Pointer().PushBackKey();
     StepFor(0.5);
+    EXPECT_EQ(Current(), &root->Shell().mainMenu) << "the back key leaves the store";
 
     Click("Main Menu/Content/Menu Screens/Leaderboard Button");
     StepFor(0.5);
