@@ -8,9 +8,11 @@
 #include "app/MainMenuView.hpp"
 #include "app/MedalRoomView.hpp"
 #include "app/MedalViews.hpp"
+#include "app/MenuScreensView.hpp"
 #include "app/PopupViews.hpp"
 #include "app/PowerUpViews.hpp"
 #include "app/RewardFlyInView.hpp"
+#include "app/SettingsView.hpp"
 #include "app/TutorialHelperView.hpp"
 #include "app/TutorialOverlay.hpp"
 #include "app/UiParts.hpp"
@@ -32,6 +34,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Shine.hpp"
 #include "framework/localization/LocalizationSystem.hpp"
+#include "framework/localization/LocalizedTextWithKeySelection_GenericVariable.hpp"
 #include "progression/LevelProgressBarController.hpp"
 #include "progression/LevelProgressPopup.hpp"
 #include "progression/UI_MedalView.hpp"
@@ -41,6 +44,7 @@
 #include "shell/ui/UIBehaviour.hpp"
 #include "shell/ui/UISystem.hpp"
 #include "shell/uitools/UIText_VariableDisplay.hpp"
+#include "shell/widgets/FeaturesController.hpp"
 #include "tutorial/TutorialController.hpp"
 
 #include <string>
@@ -84,12 +88,6 @@ constexpr float kFillHeight = 22;
 constexpr engine::Color kFillBackgroundColor{14 / 255.0f, 17 / 255.0f, 36 / 255.0f, 1};
 // Play time counts in whole seconds.
 constexpr int kGameplayTimeInterval = 1;
-
-// The header's best-score caption in the current language.
-std::string BestCaption(const GameRoot& root) {
-    LocalizationSystem* localization = root.Localization();
-    return (localization != nullptr ? localization->Localize("best", TextCase::UPPERCASE) : "BEST") + " ";
-}
 
 // Leaving the game screen never cuts a move or a row of popups short.
 bool BoardIdle(const IntVariable& gameState) {
@@ -142,8 +140,13 @@ Header BuildHeader(SceneObject& canvas, GameRoot& root) {
     score.Owner().AddComponent<UIText_VariableDisplay<Obscured_BigIntegerVariable>>(assets.currentScore);
     ui::Label& best = ui_parts::AddLabel(scores, "Best Score", 30, {0.45f, 0}, {0.77f, 1});
     best.SetColor(ui_parts::kGold);
-    best.Owner().AddComponent<UIText_VariableDisplay<BigIntegerVariable>>(
-        assets.bestScore, UIText_VariableDisplay<BigIntegerVariable>::Caption(BestCaption(root)));
+    // "BEST 1,024": the caption follows the language, the number the score.
+    if (LocalizationSystem* localization = root.Localization()) {
+        best.Owner().AddComponent<LocalizedTextWithKeySelection_GenericVariable>(
+            best, *localization, "best_score_value", assets.bestScore, TextCase::UPPERCASE);
+    } else {
+        ui_parts::ShowVariable(best, assets.bestScore, "BEST ");
+    }
     // While a chain is drawn, the block it would merge into takes the scores' place.
     SceneObject& preview = header.CreateChild("Merged Block", false);
     auto& previewRect = preview.AddComponent<ui::RectTransform>();
@@ -151,6 +154,7 @@ Header BuildHeader(SceneObject& canvas, GameRoot& root) {
     previewRect.SetSizeDelta({previewEdge, previewEdge});
     auto& previewBlock = BlockTile::AddTo(preview, previewEdge, nullptr);
     AddHomeButton(header, height, root);
+    AddSettingsButton(header, height, root);
     return {
         header.AddComponent<TopElementsController>(TopElementsController::Parts{
             .defaultContainer = &scores, .displayBlockContainer = &preview, .displayBlock = &previewBlock}),
@@ -179,7 +183,10 @@ void AddPicture(SceneObject& object, engine::render::SpritePtr sprite, engine::C
 // feature is on, as the layout counts it only then.
 LevelBar BuildLevelBar(SceneObject& canvas, GameRoot& root) {
     SceneObject& bar = canvas.CreateChild("Level Progress");
-    bar.SetActive(root.Progress().levelUpFeature.IsEnabled());
+    canvas.AddComponent<FeaturesController>(
+        std::vector<FeaturesController::FeatureDetails>{{.dynamicFeature = &root.Progress().levelUpFeature,
+                                                         .shownWhenEnabled = {&bar},
+                                                         .shownWhenDisabled = {}}});
     auto& rect = ui_parts::TopAnchored(bar);
     rect.SetSizeDelta(kLevelBarSize);
 
@@ -425,6 +432,7 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
         analytics.ContinueGame();
         controller.ContinueExistingGame();
     };
+    actions.showNextGoal = BuildMenuScreens(scene, root);
     engine::SceneObject& continueButton = BuildMainMenu(scene, root, actions);
     BuildGenericPopup(scene, root);
     BuildMedalRoom(scene, root);

@@ -140,7 +140,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _powerUps(_currencies, engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
-      _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
+      _menuScreens(_remoteConfig, &_onRemoteFetch), _timeController(_timeOffset),
+      _initializer(_startSystems, _allSystemsHandled) {
     LogRouting::Install();
     // Game code reports through channels, which write nothing until opened: a shipped game
     // still shows every warning and error, and its start-up milestones; the developer tools
@@ -291,6 +292,7 @@ void GameRoot::RegisterVariables() {
     _gameOver.Register(_variables);
     _powerUps.Register(_variables);
     _ads->Register(_variables);
+    _menuScreens.Register(_variables);
 }
 
 void GameRoot::RegisterSystems() {
@@ -386,6 +388,8 @@ void GameRoot::ConfigureSystems() {
     TimeUpdaterConfig::Shared().SetCloudTimeSystem(
         dynamic_cast<const CloudTimeSystem*>(_registry.Find("CloudTimeSystem")));
     LoadBoardSounds();
+    _menuScreens.Configure(*_ui, dynamic_cast<AudioSystem*>(_registry.Find(AudioSystem::kSystemName)),
+                           _engine.System<engine::audio::Audio>());
 }
 
 void GameRoot::StartSystems() {

@@ -7,6 +7,7 @@
 #include "app/BoardAssets.hpp"
 #include "app/CurrencyAssets.hpp"
 #include "app/GameOverAssets.hpp"
+#include "app/MenuScreensAssets.hpp"
 #include "app/OverlayAssets.hpp"
 #include "app/PowerUpAssets.hpp"
 #include "app/ProgressAssets.hpp"
@@ -92,6 +93,13 @@ public:
     GameOverAssets& GameOver() { return _gameOver; }
     PowerUpAssets& PowerUps() { return _powerUps; }
     OverlayAssets& Overlays() { return _overlays; }
+    AdsAssets& Ads() { return *_ads; }
+    MenuScreensAssets& MenuScreens() { return _menuScreens; }
+    // The player's switches and language, as the settings screen shows them.
+    BoolVariable& MusicSwitch() { return _music; }
+    BoolVariable& SoundSwitch() { return _sound; }
+    BoolVariable& VibrationSwitch() { return _vibration; }
+    LanguageVariable& Language() { return _language; }
     // Every persisted variable of the run, by storage key.
     const PersistedVariables& Variables() const { return _variables; }
     // The store the persisted variables are saved in.
@@ -160,6 +168,7 @@ private:
     PowerUpAssets _powerUps;
     OverlayAssets _overlays;
     std::unique_ptr<AdsAssets> _ads;
+    MenuScreensAssets _menuScreens;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;
 

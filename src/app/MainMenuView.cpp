@@ -3,6 +3,7 @@
 #include "app/Branding.hpp"
 #include "app/GameRoot.hpp"
 #include "app/MedalRoomView.hpp"
+#include "app/MenuScreensView.hpp"
 #include "app/RewardFlyInView.hpp"
 #include "app/UiParts.hpp"
 #include "engine/SceneObject.hpp"
@@ -83,6 +84,7 @@ engine::SceneObject& BuildMainMenu(engine::Scene& scene, GameRoot& root, const M
     SceneObject& content = canvas.CreateChild("Content");
     ui_parts::Stretched(content);
     AddBestScore(content, root);
+    AddMenuScreenButtons(content, root, actions.showNextGoal);
 
     ui_parts::ButtonParts newGame = AddMenuButton(content, "New Game Button", kMainButtonSize,
                                                   kMainButtonFromTop, ui_parts::kGreen, root, "new_game");

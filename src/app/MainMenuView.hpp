@@ -15,6 +15,8 @@ class GameRoot;
 struct MainMenuActions {
     std::function<void()> startNewGame;
     std::function<void()> continueGame;
+    // Opens the next-goal panel.
+    std::function<void()> showNextGoal;
 };
 
 // The home screen over the game's backdrop and logo: the best score, and a big new-game

@@ -118,6 +118,17 @@ void AnswerBackKey(SceneObject& button, GameRoot& root) {
     }
 }
 
+void AddCloseCross(SceneObject& panel, GameRoot& root, std::function<void()> onClick) {
+    ui_parts::ButtonParts close =
+        ui_parts::AddButton(panel, "Close Button", {kCloseButtonEdge, kCloseButtonEdge}, 0, kPanelColor);
+    auto& closeRect = *ui::RectTransform::Of(close.object);
+    closeRect.SetAnchors({1, 1}, {1, 1});
+    closeRect.SetAnchoredPosition({-kCloseButtonInset, -kCloseButtonInset});
+    close.caption.SetText("\u2715");
+    close.button.OnClick().Add(std::move(onClick));
+    AnswerBackKey(close.object, root);
+}
+
 namespace {
 
 // A disc or ring round a queued popup's subject.
@@ -247,15 +258,8 @@ void BuildGenericPopup(engine::Scene& scene, GameRoot& root) {
     row.SetSpacing(kAnswerSpacing);
     row.SetChildAlignment(engine::render::TextAlign::Center);
 
-    // The corner cross says no; the back key presses it.
-    ui_parts::ButtonParts close = ui_parts::AddButton(frame.panel, "Close Button",
-                                                      {kCloseButtonEdge, kCloseButtonEdge}, 0, kPanelColor);
-    auto& closeRect = *ui::RectTransform::Of(close.object);
-    closeRect.SetAnchors({1, 1}, {1, 1});
-    closeRect.SetAnchoredPosition({-kCloseButtonInset, -kCloseButtonInset});
-    close.caption.SetText("\u2715");
-    close.button.OnClick().Add([&root] { root.PopupClose().Invoke(); });
-    AnswerBackKey(close.object, root);
+    // The corner cross says no.
+    AddCloseCross(frame.panel, root, [&root] { root.PopupClose().Invoke(); });
 
     frame.canvas.AddComponent<UIBehaviour_GenericPopup>(
         PopupSettings(root, shell.genericPopup), GenericPopupSettings{.popupEvent = root.PopupOpen(),

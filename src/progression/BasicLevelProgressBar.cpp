@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "framework/localization/LocalizationSystem.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "progression/LocalizedText.hpp"
 #include "progression/UI_MedalView.hpp"
@@ -52,6 +53,19 @@ void BasicLevelProgressBar::Activated() {
     // Before Start nothing is measured yet; Start sizes the fill itself.
     if (_height > 0.0f) {
         SetFillSize(_xpManager->Completion());
+    }
+    // The settings can change the language while the bar is on screen.
+    if (_localization != nullptr) {
+        _localization->CurrentLanguage().Subscribe(
+            engine::Bind<&BasicLevelProgressBar::UpdateLevelDisplay>(this));
+    }
+}
+
+void BasicLevelProgressBar::Deactivated() {
+    UIBehaviour_Component::Deactivated();
+    if (_localization != nullptr) {
+        _localization->CurrentLanguage().Unsubscribe(
+            engine::Bind<&BasicLevelProgressBar::UpdateLevelDisplay>(this));
     }
 }
 

@@ -42,6 +42,7 @@ public:
 
     // Each time its screen shows: the target again, the label, and the fill without animation.
     void Activated() override;
+    void Deactivated() override;
     virtual void UpdateLevelDisplay();
 
 protected:
