@@ -16,6 +16,7 @@
 #include "platform/DataFolder.hpp"
 #include "shell/ui/UISystem.hpp"
 #include "support/BoardMoves.hpp"
+#include "support/SeedConsentGiven.hpp"
 #include "support/TempFolder.hpp"
 
 #include <algorithm>
@@ -51,6 +52,12 @@ platform::DataFolder OpenDataFolder(const std::filesystem::path& path) {
     return std::move(*folder);
 }
 
+// As a player who has accepted the privacy consent finds it: the menu opens bare.
+platform::DataFolder WithConsentGiven(platform::DataFolder folder) {
+    testsupport::SeedConsentGiven(folder);
+    return folder;
+}
+
 engine::EngineOptions OptionsOn(engine::ManualClock& clock) {
     engine::EngineOptions options;
     options.clock = &clock;
@@ -64,7 +71,8 @@ engine::EngineOptions OptionsOn(engine::ManualClock& clock) {
 class GameScreen {
 public:
     GameScreen()
-        : _engine(OptionsOn(_clock)), _data(OpenDataFolder(_folder.Path())), _root(_engine, _data, true) {
+        : _engine(OptionsOn(_clock)), _data(WithConsentGiven(OpenDataFolder(_folder.Path()))),
+          _root(_engine, _data, true) {
         engine::Screen::Set(_renderer.Width(), _renderer.Height());
         _root.StartSystems();
         _ui.SetTextMeasurer(&_renderer);

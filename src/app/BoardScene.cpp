@@ -3,6 +3,7 @@
 #include "app/BlockTile.hpp"
 #include "app/BoardPrefabs.hpp"
 #include "app/CelebrationView.hpp"
+#include "app/ConsentPopupView.hpp"
 #include "app/GameRoot.hpp"
 #include "app/MainMenuView.hpp"
 #include "app/PopupViews.hpp"
@@ -362,6 +363,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                 .referencesKeeper = &keeper,
                 .highComboRewardVariable = assets.highComboReward.get(),
                 .gratificationAnimationController = &screen.celebration,
+                .gdprController = &root.Consent(),
                 .onNewGameStartedEvent =
                     engine::Bind<&UpdateGameplayTimePassedVariable::ResetCurrentGameTimePassed>(&timeCounter),
                 .moveSaveHold = &root.MoveSaveHold(),
@@ -397,6 +399,7 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     };
     engine::SceneObject& continueButton = BuildMainMenu(scene, root, actions);
     BuildGenericPopup(scene, root);
+    BuildConsentPopup(scene, root);
 
     GameStartLogicSettings start;
     start.allSystemsInitialized = [&root] { return root.SystemsReady(); };

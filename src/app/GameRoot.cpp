@@ -74,6 +74,18 @@ platform::RunLater RunLaterOf(engine::Engine& engine) {
     };
 }
 
+// Headless runs open no browser: they keep the addresses, and log them.
+platform::UrlOpener UrlOpenerOf(bool headless, std::vector<std::string>& opened) {
+    if (!headless) {
+        return {};
+    }
+    return platform::UrlOpener([&opened](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        CoreLogger::Info("headless: not opening " + argv.back());
+        return true;
+    });
+}
+
 platform::DeviceInfoSettings DeviceSettings(const platform::DataFolder& dataFolder,
                                             const platform::Settings& settings) {
     platform::DeviceInfoSettings device;
@@ -108,8 +120,9 @@ AudioData Sound(AudioSystem* system, engine::audio::Audio& audio, const std::str
 GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolder, bool headless)
     : _engine(engine), _settings(platform::Settings::Load(dataFolder.File("settings.json"))),
       _stores(platform::PreferenceStores::Open(dataFolder, _settings, PosterOf(engine))),
-      _device(DeviceSettings(dataFolder, _settings)), _http(PosterOf(engine)),
-      _analytics(dataFolder.File("analytics.jsonl")), _crashReporting(dataFolder.File("crash_reports.jsonl")),
+      _device(DeviceSettings(dataFolder, _settings), UrlOpenerOf(headless, _urlsOpenedHeadless)),
+      _http(PosterOf(engine)), _analytics(dataFolder.File("analytics.jsonl")),
+      _crashReporting(dataFolder.File("crash_reports.jsonl")),
       _attribution(AppsFlyerSubsystem::ReadSettings(_settings), std::string(_device.AdvertisingId()),
                    dataFolder.File(platform::LocalAttributionService::kFileName)),
       _remoteConfig(
@@ -134,6 +147,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _progress(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
+      _popups(std::make_unique<PopupAssets>(_remoteConfig, &_onRemoteFetch, _settings, _device,
+                                            PosterOf(engine), _board, _progress)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
     LogRouting::Install();
     // Game code reports through channels, which write nothing until opened: a shipped game
@@ -266,6 +281,7 @@ void GameRoot::RegisterVariables() {
     addBoardVariable(_board.diamondsToAward);
     _progress.Register(_variables);
     _ads->Register(_variables);
+    _popups->Register(_variables);
 }
 
 void GameRoot::RegisterSystems() {
@@ -332,6 +348,9 @@ void GameRoot::ConfigureSystems() {
         throw std::runtime_error("the start-up sequence has no UISystem, so no screen could open");
     }
     for (UIStateBase* state : _shell.States()) {
+        state->SetSystem(_ui);
+    }
+    for (UIStateBase* state : _popups->States()) {
         state->SetSystem(_ui);
     }
     _ui->SetEmptyPopup(&_shell.emptyPopup);

@@ -5,6 +5,7 @@
 #include "analytics/AppsFlyerSubsystem.hpp"
 #include "analytics/LongVariable.hpp"
 #include "app/BoardAssets.hpp"
+#include "app/PopupAssets.hpp"
 #include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
 #include "board/data/BoardDataVariable.hpp"
@@ -38,6 +39,8 @@
 #include "platform/SignInService.hpp"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class BackButtonSystem;
 class LocalizationSystem;
@@ -79,6 +82,15 @@ public:
     BoardSettings_Configurable& BoardSettings() { return *_boardSettings; }
     ShellAssets& Shell() { return _shell; }
     ProgressAssets& Progress() { return _progress; }
+    PopupAssets& Popups() { return *_popups; }
+    LanguageVariable& Language() { return _language; }
+    AdsAssets& Ads() { return *_ads; }
+    platform::DeviceInfo& Device() { return _device; }
+    platform::IHttpClient& Http() { return _http; }
+    // The consent asked on the main menu until given.
+    GDPRController& Consent() { return _popups->consent; }
+    // A headless run has no browser: the addresses it would have opened, in order.
+    const std::vector<std::string>& UrlsOpenedHeadless() const { return _urlsOpenedHeadless; }
     // Every persisted variable of the run, by storage key.
     const PersistedVariables& Variables() const { return _variables; }
     // The store the persisted variables are saved in.
@@ -106,6 +118,7 @@ private:
     platform::PlatformContext _platformContext;
     platform::Settings _settings;
     platform::PreferenceStores _stores;
+    std::vector<std::string> _urlsOpenedHeadless;
     platform::DeviceInfo _device;
     platform::HttpClient _http;
     platform::LocalAnalyticsService _analytics;
@@ -136,6 +149,7 @@ private:
     ShellAssets _shell;
     ProgressAssets _progress;
     std::unique_ptr<AdsAssets> _ads;
+    std::unique_ptr<PopupAssets> _popups;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;
 

@@ -2,6 +2,7 @@
 
 #include "app/BlockTile.hpp"
 #include "app/GameRoot.hpp"
+#include "app/PopupParts.hpp"
 #include "app/UiParts.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
@@ -48,14 +49,6 @@ constexpr float kPanelCornerRadius = 36;
 // Texts keep this far from the panel's sides.
 constexpr float kPanelTextMargin = 30;
 
-// Where a text sits on its panel: its font size, how far its centre hangs below the
-// panel's top edge, and the height of its rect.
-struct TextSlot {
-    float size;
-    float fromTop;
-    float height;
-};
-
 // The queued popups: a title, a line under it, what they are about in a spotlight, and a
 // button.
 constexpr engine::Vector2 kQueuedPanelSize{560, 640};
@@ -80,13 +73,8 @@ constexpr float kCloseButtonEdge = 56;
 // The cross's centre, in from the panel's top right corner on both axes.
 constexpr float kCloseButtonInset = 40;
 
-struct PopupFrame {
-    SceneObject& canvas;
-    SceneObject& panel;
-};
+} // namespace
 
-// A popup's canvas with the screen dimmed behind a rounded panel in its middle; the dim
-// takes every press that misses the panel, so nothing under the popup can be touched.
 PopupFrame AddPopupFrame(engine::Scene& scene, std::string name, int sortingOrder,
                          engine::Vector2 panelSize) {
     SceneObject& canvas = ui_parts::AddCanvas(scene, std::move(name), sortingOrder).Owner();
@@ -128,6 +116,8 @@ void AnswerBackKey(SceneObject& button, GameRoot& root) {
     }
 }
 
+namespace {
+
 // A disc or ring round a queued popup's subject.
 void AddDisc(SceneObject& panel, std::string name, engine::render::Sprite::Kind kind, engine::Color color) {
     SceneObject& disc = panel.CreateChild(std::move(name));
@@ -141,15 +131,8 @@ void AddDisc(SceneObject& panel, std::string name, engine::render::Sprite::Kind 
     image.SetRaycastTarget(false);
 }
 
-struct QueuedPopupParts {
-    SceneObject& canvas;
-    ui::Label& text;
-    // Where the block or medal goes, in a spotlight ringed in gold.
-    SceneObject& subject;
-};
+} // namespace
 
-// A queued popup's frame: its gold title, the line under it, the spotlight and the button
-// that closes it (the back key presses it).
 QueuedPopupParts AddQueuedPopup(engine::Scene& scene, GameRoot& root, std::string name, std::string titleKey,
                                 std::string buttonName, std::string buttonKey) {
     PopupFrame frame = AddPopupFrame(scene, std::move(name), kQueuedPopupSortingOrder, kQueuedPanelSize);
@@ -173,14 +156,7 @@ QueuedPopupParts AddQueuedPopup(engine::Scene& scene, GameRoot& root, std::strin
     return {frame.canvas, text, subject};
 }
 
-GenericQueueablePopup& BuildUnlockPopup(engine::Scene& scene, GameRoot& root) {
-    ShellAssets& shell = root.Shell();
-    QueuedPopupParts popup = AddQueuedPopup(scene, root, "Block Unlocked Popup", "block_unlocked_title",
-                                            "OK Button", "sys_generic_ok");
-    ui_parts::Localize(popup.text, root.Localization(), "block_unlocked_text");
-    BlockTile::AddTo(popup.subject, kSubjectEdge, &shell.currentUnlockedBlock);
-    return popup.canvas.AddComponent<GenericQueueablePopup>(PopupSettings(root, shell.blockUnlockedPopup));
-}
+namespace {
 
 // One answer of a generic popup; the popup gives it its text and action.
 engine::Prefab ChoiceButton() {
@@ -208,24 +184,6 @@ LevelProgressPopup& BuildLevelUpPopup(engine::Scene& scene, GameRoot& root, UI_M
                                   .interstitialDependentObjects = {}});
     popup.onOpen().Add(engine::Bind<&AnalyticsBridge::LogLevelUp>(&progress.analyticsBridge));
     return popup;
-}
-
-QueueablePopupsController& BuildPopupQueue(engine::Scene& scene, GameRoot& root,
-                                           LevelProgressPopup& levelUp) {
-    ShellAssets& shell = root.Shell();
-    GenericQueueablePopup& unlock = BuildUnlockPopup(scene, root);
-    QueueablePopupsSettings settings;
-    settings.uiSystem = root.Ui();
-    settings.emptyPopup = &shell.emptyPopup;
-    settings.screensInQueue = &shell.screensInQueue;
-    settings.currentUnlockedBlock = &shell.currentUnlockedBlock;
-    // No rewarded ad yet: both unlock variants are the one popup.
-    settings.screens = {{ScreenType::BlockUnlockedNoAd, &shell.blockUnlockedPopup, &unlock},
-                        {ScreenType::BlockUnlockedAdAvailable, &shell.blockUnlockedPopup, &unlock},
-                        {ScreenType::LevelUp, &shell.levelUpPopup, &levelUp}};
-    settings.showScreenDelay = kShowScreenDelay;
-    return scene.CreateObject("Popups Controller")
-        .AddComponent<QueueablePopupsController>(std::move(settings));
 }
 
 void BuildGenericPopup(engine::Scene& scene, GameRoot& root) {

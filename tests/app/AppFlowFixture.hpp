@@ -17,6 +17,7 @@
 #include "platform/PreferenceStores.hpp"
 #include "shell/QueueablePopupsController.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "support/SeedConsentGiven.hpp"
 #include "support/TempFolder.hpp"
 
 #include <filesystem>
@@ -65,11 +66,21 @@ protected:
 
     // What the binary does before its first frame; the data folder may be filled first.
     void Launch() {
+        SeedConsent();
         root.emplace(engine, data, true);
         root->ConfigureSystems();
         app::RegisterScenes(engine, *root);
         engine.LoadScene(app::kLoadingSceneBuildIndex);
     }
+
+    // The main menu opens bare, as once the player has accepted the privacy consent; a
+    // test of the consent itself calls StartWithoutConsent() before Launch.
+    void SeedConsent() {
+        if (consentGiven) {
+            testsupport::SeedConsentGiven(data);
+        }
+    }
+    void StartWithoutConsent() { consentGiven = false; }
 
     // Frames until `done` holds; fails the test after `seconds` of game time.
     void StepUntil(const std::function<bool()>& done, double seconds = 5.0) {
@@ -181,6 +192,7 @@ protected:
     engine::Engine engine;
     platform::DataFolder data;
     std::optional<app::GameRoot> root;
+    bool consentGiven = true;
 };
 
 } // namespace apptest

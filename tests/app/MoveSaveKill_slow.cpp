@@ -25,6 +25,7 @@
 #include "shell/ui/UISystem.hpp"
 #include "support/BoardMoves.hpp"
 #include "support/RunBinary.hpp"
+#include "support/SeedConsentGiven.hpp"
 #include "support/TempFolder.hpp"
 
 #include <array>
@@ -119,6 +120,7 @@ engine::EngineOptions Seeded(engine::ManualClock& clock) {
         engine::Engine engine(Seeded(clock));
         engine::Screen::Set(1080, 1920);
         const platform::DataFolder data = platform::DataFolder::Open(folder).value();
+        testsupport::SeedConsentGiven(data);
         app::GameRoot root(engine, data, true);
         root.ConfigureSystems();
         app::RegisterScenes(engine, root);

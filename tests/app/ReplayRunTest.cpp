@@ -4,6 +4,7 @@
 #include "platform/PreferenceStores.hpp"
 #include "platform/Settings.hpp"
 #include "support/RunBinary.hpp"
+#include "support/SeedConsentGiven.hpp"
 
 #include <SDL_image.h>
 #include <filesystem>
@@ -145,6 +146,7 @@ TEST_F(ReplayRunTest, FirstRunStartsANewGameAndLaterRunsContinueTheSameBoard) {
     const fs::path data = dir / "data";
     const fs::path firstMenu = dir / "first-menu.png";
     const fs::path dealt = dir / "dealt.png";
+    testsupport::SeedConsentGiven(data);
     const auto first = testsupport::RunProcess(
         kBinary, {"--headless", "--seed", "7", "--data-dir", data.string(), "--replay",
                   Script(std::string(kUntilTheMenuIsUp) + "screenshot " + firstMenu.string() + "\npress " +
@@ -251,6 +253,7 @@ TEST_F(ReplayRunTest, BadScriptLineStopsBeforeTheGameStarts) {
 TEST_F(ReplayRunTest, AWideWindowShowsThePlayAreaBetweenBarsAndPlays) {
     const fs::path data = dir / "data";
     const fs::path menuShot = dir / "wide-menu.png";
+    testsupport::SeedConsentGiven(data);
     const auto run = testsupport::RunProcess(
         kBinary,
         {"--headless", "--seed", "7", "--window-size", "1000x600", "--data-dir", data.string(), "--replay",

@@ -1,5 +1,6 @@
 #include "engine/render/PixelProbe.hpp"
 #include "support/RunBinary.hpp"
+#include "support/SeedConsentGiven.hpp"
 
 #include <SDL_image.h>
 #include <chrono>
@@ -158,6 +159,7 @@ protected:
     // window at the end; gives the window's geometry as the display server saw it.
     std::optional<Geometry> RunWindowed(std::vector<std::string> arguments, int frames,
                                         const fs::path& shot) {
+        testsupport::SeedConsentGiven(_dir / "data");
         arguments.insert(arguments.end(), {"--data-dir", (_dir / "data").string(), "--frames",
                                            std::to_string(frames), "--screenshot", shot.string()});
         testsupport::ProcessResult game;
