@@ -15,8 +15,9 @@ namespace {
 
 namespace ui = engine::ui;
 
-// Over everything, the generic popup (the quit question) included.
-constexpr int kSortingOrder = 40;
+// Over the screens and the end-of-move popups; under the generic popup, so that the quit
+// question the back key raises meanwhile is seen.
+constexpr int kSortingOrder = 15;
 constexpr engine::Vector2 kPanelSize{620, 700};
 constexpr TextSlot kTitle{46, 70, 64};
 constexpr TextSlot kText{30, 230, 230};
