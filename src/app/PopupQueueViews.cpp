@@ -62,9 +62,9 @@ constexpr float kBlockEdge = 190;
 constexpr float kNeighbourEdge = 96;
 constexpr float kNeighbourOffset = 200;
 constexpr float kNeighbourAlpha = 0.55f;
-constexpr float kGlowEdge = 250;
+constexpr float kGlowEdge = 230;
 constexpr float kGlowCornerRadius = 40;
-constexpr engine::Color kGlowColor{ui_parts::kGold.r, ui_parts::kGold.g, ui_parts::kGold.b, 0.28f};
+constexpr engine::Color kGlowColor{ui_parts::kGold.r, ui_parts::kGold.g, ui_parts::kGold.b, 0.3f};
 // A slow turn: a full one every 24 s.
 constexpr float kGlowDegreesPerSecond = 15;
 
@@ -110,7 +110,8 @@ std::function<void(int)> Shows(DisplayBlockHelper& block) {
     return [&block](int power) { block.UpdateForValue(power); };
 }
 
-// A layer in the subject's place, drawn before it: what goes behind the subject's block.
+// A layer in the subject's place, drawn between the spotlight and its ring: what goes
+// behind the subject's block.
 SceneObject& AddBehindSubject(SceneObject& subject) {
     SceneObject& behind = subject.Parent()->CreateChild("Behind Subject");
     const ui::RectTransform& place = *ui::RectTransform::Of(subject);
@@ -119,7 +120,9 @@ SceneObject& AddBehindSubject(SceneObject& subject) {
     rect.SetPivot(place.Pivot());
     rect.SetAnchoredPosition(place.AnchoredPosition());
     rect.SetSizeDelta(place.SizeDelta());
-    behind.SetSiblingIndex(subject.SiblingIndex());
+    // On the spotlight, under its gold ring.
+    const SceneObject* halo = subject.Parent()->Find("Halo");
+    behind.SetSiblingIndex(halo != nullptr ? halo->SiblingIndex() : subject.SiblingIndex());
     return behind;
 }
 
@@ -289,6 +292,7 @@ QueueableScreen& BuildFeedbackPopup(engine::Scene& scene, GameRoot& root) {
                               .textLength = &counter,
                               .placeholderText = &placeholder,
                               .sendButton = &send.button,
+                              .sendButtonGroup = &send.object.AddComponent<ui::CanvasGroup>(),
                               .device = &root.Device(),
                               .graphicsApi = "SDL2",
                               .http = &root.Http(),

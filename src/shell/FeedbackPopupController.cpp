@@ -1,6 +1,7 @@
 #include "shell/FeedbackPopupController.hpp"
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Label.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
@@ -80,6 +81,9 @@ void FeedbackPopupController::OnInputValueChanged(const std::string& text) {
     }
     if (_feedback.sendButton != nullptr) {
         _feedback.sendButton->SetInteractable(valid);
+    }
+    if (_feedback.sendButtonGroup != nullptr) {
+        _feedback.sendButtonGroup->SetAlpha(valid ? 1.0f : kDisabledAlpha);
     }
 }
 

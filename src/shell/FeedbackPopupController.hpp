@@ -14,6 +14,7 @@ class LocalizationSystem;
 
 namespace engine::ui {
 class Button;
+class CanvasGroup;
 class InputField;
 class Label;
 } // namespace engine::ui
@@ -31,6 +32,8 @@ struct FeedbackPopupSettings {
     engine::ui::Label* textLength = nullptr;
     engine::ui::Label* placeholderText = nullptr;
     engine::ui::Button* sendButton = nullptr;
+    // Optional: dims the send button while it is off.
+    engine::ui::CanvasGroup* sendButtonGroup = nullptr;
 
     // What the report says about the device; the popup adds the rest when sending.
     const platform::DeviceInfo* device = nullptr;
@@ -49,6 +52,7 @@ public:
     static constexpr int kMaxLength = 600;
     static constexpr const char* kCollectorPath = "/user-feedback-collector";
     static constexpr std::chrono::milliseconds kTimeout{10000};
+    static constexpr float kDisabledAlpha = 0.4f;
 
     FeedbackPopupController(UIBehaviourSettings settings, FeedbackPopupSettings feedback);
 
