@@ -326,6 +326,7 @@ void GameRoot::RegisterSystems() {
     InventorySubsystem::Register(_registry);
     AudioSystem::Register(_registry, {_music, _sound});
     HapticSystem::Register(_registry, {&_vibration});
+    AppReviewSystem::Register(_registry, _popups->AppReviewWiring(_device, _progress.stats.currentLevel));
     // Interstitials start from the player's level, which the high-priority forcing
     // compares with too.
     RegisterAdsSystems(_registry, {.service = &_adsService,

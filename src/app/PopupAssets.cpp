@@ -1,7 +1,10 @@
 #include "app/PopupAssets.hpp"
 
+#include "analytics/AnalyticsSubsystem.hpp"
 #include "app/BoardAssets.hpp"
 #include "app/ProgressAssets.hpp"
+#include "framework/bus/CommandAndEventGroups.hpp"
+#include "framework/bus/Facade.hpp"
 #include "framework/services/ServicesSettings.hpp"
 #include "framework/storage/PersistedVariables.hpp"
 #include "platform/DeviceInfo.hpp"
@@ -16,6 +19,8 @@ constexpr int kRateMeMinBlock = 11;
 constexpr int kRateMeMinHighCombo = 1;
 constexpr int kRateMeMinSeconds = 600;
 constexpr int kReviewPopupStars = 4;
+// The review ask comes at levels 5 and 10, when the bus asks for it.
+const std::vector<int> kAppReviewLevels{5, 10};
 
 } // namespace
 
@@ -39,6 +44,7 @@ PopupAssets::PopupAssets(const platform::IRemoteConfigService& remoteConfig, Boo
       storeReview(
           settings.GetString(kStoreReviewUrl),
           [&device](std::string_view url) { return device.OpenUrl(url); }, std::move(postToMain)),
+      appReviewLevels("app_review_levels", kAppReviewLevels, remoteConfig, onFetch),
       consent(GDPRController::Wiring{.enableGDPR = &enableGDPR,
                                      .showGDPRFirst = &showGDPRFirst,
                                      .gdprVerified = &gdprVerified,
@@ -46,6 +52,30 @@ PopupAssets::PopupAssets(const platform::IRemoteConfigService& remoteConfig, Boo
                                      .onGdprAccept = &onGdprAccept,
                                      .instantiatePopup = {}}),
       webPagesUrl(settings.GetString(ServicesSettings::kWebPagesUrl)) {}
+
+AppReviewSystem::Wiring PopupAssets::AppReviewWiring(const platform::DeviceInfo& device,
+                                                     IntVariable& currentLevel) {
+    return {.wasAppReviewed = &wasAppReviewed,
+            .starsSelectedEvent = &appReviewStars,
+            .reviewPopupStars = &reviewPopupStars,
+            .reviewPopupShown = &reviewPopupShown,
+            .reviewAskState = &appReviewPopup,
+            .feedbackState = &supportPopup,
+            .levels = &appReviewLevels,
+            .currentLevel = &currentLevel,
+            .willShow = nullptr,
+            .storeReview = &storeReview,
+            .openUrl = [&device](std::string_view url) { return device.OpenUrl(url); },
+            .storePageUrl = storePageUrl,
+            .sendAppReviewEvent = &SendAppReviewEvent};
+}
+
+void PopupAssets::SendAppReviewEvent(int stars) {
+    if (Kestrion::Packages::Subsystem::Facade* bus = Kestrion::Packages::Subsystem::Facade::Instance()) {
+        bus->Execute(Kestrion::Packages::Subsystem::Analytics::AnalyticsCommands::SendAppReviewEvent,
+                     Kestrion::Packages::Subsystem::Analytics::SendAppReviewEventParameters{stars});
+    }
+}
 
 void PopupAssets::Register(PersistedVariables& variables) {
     const auto add = [&variables](auto& variable) {
@@ -57,6 +87,8 @@ void PopupAssets::Register(PersistedVariables& variables) {
     add(rateMeMinHighCombo);
     add(rateMeMinTimePassed);
     add(reviewPopupStars);
+    add(appReviewLevels);
+    add(reviewPopupShown);
     add(enableGDPR);
     add(showGDPRFirst);
     add(gdprVerified);

@@ -6,6 +6,7 @@
 #include "framework/variables/TypedVariables.hpp"
 #include "platform/PostToMain.hpp"
 #include "platform/StoreReview.hpp"
+#include "shell/AppReviewSystem.hpp"
 #include "shell/conditions/ShowRateMeCondition.hpp"
 #include "shell/ui/UIStatePopup.hpp"
 
@@ -44,9 +45,14 @@ public:
 
     // Enables every variable and hands them to storage; before the storage system is made.
     void Register(PersistedVariables& variables);
+    // The review ask's service, wired to these assets.
+    AppReviewSystem::Wiring AppReviewWiring(const platform::DeviceInfo& device, IntVariable& currentLevel);
+    // Reports a rating through the analytics bridge's app-review event.
+    static void SendAppReviewEvent(int stars);
 
-    std::array<UIStateBase*, 5> States() {
-        return {&blockAddedPopup, &blockRemovedPopup, &rateMePopup, &supportPopup, &adsAreBackPopup};
+    std::array<UIStateBase*, 6> States() {
+        return {&blockAddedPopup, &blockRemovedPopup, &rateMePopup,
+                &supportPopup,    &adsAreBackPopup,   &appReviewPopup};
     }
 
     UIStatePopup blockAddedPopup{"BlockAddedPopup", nullptr};
@@ -67,6 +73,13 @@ public:
     std::string storePageUrl;
     std::string feedbackCollectorUrl;
     platform::DesktopStoreReview storeReview;
+
+    // The level-driven review ask: its popup, the stars given there, the levels it asks at
+    // and those it has asked at.
+    UIStatePopup appReviewPopup{"AppReviewPopup", nullptr};
+    IntEvent appReviewStars;
+    IntArrayVariable_Configurable appReviewLevels;
+    IntArrayVariable reviewPopupShown{"PlayerData_ReviewPopupShown", {}};
 
     // Consent: on, shown first (there is no advertising-identifier question before it on
     // a desktop), and the saved record that it was given.

@@ -1,4 +1,3 @@
-#include "analytics/AnalyticsSubsystem.hpp"
 #include "app/BlockTile.hpp"
 #include "app/GameRoot.hpp"
 #include "app/PopupParts.hpp"
@@ -22,6 +21,7 @@
 #include "shell/QueueablePopupsController.hpp"
 #include "shell/RatePopupController.hpp"
 #include "shell/StarController.hpp"
+#include "shell/ui/UIBehaviour_AppReview.hpp"
 #include "shell/ui/UISystem.hpp"
 
 #include <utility>
@@ -33,8 +33,6 @@ namespace {
 using engine::SceneObject;
 using Kestrion::Packages::Subsystem::Facade;
 using Kestrion::Packages::Subsystem::Ads::AdsCommands;
-using Kestrion::Packages::Subsystem::Analytics::AnalyticsCommands;
-using Kestrion::Packages::Subsystem::Analytics::SendAppReviewEventParameters;
 using Kestrion::Tallyworks::UI::AdsAreBackPopup;
 using Kestrion::Tallyworks::UI::DisplayAnimatedBlocksController;
 using Kestrion::Tallyworks::UI::DisplayAnimatedBlocksSettings;
@@ -194,15 +192,17 @@ ui::Label& AddTitle(SceneObject& panel, GameRoot& root, TextSlot slot, std::stri
     return title;
 }
 
-RatePopupController& BuildRatePopup(engine::Scene& scene, GameRoot& root) {
-    PopupAssets& popups = root.Popups();
-    PopupFrame frame = AddPopupFrame(scene, "Rate Me Popup", kSortingOrder, kRatePanelSize);
-    AddTitle(frame.panel, root, kRateTitle, "rate_me_title");
-    ui_parts::Localize(AddPanelText(frame.panel, "Text", kRateText), root.Localization(), "rate_me_text");
+struct StarParts {
+    SceneObject& object;
+    ui::Label& glyph;
+    ui::Button& button;
+};
 
-    SceneObject& row = frame.panel.CreateChild("Stars");
+// Five star buttons in a row under a question.
+std::vector<StarParts> AddStarRow(SceneObject& panel) {
+    SceneObject& row = panel.CreateChild("Stars");
     ui_parts::Centred(row, {kStarEdge * kStarCount, kStarEdge}, kStarsFromTop);
-    std::vector<StarController*> stars;
+    std::vector<StarParts> stars;
     for (int i = 0; i < kStarCount; ++i) {
         SceneObject& star = row.CreateChild("Star " + std::to_string(i + 1));
         auto& rect = star.AddComponent<ui::RectTransform>();
@@ -210,10 +210,24 @@ RatePopupController& BuildRatePopup(engine::Scene& scene, GameRoot& root) {
         rect.SetAnchoredPosition({(static_cast<float>(i) - (kStarCount - 1) / 2.0f) * kStarEdge, 0});
         ui::Label& glyph = ui_parts::AddLabel(star, "Glyph", kStarEdge * 0.8f, {0, 0}, {1, 1});
         glyph.SetText("\u2605");
+        glyph.SetColor(kEmptyStar);
         // The glyph's box takes the press: a star is pressed anywhere on its square.
         star.AddComponent<ui::Image>().SetColor({0, 0, 0, 0});
-        auto& controller = star.AddComponent<StarController>(kEmptyStar, ui_parts::kGold, glyph);
-        star.AddComponent<ui::Button>().OnClick().Add(engine::Bind<&StarController::OnClick>(&controller));
+        stars.push_back({star, glyph, star.AddComponent<ui::Button>()});
+    }
+    return stars;
+}
+
+RatePopupController& BuildRatePopup(engine::Scene& scene, GameRoot& root) {
+    PopupAssets& popups = root.Popups();
+    PopupFrame frame = AddPopupFrame(scene, "Rate Me Popup", kSortingOrder, kRatePanelSize);
+    AddTitle(frame.panel, root, kRateTitle, "rate_me_title");
+    ui_parts::Localize(AddPanelText(frame.panel, "Text", kRateText), root.Localization(), "rate_me_text");
+
+    std::vector<StarController*> stars;
+    for (StarParts star : AddStarRow(frame.panel)) {
+        auto& controller = star.object.AddComponent<StarController>(kEmptyStar, ui_parts::kGold, star.glyph);
+        star.button.OnClick().Add(engine::Bind<&StarController::OnClick>(&controller));
         stars.push_back(&controller);
     }
     ui_parts::ButtonParts later = ui_parts::AddButton(frame.panel, "Later Button", kLaterButtonSize,
@@ -224,13 +238,7 @@ RatePopupController& BuildRatePopup(engine::Scene& scene, GameRoot& root) {
     platform::DeviceInfo& device = root.Device();
     auto& popup = frame.canvas.AddComponent<RatePopupController>(
         PopupSettings(root, popups.rateMePopup),
-        RatePopupSettings{.sendAppReviewEvent =
-                              [](int given) {
-                                  if (Facade* bus = Facade::Instance()) {
-                                      bus->Execute(AnalyticsCommands::SendAppReviewEvent,
-                                                   SendAppReviewEventParameters{given});
-                                  }
-                              },
+        RatePopupSettings{.sendAppReviewEvent = &PopupAssets::SendAppReviewEvent,
                           .stars = std::move(stars),
                           .queueablePopupsController = nullptr,
                           .reviewPopupStars = &popups.reviewPopupStars,
@@ -302,6 +310,37 @@ QueueableScreen& BuildFeedbackPopup(engine::Scene& scene, GameRoot& root) {
     return popup;
 }
 
+// The review ask of the level-driven review service: the same question and stars, which
+// fill up to the one pressed as the service takes the rating.
+void BuildAppReviewPopup(engine::Scene& scene, GameRoot& root) {
+    PopupAssets& popups = root.Popups();
+    PopupFrame frame = AddPopupFrame(scene, "App Review Popup", kSortingOrder, kRatePanelSize);
+    AddTitle(frame.panel, root, kRateTitle, "rate_me_title");
+    ui_parts::Localize(AddPanelText(frame.panel, "Text", kRateText), root.Localization(), "rate_me_text");
+    ui_parts::ButtonParts later = ui_parts::AddButton(frame.panel, "Later Button", kLaterButtonSize,
+                                                      kLaterButtonFromTop, ui_parts::kQuiet);
+    ui_parts::Localize(later.caption, root.Localization(), "rate_me_later", TextCase::UPPERCASE);
+    UISystem* system = root.Ui();
+    later.button.OnClick().Add([system] { system->OnBack(); });
+    AnswerBackKey(later.object, root);
+    auto& ask = frame.canvas.AddComponent<UIBehaviour_AppReview>(
+        PopupSettings(root, popups.appReviewPopup), &popups.appReviewStars, &popups.reviewPopupStars);
+    std::vector<StarParts> stars = AddStarRow(frame.panel);
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        stars[i].button.OnClick().Add([&ask, stars, i] {
+            for (std::size_t j = 0; j < stars.size(); ++j) {
+                stars[j].glyph.SetColor(j <= i ? ui_parts::kGold : kEmptyStar);
+            }
+            ask.Rate(static_cast<int>(i) + 1);
+        });
+    }
+    ask.onOpen().Add([stars] {
+        for (const StarParts& star : stars) {
+            star.glyph.SetColor(kEmptyStar);
+        }
+    });
+}
+
 } // namespace
 
 QueueablePopupsController& BuildPopupQueue(engine::Scene& scene, GameRoot& root,
@@ -317,6 +356,7 @@ QueueablePopupsController& BuildPopupQueue(engine::Scene& scene, GameRoot& root,
     RatePopupController& rate = BuildRatePopup(scene, root);
     QueueableScreen& support = BuildFeedbackPopup(scene, root);
     QueueableScreen& adsAreBack = BuildAdsAreBackPopup(scene, root);
+    BuildAppReviewPopup(scene, root);
 
     QueueablePopupsSettings settings;
     settings.isRewardedAdReady = [] {
