@@ -17,9 +17,10 @@ bool ShowRateMeCondition::IsValid() {
 
 bool ShowRateMeCondition::Evaluate() const {
     const Variables& v = _variables;
-    if (v.wasAppReviewed == nullptr || v.currentMaxValueInGrid == nullptr || v.currentHighComboCount == nullptr ||
-        v.currentGameTimePassed == nullptr || v.rateMeMinBlockUnlocked == nullptr ||
-        v.rateMeMinHighCombo == nullptr || v.rateMeTMinTimePassed == nullptr) {
+    if (v.wasAppReviewed == nullptr || v.currentMaxValueInGrid == nullptr ||
+        v.currentHighComboCount == nullptr || v.currentGameTimePassed == nullptr ||
+        v.rateMeMinBlockUnlocked == nullptr || v.rateMeMinHighCombo == nullptr ||
+        v.rateMeTMinTimePassed == nullptr) {
         return false;
     }
     return !v.wasAppReviewed->Value() && v.currentHighComboCount->Value() >= v.rateMeMinHighCombo->Value() &&
