@@ -1,6 +1,5 @@
 #include "app/PopupViews.hpp"
 
-#include "app/BlockTile.hpp"
 #include "app/GameRoot.hpp"
 #include "app/PopupParts.hpp"
 #include "app/UiParts.hpp"
@@ -14,8 +13,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "progression/LevelProgressPopup.hpp"
 #include "progression/UI_MedalView.hpp"
-#include "shell/GenericQueueablePopup.hpp"
-#include "shell/QueueablePopupsController.hpp"
 #include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UIBehaviour_GenericPopup.hpp"
 #include "shell/ui/UISystem.hpp"
@@ -29,19 +26,13 @@ namespace {
 
 using engine::SceneObject;
 using Kestrion::Tallyworks::Analytics::AnalyticsBridge;
-using Kestrion::Tallyworks::UI::GenericQueueablePopup;
 using Kestrion::Tallyworks::UI::LevelProgressPopup;
-using Kestrion::Tallyworks::UI::QueueablePopupsController;
-using Kestrion::Tallyworks::UI::QueueablePopupsSettings;
-using Kestrion::Tallyworks::UI::ScreenType;
 using Kestrion::Tallyworks::UI::UI_MedalView;
 namespace ui = engine::ui;
 
 // End-of-move popups cover the game screen; the generic popup covers them too.
 constexpr int kQueuedPopupSortingOrder = 10;
 constexpr int kGenericPopupSortingOrder = 20;
-// Long enough for the popup before to have faded out.
-constexpr float kShowScreenDelay = 0.25f;
 
 constexpr engine::Color kDim{0, 0, 0, 0.62f};
 constexpr engine::Color kPanelColor{44 / 255.0f, 52 / 255.0f, 92 / 255.0f, 1};
