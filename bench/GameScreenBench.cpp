@@ -16,7 +16,7 @@
 #include "platform/DataFolder.hpp"
 #include "shell/ui/UISystem.hpp"
 #include "support/BoardMoves.hpp"
-#include "support/FinishedTutorial.hpp"
+#include "support/SeededPlayer.hpp"
 #include "support/TempFolder.hpp"
 
 #include <algorithm>
@@ -44,9 +44,10 @@ using Kestrion::Tallyworks::Board::Data::BoardData;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The binary's background behind the canvases.
 
-// A player's who has finished the first game's tutorial, so that the main menu opens.
+// A player's who has finished the first game's tutorial and accepted the privacy consent,
+// so that the main menu opens bare.
 platform::DataFolder OpenDataFolder(const std::filesystem::path& path) {
-    testsupport::SeedFinishedTutorial(path);
+    testsupport::SeedReturningPlayer(path);
     std::optional<platform::DataFolder> folder = platform::DataFolder::Open(path);
     if (!folder) {
         throw std::runtime_error("cannot open the data folder " + path.string());

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "platform/DataFolder.hpp"
 #include "shell/MainMenuScreen.hpp"
-#include "support/FinishedTutorial.hpp"
+#include "support/SeededPlayer.hpp"
 #include "support/TempFolder.hpp"
 
 #include <benchmark/benchmark.h>

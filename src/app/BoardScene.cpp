@@ -3,6 +3,7 @@
 #include "app/BlockTile.hpp"
 #include "app/BoardPrefabs.hpp"
 #include "app/CelebrationView.hpp"
+#include "app/ConsentPopupView.hpp"
 #include "app/GameOverViews.hpp"
 #include "app/GameRoot.hpp"
 #include "app/MainMenuView.hpp"
@@ -385,6 +386,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                 .tutorialController = &tutorial,
                 .highComboRewardVariable = assets.highComboReward.get(),
                 .gratificationAnimationController = &screen.celebration,
+                .gdprController = &root.Consent(),
                 .onNewGameStartedEvent =
                     engine::Bind<&UpdateGameplayTimePassedVariable::ResetCurrentGameTimePassed>(&timeCounter),
                 .moveSaveHold = &root.MoveSaveHold(),
@@ -437,6 +439,7 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     BuildGenericPopup(scene, root);
     BuildMedalRoom(scene, root);
     BuildTutorialHelper(scene, root);
+    BuildConsentPopup(scene, root);
 
     GameStartLogicSettings start;
     start.allSystemsInitialized = [&root] { return root.SystemsReady(); };

@@ -74,6 +74,18 @@ platform::RunLater RunLaterOf(engine::Engine& engine) {
     };
 }
 
+// Headless runs open no browser: they keep the addresses, and log them.
+platform::UrlOpener UrlOpenerOf(bool headless, std::vector<std::string>& opened) {
+    if (!headless) {
+        return {};
+    }
+    return platform::UrlOpener([&opened](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        CoreLogger::Info("headless: not opening " + argv.back());
+        return true;
+    });
+}
+
 platform::DeviceInfoSettings DeviceSettings(const platform::DataFolder& dataFolder,
                                             const platform::Settings& settings) {
     platform::DeviceInfoSettings device;
@@ -108,8 +120,9 @@ AudioData Sound(AudioSystem* system, engine::audio::Audio& audio, const std::str
 GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolder, bool headless)
     : _engine(engine), _settings(platform::Settings::Load(dataFolder.File("settings.json"))),
       _stores(platform::PreferenceStores::Open(dataFolder, _settings, PosterOf(engine))),
-      _device(DeviceSettings(dataFolder, _settings)), _http(PosterOf(engine)),
-      _analytics(dataFolder.File("analytics.jsonl")), _crashReporting(dataFolder.File("crash_reports.jsonl")),
+      _device(DeviceSettings(dataFolder, _settings), UrlOpenerOf(headless, _urlsOpenedHeadless)),
+      _http(PosterOf(engine)), _analytics(dataFolder.File("analytics.jsonl")),
+      _crashReporting(dataFolder.File("crash_reports.jsonl")),
       _attribution(AppsFlyerSubsystem::ReadSettings(_settings), std::string(_device.AdvertisingId()),
                    dataFolder.File(platform::LocalAttributionService::kFileName)),
       _remoteConfig(
@@ -140,8 +153,10 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _powerUps(_currencies, engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
-      _menuScreens(_remoteConfig, &_onRemoteFetch), _timeController(_timeOffset),
-      _initializer(_startSystems, _allSystemsHandled) {
+      _menuScreens(_remoteConfig, &_onRemoteFetch),
+      _popups(std::make_unique<PopupAssets>(_remoteConfig, &_onRemoteFetch, _settings, _device,
+                                            PosterOf(engine), _board, _progress)),
+      _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
     LogRouting::Install();
     // Game code reports through channels, which write nothing until opened: a shipped game
     // still shows every warning and error, and its start-up milestones; the developer tools
@@ -293,6 +308,7 @@ void GameRoot::RegisterVariables() {
     _powerUps.Register(_variables);
     _ads->Register(_variables);
     _menuScreens.Register(_variables);
+    _popups->Register(_variables);
 }
 
 void GameRoot::RegisterSystems() {
@@ -348,6 +364,7 @@ void GameRoot::RegisterSystems() {
     InventorySubsystem::Register(_registry);
     AudioSystem::Register(_registry, {_music, _sound});
     HapticSystem::Register(_registry, {&_vibration});
+    AppReviewSystem::Register(_registry, _popups->AppReviewWiring(_device, _progress.stats.currentLevel));
     // Interstitials start from the player's level, which the high-priority forcing
     // compares with too.
     RegisterAdsSystems(_registry, {.service = &_adsService,
@@ -377,6 +394,9 @@ void GameRoot::ConfigureSystems() {
         state->SetSystem(_ui);
     }
     _powerUps.usePowerUp.SetSystem(_ui);
+    for (UIStateBase* state : _popups->States()) {
+        state->SetSystem(_ui);
+    }
     _ui->SetEmptyPopup(&_shell.emptyPopup);
     _localization = dynamic_cast<LocalizationSystem*>(_registry.Find("LocalizationSystem"));
     _backButtons = dynamic_cast<BackButtonSystem*>(_registry.Find(BackButtonSystem::kName));

@@ -9,6 +9,7 @@
 #include "app/GameOverAssets.hpp"
 #include "app/MenuScreensAssets.hpp"
 #include "app/OverlayAssets.hpp"
+#include "app/PopupAssets.hpp"
 #include "app/PowerUpAssets.hpp"
 #include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
@@ -46,6 +47,8 @@
 #include "platform/SignInService.hpp"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class BackButtonSystem;
 class LocalizationSystem;
@@ -100,6 +103,13 @@ public:
     BoolVariable& SoundSwitch() { return _sound; }
     BoolVariable& VibrationSwitch() { return _vibration; }
     LanguageVariable& Language() { return _language; }
+    PopupAssets& Popups() { return *_popups; }
+    platform::DeviceInfo& Device() { return _device; }
+    platform::IHttpClient& Http() { return _http; }
+    // The consent asked on the main menu until given.
+    GDPRController& Consent() { return _popups->consent; }
+    // A headless run has no browser: the addresses it would have opened, in order.
+    const std::vector<std::string>& UrlsOpenedHeadless() const { return _urlsOpenedHeadless; }
     // Every persisted variable of the run, by storage key.
     const PersistedVariables& Variables() const { return _variables; }
     // The store the persisted variables are saved in.
@@ -127,6 +137,7 @@ private:
     platform::PlatformContext _platformContext;
     platform::Settings _settings;
     platform::PreferenceStores _stores;
+    std::vector<std::string> _urlsOpenedHeadless;
     platform::DeviceInfo _device;
     platform::HttpClient _http;
     platform::LocalAnalyticsService _analytics;
@@ -169,6 +180,7 @@ private:
     OverlayAssets _overlays;
     std::unique_ptr<AdsAssets> _ads;
     MenuScreensAssets _menuScreens;
+    std::unique_ptr<PopupAssets> _popups;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;
 

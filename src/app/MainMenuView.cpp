@@ -101,6 +101,7 @@ engine::SceneObject& BuildMainMenu(engine::Scene& scene, GameRoot& root, const M
     menu.gameInProgressVariable = &root.Board().gameInProgress;
     menu.newGameButton = &newGame.object;
     menu.continueButton = &continueGroup;
+    menu.gdprController = &root.Consent();
     menu.onStartNewGame = actions.startNewGame;
     menu.onRedirectToResetGameScreen = AskResetGame(root, actions.startNewGame);
     UIBehaviourSettings settings;

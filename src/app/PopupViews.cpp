@@ -1,8 +1,8 @@
 #include "app/PopupViews.hpp"
 
-#include "app/BlockTile.hpp"
 #include "app/GameRoot.hpp"
 #include "app/MedalViews.hpp"
+#include "app/PopupParts.hpp"
 #include "app/UiParts.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
@@ -14,8 +14,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "progression/LevelProgressPopup.hpp"
 #include "progression/UI_MedalView.hpp"
-#include "shell/GenericQueueablePopup.hpp"
-#include "shell/QueueablePopupsController.hpp"
 #include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UIBehaviour_GenericPopup.hpp"
 #include "shell/ui/UISystem.hpp"
@@ -29,19 +27,13 @@ namespace {
 
 using engine::SceneObject;
 using Kestrion::Tallyworks::Analytics::AnalyticsBridge;
-using Kestrion::Tallyworks::UI::GenericQueueablePopup;
 using Kestrion::Tallyworks::UI::LevelProgressPopup;
-using Kestrion::Tallyworks::UI::QueueablePopupsController;
-using Kestrion::Tallyworks::UI::QueueablePopupsSettings;
-using Kestrion::Tallyworks::UI::ScreenType;
 using Kestrion::Tallyworks::UI::UI_MedalView;
 namespace ui = engine::ui;
 
 // End-of-move popups cover the game screen; the generic popup covers them too.
 constexpr int kQueuedPopupSortingOrder = 10;
 constexpr int kGenericPopupSortingOrder = 20;
-// Long enough for the popup before to have faded out.
-constexpr float kShowScreenDelay = 0.25f;
 
 constexpr engine::Color kDim{0, 0, 0, 0.62f};
 constexpr engine::Color kPanelColor{44 / 255.0f, 52 / 255.0f, 92 / 255.0f, 1};
@@ -144,15 +136,8 @@ void AddDisc(SceneObject& panel, std::string name, engine::render::Sprite::Kind 
     image.SetRaycastTarget(false);
 }
 
-struct QueuedPopupParts {
-    SceneObject& canvas;
-    ui::Label& text;
-    // Where the block or medal goes, in a spotlight ringed in gold.
-    SceneObject& subject;
-};
+} // namespace
 
-// A queued popup's frame: its gold title, the line under it, the spotlight and the button
-// that closes it (the back key presses it).
 QueuedPopupParts AddQueuedPopup(engine::Scene& scene, GameRoot& root, std::string name, std::string titleKey,
                                 std::string buttonName, std::string buttonKey) {
     PopupFrame frame = AddPopupFrame(scene, std::move(name), kQueuedPopupSortingOrder, kQueuedPanelSize);
@@ -176,20 +161,7 @@ QueuedPopupParts AddQueuedPopup(engine::Scene& scene, GameRoot& root, std::strin
     return {frame.canvas, text, subject};
 }
 
-GenericQueueablePopup& BuildUnlockPopup(engine::Scene& scene, GameRoot& root) {
-    ShellAssets& shell = root.Shell();
-    QueuedPopupParts popup = AddQueuedPopup(scene, root, "Block Unlocked Popup", "block_unlocked_title",
-                                            "OK Button", "sys_generic_ok");
-    ui_parts::Localize(popup.text, root.Localization(), "block_unlocked_text");
-    BlockTile::AddTo(popup.subject, kSubjectEdge, &shell.currentUnlockedBlock);
-    auto& unlock =
-        popup.canvas.AddComponent<GenericQueueablePopup>(PopupSettings(root, shell.blockUnlockedPopup));
-    // No rewarded ad goes with an unlock yet: none is offered, none is used.
-    AnalyticsBridge& analytics = root.Progress().analyticsBridge;
-    unlock.onOpen().Add([&analytics] { analytics.OnUnlockBlockOpened(0); });
-    unlock.onClose().Add([&analytics] { analytics.OnUnlockedBlockPopupClosed(0); });
-    return unlock;
-}
+namespace {
 
 // One answer of a generic popup; the popup gives it its text and action.
 engine::Prefab ChoiceButton() {
@@ -223,24 +195,6 @@ LevelProgressPopup& BuildLevelUpPopup(engine::Scene& scene, GameRoot& root, UI_M
                                   .interstitialDependentObjects = {}});
     popup.onOpen().Add(engine::Bind<&AnalyticsBridge::LogLevelUp>(&progress.analyticsBridge));
     return popup;
-}
-
-QueueablePopupsController& BuildPopupQueue(engine::Scene& scene, GameRoot& root,
-                                           LevelProgressPopup& levelUp) {
-    ShellAssets& shell = root.Shell();
-    GenericQueueablePopup& unlock = BuildUnlockPopup(scene, root);
-    QueueablePopupsSettings settings;
-    settings.uiSystem = root.Ui();
-    settings.emptyPopup = &shell.emptyPopup;
-    settings.screensInQueue = &shell.screensInQueue;
-    settings.currentUnlockedBlock = &shell.currentUnlockedBlock;
-    // No rewarded ad yet: both unlock variants are the one popup.
-    settings.screens = {{ScreenType::BlockUnlockedNoAd, &shell.blockUnlockedPopup, &unlock},
-                        {ScreenType::BlockUnlockedAdAvailable, &shell.blockUnlockedPopup, &unlock},
-                        {ScreenType::LevelUp, &shell.levelUpPopup, &levelUp}};
-    settings.showScreenDelay = kShowScreenDelay;
-    return scene.CreateObject("Popups Controller")
-        .AddComponent<QueueablePopupsController>(std::move(settings));
 }
 
 void BuildGenericPopup(engine::Scene& scene, GameRoot& root) {

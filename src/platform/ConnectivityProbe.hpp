@@ -14,6 +14,9 @@ public:
 
     // One attempt; the callback runs later on the main thread with whether it worked.
     virtual void Probe(std::function<void(bool reachable)> done) = 0;
+    // What the platform says at once, without a request: false when there is no network
+    // to try (no connection up), so that probing would only wait for its time-outs.
+    virtual bool NetworkReachable() const { return true; }
 };
 
 struct ConnectivityProbeSettings {
@@ -29,6 +32,8 @@ public:
     ConnectivityProbe(ConnectivityProbeSettings settings, IHttpClient& http, PostToMain postToMain);
 
     void Probe(std::function<void(bool reachable)> done) override;
+    // No probe address, or no network interface up but the loopback one.
+    bool NetworkReachable() const override;
 
 private:
     ConnectivityProbeSettings _settings;
@@ -41,10 +46,13 @@ private:
 class FakeConnectivityProbe final : public IConnectivityProbe {
 public:
     void SetReachable(bool reachable) { _reachable = reachable; }
+    void SetNetworkReachable(bool reachable) { _networkReachable = reachable; }
     void Probe(std::function<void(bool reachable)> done) override { done(_reachable); }
+    bool NetworkReachable() const override { return _networkReachable; }
 
 private:
     bool _reachable = true;
+    bool _networkReachable = true;
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "framework/variables/TypedVariables.hpp"
 #include "shell/QueueableScreen.hpp"
 #include "shell/ui/UIStateBase.hpp"
+#include "shell/ui/UIStatePopup.hpp"
 #include "shell/ui/UISystem.hpp"
 
 #include <algorithm>
@@ -104,7 +105,18 @@ void QueueablePopupsController::OnDisable() {
 
 engine::Routine QueueablePopupsController::StepAfterDelay() {
     co_await engine::WaitForSeconds{_settings.showScreenDelay};
+    // A popup that a queued one opened is answered before the queue goes on.
+    const engine::WaitUntil answered{[this] { return !AnotherPopupTookOver(); }};
+    co_await answered;
     ShowNextScreen();
+}
+
+bool QueueablePopupsController::AnotherPopupTookOver() const {
+    if (_settings.uiSystem == nullptr) {
+        return false;
+    }
+    const UIStateBase* current = _settings.uiSystem->CurrentState();
+    return current != nullptr && current != _settings.emptyPopup && UIStatePopup::Is(current);
 }
 
 void QueueablePopupsController::ShowNextScreen() {
@@ -166,8 +178,11 @@ void QueueablePopupsController::OnScreenClosed() {
         _currentScreen.QueueableScreen->onClose().Remove(
             engine::Bind<&QueueablePopupsController::OnScreenClosed>(this));
     }
+    // A popup that the closing one opened with its own button stays open over the game.
+    const bool tookOver =
+        AnotherPopupTookOver() && _settings.uiSystem->CurrentState() != _currentScreen.UIState;
     _currentScreen = {};
-    if (_settings.emptyPopup != nullptr) {
+    if (_settings.emptyPopup != nullptr && !tookOver) {
         _settings.emptyPopup->Activate();
     }
     LowerScreensInQueue(1);
@@ -176,7 +191,7 @@ void QueueablePopupsController::OnScreenClosed() {
         return;
     }
     EndSequence();
-    if (_settings.uiSystem != nullptr) {
+    if (_settings.uiSystem != nullptr && !tookOver) {
         _settings.uiSystem->ClearAllPopups();
     }
 }

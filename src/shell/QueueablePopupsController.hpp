@@ -97,6 +97,8 @@ private:
     void EndSequence();
     void LowerScreensInQueue(int count);
     bool IsQueued(ScreenType type) const;
+    // A popup other than the queue's own is on top: one that a queued popup opened.
+    bool AnotherPopupTookOver() const;
 
     QueueablePopupsSettings _settings;
     ScreenDetails _currentScreen;

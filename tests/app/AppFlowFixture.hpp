@@ -17,7 +17,7 @@
 #include "platform/PreferenceStores.hpp"
 #include "shell/QueueablePopupsController.hpp"
 #include "shell/ui/UISystem.hpp"
-#include "support/FinishedTutorial.hpp"
+#include "support/SeededPlayer.hpp"
 #include "support/TempFolder.hpp"
 
 #include <filesystem>
@@ -74,6 +74,7 @@ protected:
                 testsupport::SeedFinishedTutorial(folder.Path());
             }
         }
+        SeedConsent();
         root.emplace(engine, data, true);
         root->ConfigureSystems();
         app::RegisterScenes(engine, *root);
@@ -86,6 +87,14 @@ protected:
         newPlayer = true;
         Launch();
     }
+    // The main menu opens bare, as once the player has accepted the privacy consent; a
+    // test of the consent itself calls StartWithoutConsent() before Launch.
+    void SeedConsent() {
+        if (consentGiven) {
+            testsupport::SeedConsentGiven(data);
+        }
+    }
+    void StartWithoutConsent() { consentGiven = false; }
 
     // Frames until `done` holds; fails the test after `seconds` of game time.
     void StepUntil(const std::function<bool()>& done, double seconds = 5.0) {
@@ -199,6 +208,7 @@ protected:
     std::optional<app::GameRoot> root;
     bool newPlayer = false;
     bool launched = false;
+    bool consentGiven = true;
 };
 
 } // namespace apptest

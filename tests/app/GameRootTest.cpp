@@ -13,7 +13,7 @@
 #include "platform/PlatformContext.hpp"
 #include "shell/ui/UIBehaviour.hpp"
 #include "shell/ui/UISystem.hpp"
-#include "support/FinishedTutorial.hpp"
+#include "support/SeededPlayer.hpp"
 #include "support/TempFolder.hpp"
 
 #include <gtest/gtest.h>

@@ -24,8 +24,8 @@
 #include "platform/PreferenceStore.hpp"
 #include "shell/ui/UISystem.hpp"
 #include "support/BoardMoves.hpp"
-#include "support/FinishedTutorial.hpp"
 #include "support/RunBinary.hpp"
+#include "support/SeededPlayer.hpp"
 #include "support/TempFolder.hpp"
 
 #include <array>
@@ -119,7 +119,7 @@ engine::EngineOptions Seeded(engine::ManualClock& clock) {
         engine::ManualClock clock;
         engine::Engine engine(Seeded(clock));
         engine::Screen::Set(1080, 1920);
-        testsupport::SeedFinishedTutorial(folder);
+        testsupport::SeedReturningPlayer(folder);
         const platform::DataFolder data = platform::DataFolder::Open(folder).value();
         app::GameRoot root(engine, data, true);
         root.ConfigureSystems();

@@ -3,8 +3,8 @@
 #include "platform/DataFolder.hpp"
 #include "platform/PreferenceStores.hpp"
 #include "platform/Settings.hpp"
-#include "support/FinishedTutorial.hpp"
 #include "support/RunBinary.hpp"
+#include "support/SeededPlayer.hpp"
 
 #include <SDL_image.h>
 #include <filesystem>
@@ -144,7 +144,7 @@ std::string Text(const fs::path& path) {
 // offers to continue, and a restart continues the very same board.
 TEST_F(ReplayRunTest, FirstRunStartsANewGameAndLaterRunsContinueTheSameBoard) {
     const fs::path data = dir / "data";
-    testsupport::SeedFinishedTutorial(data);
+    testsupport::SeedReturningPlayer(data);
     const fs::path firstMenu = dir / "first-menu.png";
     const fs::path dealt = dir / "dealt.png";
     const auto first = testsupport::RunProcess(
@@ -252,7 +252,7 @@ TEST_F(ReplayRunTest, BadScriptLineStopsBeforeTheGameStarts) {
 // play area) deals a board.
 TEST_F(ReplayRunTest, AWideWindowShowsThePlayAreaBetweenBarsAndPlays) {
     const fs::path data = dir / "data";
-    testsupport::SeedFinishedTutorial(data);
+    testsupport::SeedReturningPlayer(data);
     const fs::path menuShot = dir / "wide-menu.png";
     const auto run = testsupport::RunProcess(
         kBinary,

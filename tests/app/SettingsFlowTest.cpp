@@ -1,8 +1,8 @@
 #include "AppFlowFixture.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Toggle.hpp"
-#include "support/FinishedTutorial.hpp"
 #include "support/RunBinary.hpp"
+#include "support/SeededPlayer.hpp"
 
 #include <fstream>
 #include <string>
@@ -24,7 +24,7 @@ protected:
     void PlayEarlierRun(const std::string& presses) {
         const std::filesystem::path script = folder.Path() / "earlier-run.txt";
         std::ofstream(script) << "wait 8\n" << presses << "wait 1\nquit\n";
-        testsupport::SeedFinishedTutorial(folder.Path());
+        testsupport::SeedReturningPlayer(folder.Path());
         const auto result =
             testsupport::RunProcess(TALLYWORKS_BINARY, {"--headless", "--data-dir", folder.Path().string(),
                                                         "--seed", "3", "--replay", script.string()});

@@ -1,6 +1,7 @@
 #include "AppFlowFixture.hpp"
 #include "platform/Settings.hpp"
 #include "support/RunBinary.hpp"
+#include "support/SeededPlayer.hpp"
 #include "tutorial/TutorialController.hpp"
 
 #include <algorithm>
@@ -157,6 +158,8 @@ TEST(TutorialReplayTest, AFirstRunPlaysTheWholeTutorialAndReachesTheFirstRealGam
                                "press 375 684\nmove 540 684 0.3\nmove 705 684 0.3\nrelease\nwait 2.5\n"
                                "press 457 601\nmove 622 601 0.3\nmove 622 766 0.3\nmove 457 766 0.3\n"
                                "release\nwait 6\nquit\n";
+    // The consent that the first real game asks for is another test's subject.
+    testsupport::SeedConsentGiven(data);
     EXPECT_THAT(ScreensOfARun(data, script), ElementsAre("Game", "TutorialPopup", "EmptyPopup"));
     const auto folder = platform::DataFolder::Open(data);
     ASSERT_TRUE(folder);

@@ -1,6 +1,6 @@
 #include "engine/render/PixelProbe.hpp"
-#include "support/FinishedTutorial.hpp"
 #include "support/RunBinary.hpp"
+#include "support/SeededPlayer.hpp"
 
 #include <SDL_image.h>
 #include <chrono>
@@ -159,7 +159,7 @@ protected:
     // window at the end; gives the window's geometry as the display server saw it.
     std::optional<Geometry> RunWindowed(std::vector<std::string> arguments, int frames,
                                         const fs::path& shot) {
-        testsupport::SeedFinishedTutorial(_dir / "data");
+        testsupport::SeedReturningPlayer(_dir / "data");
         arguments.insert(arguments.end(), {"--data-dir", (_dir / "data").string(), "--frames",
                                            std::to_string(frames), "--screenshot", shot.string()});
         testsupport::ProcessResult game;

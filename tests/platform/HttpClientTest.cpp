@@ -1,8 +1,8 @@
 #include "platform/HttpClient.hpp"
 
-#include "platform/HttpTestServer.hpp"
 #include "platform/PreferenceTestSupport.hpp"
 #include "platform/TestMainQueue.hpp"
+#include "support/HttpTestServer.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

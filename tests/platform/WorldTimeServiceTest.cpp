@@ -75,6 +75,7 @@ TEST(ConnectivityProbeTest, OnlyACompleteSuccessCountsAsReachable) {
     queue.RunQueued();
     EXPECT_EQ(reachable, false);
     EXPECT_EQ(http.Requests().size(), std::size(cases)) << "an empty address sends nothing";
+    EXPECT_FALSE(offline.NetworkReachable()) << "nothing to probe is no network";
 }
 
 } // namespace

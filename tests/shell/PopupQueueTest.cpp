@@ -396,5 +396,32 @@ TEST_F(PopupQueueTest, UnlockPopupShowsTheNeighboursAndTurnsItsGlowWhileOpen) {
     EXPECT_THAT(events, ElementsAre("opened", "closed"));
 }
 
+// A queued popup that opens another popup with its own button: the other stays open,
+// and the queue goes on only once it has been answered.
+TEST_F(PopupQueueTest, APopupOpenedByAQueuedOneStaysOpenAndTheQueueWaitsForIt) {
+    auto& popups = MakeController();
+    popups.AddScreenToQueue(ScreenType::BlockAdded, 7);
+    popups.AddScreenToQueue(ScreenType::BlockRemoved, 1);
+    int finished = 0;
+    popups.TryToShowNextScreen([&] { ++finished; });
+    WaitForNextScreen();
+    ASSERT_THAT(opened, ElementsAre("BlockAdded:7"));
+
+    shopPopup.Activate();
+    Step();
+    WaitForNextScreen();
+    WaitForNextScreen();
+    EXPECT_EQ(ui.CurrentState(), &shopPopup);
+    EXPECT_THAT(opened, ElementsAre("BlockAdded:7"));
+
+    emptyPopup.Activate();
+    Step();
+    WaitForNextScreen();
+    EXPECT_THAT(opened, ElementsAre("BlockAdded:7", "BlockRemoved:1"));
+    CloseShownPopup();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(screensInQueue.Value(), 0);
+}
+
 } // namespace
 } // namespace shelltest

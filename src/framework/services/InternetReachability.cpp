@@ -42,16 +42,33 @@ void InternetReachability::StopRoutines() {
         _engine->GetScheduler().StopAll(this);
     }
     _engine = nullptr;
+    _probing = false;
 }
 
 engine::Routine InternetReachability::Watch() {
     while (true) {
-        _engine->GetScheduler().Start(ProbeSequence([this, life = LifeToken()](bool reachable) {
-                                          if (!life.expired()) {
-                                              OnProbeResult(reachable);
-                                          }
-                                      }),
-                                      this);
+        if (!_probe.NetworkReachable()) {
+            // Nothing to probe: no network is no internet, at once.
+            const bool had = _hasInternet;
+            _hasInternet = false;
+            if (had) {
+                _onInternetConnectionChanged.Invoke(false);
+            }
+            if (!Initialized()) {
+                MarkInitialized();
+            }
+        } else if (!_probing) {
+            // One sequence at a time: a slow one is not overtaken, so no older result can
+            // land after a newer one.
+            _probing = true;
+            _engine->GetScheduler().Start(ProbeSequence([this, life = LifeToken()](bool reachable) {
+                                              if (!life.expired()) {
+                                                  _probing = false;
+                                                  OnProbeResult(reachable);
+                                              }
+                                          }),
+                                          this);
+        }
         co_await engine::WaitForSecondsRealtime{_settings.checkInterval};
     }
 }

@@ -22,10 +22,11 @@ struct InternetReachabilitySettings {
 };
 TALLYWORKS_JSON_RECORD(InternetReachabilitySettings, checkInterval, recheckWait, retryAttempts)
 
-// Whether the internet is reachable, checked for the whole run: every few seconds a probe
-// sequence (a few attempts at the probe page) runs without holding up the next check, and
-// each result that differs from the last, as well as the very first, is announced. Ready
-// after the first result. Timings come from "GameConfig_InternetReachability", or the
+// Whether the internet is reachable, checked for the whole run: every few seconds, unless
+// the platform already says there is no network, a probe sequence (a few attempts at the
+// probe page) runs without holding up the next check, one sequence at a time; each result
+// that differs from the last, as well as the very first, is announced. Ready after the
+// first result, or at once without a network. Timings come from "GameConfig_InternetReachability", or the
 // defaults without one.
 class InternetReachability : public KestrionSystem_Configurable<InternetReachabilitySettings>,
                              public ISubsystemCreatorGeneric {
@@ -54,6 +55,7 @@ private:
     InternetReachabilitySettings _settings;
     bool _hasInternet = false;
     bool _hadResult = false;
+    bool _probing = false;
     float _rtt = 0.0f;
     engine::Event<bool> _onInternetConnectionChanged;
     engine::Engine* _engine = nullptr; // whose scheduler runs the watch

@@ -2,6 +2,8 @@
 
 #include "platform/Settings.hpp"
 
+#include <algorithm>
+
 ServicesSettings ServicesSettings::Read(const platform::Settings& settings) {
     ServicesSettings read;
     read.connectivityProbeUrl = settings.GetString(kConnectivityProbeUrl);
@@ -17,5 +19,6 @@ std::string JoinUrl(const std::string& base, const std::string& path) {
     if (base.empty()) {
         return {};
     }
-    return base.ends_with('/') ? base + path : base + "/" + path;
+    const std::size_t start = std::min(path.find_first_not_of('/'), path.size());
+    return (base.ends_with('/') ? base : base + "/") + path.substr(start);
 }

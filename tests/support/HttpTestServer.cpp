@@ -1,4 +1,4 @@
-#include "platform/HttpTestServer.hpp"
+#include "support/HttpTestServer.hpp"
 
 #include <algorithm>
 #include <arpa/inet.h>
