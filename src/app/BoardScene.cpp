@@ -406,7 +406,7 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     // the bar queues that popup: medal, popup, queue, then the bar.
     const GameScreen screen = BuildGameScreen(scene, root);
     BuildRewardFlyIn(screen.canvas, screen.header.rect.Owner(), assets.visuals.TopElementsHeight, shell.game,
-                     root);
+                     root, kSettingsButtonSpan);
     LevelProgressPopup& levelUp = BuildLevelUpPopup(scene, root, screen.levelBar.medal);
     QueueablePopupsController& popups = BuildPopupQueue(scene, root, levelUp);
     levelUp.SetLevelProgressBarController(&AddLevelBarController(screen.levelBar, root, popups));

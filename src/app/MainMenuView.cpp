@@ -39,7 +39,9 @@ constexpr float kMainButtonFromTop = 820;
 // Starting over with a game in progress is the smaller, quieter choice.
 constexpr engine::Vector2 kRestartButtonSize{320, 88};
 constexpr float kRestartButtonFromTop = 970;
-constexpr float kMedalsButtonFromTop = 1090;
+// In the header's left end, across from the diamond counter.
+constexpr engine::Vector2 kMedalsButtonSize{180, 56};
+constexpr float kMedalsButtonInset = 12;
 
 void AddBestScore(SceneObject& content, GameRoot& root) {
     engine::ui::Label& caption = ui_parts::AddLabelAt(
@@ -114,10 +116,12 @@ engine::SceneObject& BuildMainMenu(engine::Scene& scene, GameRoot& root, const M
         button->OnClick().Add(engine::Bind<&MainMenuScreen::OnNewGameButtonPressed>(&screen));
     }
     continueGame.button.OnClick().Add(actions.continueGame);
-    AddMenuButton(content, "Medals Button", kRestartButtonSize, kMedalsButtonFromTop, ui_parts::kQuiet, root,
-                  "medal_room")
-        .button.OnClick()
-        .Add([&root] { OpenMedalRoom(root); });
+    ui_parts::ButtonParts medals = AddMenuButton(content, "Medals Button", kMedalsButtonSize,
+                                                 kHeaderHeight / 2, ui_parts::kQuiet, root, "medal_room");
+    auto& medalsRect = *engine::ui::RectTransform::Of(medals.object);
+    medalsRect.SetAnchors({0, 1}, {0, 1});
+    medalsRect.SetAnchoredPosition({kMedalsButtonInset + kMedalsButtonSize.x / 2, -kHeaderHeight / 2});
+    medals.button.OnClick().Add([&root] { OpenMedalRoom(root); });
     return continueGroup;
 }
 

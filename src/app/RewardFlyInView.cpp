@@ -94,7 +94,7 @@ engine::fx::ParticleEmitter& AddCoins(SceneObject& object, const ui::RectTransfo
 } // namespace
 
 RewardFlyIn BuildRewardFlyIn(SceneObject& canvas, SceneObject& header, float headerHeight,
-                             UIStateBase& screen, GameRoot& root) {
+                             UIStateBase& screen, GameRoot& root, float rightInset) {
     CurrencyAssets& currencies = root.Currencies();
     Resource_HardCurrency& diamonds = root.Progress().diamonds;
 
@@ -102,7 +102,7 @@ RewardFlyIn BuildRewardFlyIn(SceneObject& canvas, SceneObject& header, float hea
     auto& counterRect = counter.AddComponent<ui::RectTransform>();
     counterRect.SetAnchors({1, 1}, {1, 1});
     counterRect.SetSizeDelta(kCounterSize);
-    counterRect.SetAnchoredPosition({-kCounterInset - kCounterSize.x / 2, -headerHeight / 2});
+    counterRect.SetAnchoredPosition({-rightInset - kCounterInset - kCounterSize.x / 2, -headerHeight / 2});
     ui_parts::ShowVariable(AddPill(counter, kDiamond), diamonds);
 
     SceneObject& flyIn = canvas.CreateChild("Reward Fly-In");

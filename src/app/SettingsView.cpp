@@ -66,7 +66,7 @@ constexpr float kLanguageStep = 100;
 
 // The settings button of a header.
 constexpr float kSettingsButtonEdge = 52;
-constexpr float kSettingsButtonInset = 14;
+constexpr float kSettingsButtonInset = kSettingsButtonSpan - kSettingsButtonEdge;
 constexpr float kSettingsGlyphSize = 32;
 
 void AddClickSound(ui::Button& button, GameRoot& root) {

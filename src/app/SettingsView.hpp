@@ -14,7 +14,8 @@ class GameRoot;
 void BuildSettingsPopups(engine::Scene& scene, GameRoot& root);
 
 // The small round button that opens the settings, in the right end of a header
-// `headerHeight` units tall.
+// `headerHeight` units tall, of which it takes `kSettingsButtonSpan` units.
+inline constexpr float kSettingsButtonSpan = 66;
 void AddSettingsButton(engine::SceneObject& header, float headerHeight, GameRoot& root);
 
 } // namespace app
