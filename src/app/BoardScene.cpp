@@ -43,11 +43,13 @@
 #include "shell/GameStartLogic.hpp"
 #include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UIBehaviour.hpp"
+#include "shell/ui/UIState.hpp"
 #include "shell/ui/UISystem.hpp"
 #include "shell/uitools/UIText_VariableDisplay.hpp"
 #include "shell/widgets/FeaturesController.hpp"
 #include "tutorial/TutorialController.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,13 +110,23 @@ void AddHomeButton(SceneObject& header, float headerHeight, GameRoot& root) {
     home.caption.SetText("\u2630");
     home.caption.SetFontSizeRange(kHomeGlyphSize, kHomeGlyphSize);
     UISystem* system = root.Ui();
-    home.button.OnClick().Add(
-        [system, &gameState = root.Board().gameState, &analytics = root.Progress().analyticsBridge] {
-            if (BoardIdle(gameState)) {
-                system->OnBack_Screen();
-                analytics.ReturnToMenu();
-            }
+    home.button.OnClick().Add([system, &menu = root.Shell().mainMenu, &gameState = root.Board().gameState,
+                               &analytics = root.Progress().analyticsBridge] {
+        if (!BoardIdle(gameState)) {
+            return;
+        }
+        // A first run goes from loading straight into the tutorial's game, so the menu may
+        // not be in the history to go back to.
+        const auto screens = std::ranges::count_if(system->States(), [](const UIStateBase* state) {
+            return dynamic_cast<const UIState*>(state) != nullptr;
         });
+        if (screens > 1) {
+            system->OnBack_Screen();
+        } else {
+            menu.Activate();
+        }
+        analytics.ReturnToMenu();
+    });
     if (auto* backButtons = root.BackButtons()) {
         home.object.AddComponent<BackButtonObject>(*backButtons);
     }

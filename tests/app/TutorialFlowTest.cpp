@@ -119,6 +119,22 @@ TEST_F(TutorialFlowTest, ANewPlayerPlaysTheScriptedChainsAndReachesTheFirstRealG
     EXPECT_NE(Current(), &root->Tutorial().tutorialState);
 }
 
+// The first run never showed the menu, so there is none to go back to: the game's home
+// button opens it.
+TEST_F(TutorialFlowTest, AfterTheTutorialTheHomeButtonOpensTheMainMenu) {
+    LaunchAsNewPlayer();
+    for (int step = 0; step < 3; ++step) {
+        UntilStep(step);
+        Chain(kScriptedChains[static_cast<std::size_t>(step)]);
+    }
+    UntilTheRealGame();
+    StepFor(0.5);
+    Click("Game Canvas/Top Elements/Home Button");
+    StepUntil([&] { return Current() == &root->Shell().mainMenu; });
+    StepFor(0.5);
+    EXPECT_TRUE(Shown("Main Menu/Content/Continue"));
+}
+
 // The tutorial is owed once: a restart in the middle of it opens the main menu, whose
 // new game is a normal one, and so does a restart after it.
 TEST_F(TutorialFlowTest, TheTutorialIsOwedOnceAcrossRestarts) {
