@@ -1,8 +1,8 @@
 #include "app/MedalRoomView.hpp"
 
-#include "app/Branding.hpp"
 #include "app/GameRoot.hpp"
 #include "app/MedalViews.hpp"
+#include "app/ScreenParts.hpp"
 #include "app/UiParts.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
@@ -18,9 +18,7 @@
 #include "progression/UI_MedalRoomScroll.hpp"
 #include "progression/UI_MedalScrollItem.hpp"
 #include "progression/UI_MedalView.hpp"
-#include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UIBehaviour.hpp"
-#include "shell/ui/UISystem.hpp"
 
 #include <array>
 #include <cmath>
@@ -42,11 +40,6 @@ namespace ui = engine::ui;
 
 // Over the main menu and the game screen, under every popup.
 constexpr int kRoomSortingOrder = 2;
-
-constexpr float kHeaderHeight = 140;
-constexpr float kTitleSize = 50;
-constexpr float kBackButtonEdge = 72;
-constexpr float kBackButtonInset = 24;
 
 // A row holds four levels on a wave across the screen: left, middle, right, middle, then
 // on to the next row's left. Each level is a step higher than the one before.
@@ -215,31 +208,10 @@ void AddRow(SceneObject& content, int k, GameRoot& root) {
     row.AddComponent<UI_MedalRoomPath>(std::move(parts));
 }
 
-void AddHeader(SceneObject& content, GameRoot& root) {
-    ui::Label& title =
-        ui_parts::AddLabelAt(content, "Title", kTitleSize,
-                             {ui_parts::kCanvasReference.x - 2 * kHeaderHeight, 70}, kHeaderHeight / 2);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
-    ui_parts::Localize(title, root.Localization(), "medal_room", TextCase::UPPERCASE);
-
-    ui_parts::ButtonParts back = ui_parts::AddButton(
-        content, "Back Button", {kBackButtonEdge, kBackButtonEdge}, kHeaderHeight / 2, ui_parts::kQuiet);
-    auto& rect = *ui::RectTransform::Of(back.object);
-    rect.SetAnchors({0, 1}, {0, 1});
-    rect.SetAnchoredPosition({kBackButtonInset + kBackButtonEdge / 2, -kHeaderHeight / 2});
-    back.caption.SetText("\u2190");
-    UISystem* system = root.Ui();
-    back.button.OnClick().Add([system] { system->OnBack_Screen(); });
-    if (auto* backButtons = root.BackButtons()) {
-        back.object.AddComponent<BackButtonObject>(*backButtons);
-    }
-}
-
 void AddList(SceneObject& content, GameRoot& root) {
     SceneObject& list = content.CreateChild("Medal List");
     auto& rect = ui_parts::Stretched(list);
-    rect.SetOffsetMax({0, -kHeaderHeight});
+    rect.SetOffsetMax({0, -kScreenHeaderHeight});
     // Takes the drags anywhere in the view.
     list.AddComponent<ui::Image>().SetColor({0, 0, 0, 0});
     list.AddComponent<ui::Mask>().SetShowMaskGraphic(false);
@@ -250,7 +222,7 @@ void AddList(SceneObject& content, GameRoot& root) {
     // One row high, so that the list's start is where it was built: the first line's
     // band just above the view's bottom edge (at the reference screen's height), the
     // first level's label clear of it.
-    const float viewHeight = ui_parts::kCanvasReference.y - kHeaderHeight;
+    const float viewHeight = ui_parts::kCanvasReference.y - kScreenHeaderHeight;
     auto& contentRect =
         PointRect(holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, (kRowPitch - viewHeight) / 2 + kBottomMargin},
                   {ui_parts::kCanvasReference.x, kRowPitch});
@@ -266,12 +238,11 @@ void AddList(SceneObject& content, GameRoot& root) {
 } // namespace
 
 void BuildMedalRoom(engine::Scene& scene, GameRoot& root) {
-    SceneObject& canvas = ui_parts::AddCanvas(scene, "Medal Room", kRoomSortingOrder).Owner();
-    SceneObject& content = canvas.CreateChild("Content");
-    ui_parts::Stretched(content);
-    branding::AddBackdrop(content);
+    const ScreenParts screen = AddScreen(scene, "Medal Room", kRoomSortingOrder);
+    SceneObject& canvas = screen.canvas;
+    SceneObject& content = screen.content;
     AddList(content, root);
-    AddHeader(content, root);
+    AddScreenHeader(content, root, "medal_room");
     UIBehaviourSettings settings;
     settings.uiSystem = root.Ui();
     settings.activeStates = {&root.Shell().medalRoom};

@@ -6,10 +6,10 @@
 #include "ads/ui/UIText_NoAdsDuration.hpp"
 #include "ads/ui/UIText_NoAdsTimer.hpp"
 #include "ads/ui/UI_RemoveAdsContentHandler.hpp"
-#include "app/Branding.hpp"
 #include "app/GameRoot.hpp"
 #include "app/NextGoalView.hpp"
 #include "app/PopupViews.hpp"
+#include "app/ScreenParts.hpp"
 #include "app/SettingsView.hpp"
 #include "app/UiParts.hpp"
 #include "engine/Scene.hpp"
@@ -28,10 +28,8 @@
 #include "shell/NextGoalPopupController.hpp"
 #include "shell/StorePackView.hpp"
 #include "shell/StoreScreen.hpp"
-#include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UISystem.hpp"
 #include "shell/uitools/UI_ScrollView.hpp"
-#include "shell/widgets/ButtonClick.hpp"
 #include "shell/widgets/CanvasGroupOpacityController.hpp"
 #include "shell/widgets/GlobalInputBlocker.hpp"
 
@@ -50,11 +48,6 @@ namespace ui = engine::ui;
 
 // Full screens over the menu, under every popup.
 constexpr int kScreenSortingOrder = 2;
-constexpr float kHeaderHeight = 120;
-constexpr float kBackButtonEdge = 64;
-constexpr float kBackButtonInset = 20;
-constexpr float kBackGlyphSize = 36;
-constexpr float kTitleSize = 52;
 
 // The store's rows: cards down the screen.
 constexpr engine::Color kCardColor{56 / 255.0f, 66 / 255.0f, 116 / 255.0f, 1};
@@ -100,10 +93,6 @@ constexpr engine::Vector2 kMenuCaptionRect{150, 36};
 constexpr float kMenuCaptionSize = 24;
 constexpr float kMenuGlyphSize = 46;
 
-void AddClick(ui_parts::ButtonParts& button, GameRoot& root) {
-    button.object.AddComponent<ButtonClick>(root.MenuScreens().ButtonClickSound());
-}
-
 ui::Label& AddText(SceneObject& parent, std::string name, float size, engine::Vector2 rectSize,
                    float fromTop) {
     ui::Label& label = ui_parts::AddLabelAt(parent, std::move(name), size, rectSize, fromTop);
@@ -112,39 +101,10 @@ ui::Label& AddText(SceneObject& parent, std::string name, float size, engine::Ve
     return label;
 }
 
-// A full screen over the game's backdrop: its title and a way back, which the back key
-// presses too.
-struct ScreenParts {
-    SceneObject& canvas;
-    SceneObject& content;
-};
-
-ScreenParts AddScreen(engine::Scene& scene, GameRoot& root, std::string name, std::string titleKey) {
-    SceneObject& canvas = ui_parts::AddCanvas(scene, std::move(name), kScreenSortingOrder).Owner();
-    SceneObject& content = canvas.CreateChild("Content");
-    ui_parts::Stretched(content);
-    branding::AddBackdrop(content);
-    ui::Label& title = ui_parts::AddLabelAt(
-        content, "Title", kTitleSize, {ui_parts::kCanvasReference.x - 4 * kBackButtonEdge, kHeaderHeight},
-        kHeaderHeight / 2);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
-    title.SetAutoSize(true);
-    title.SetFontSizeRange(kTitleSize / 2, kTitleSize);
-    ui_parts::Localize(title, root.Localization(), std::move(titleKey), TextCase::UPPERCASE);
-
-    ui_parts::ButtonParts back = ui_parts::AddButton(
-        content, "Back Button", {kBackButtonEdge, kBackButtonEdge}, kHeaderHeight / 2, ui_parts::kQuiet);
-    auto& rect = *ui::RectTransform::Of(back.object);
-    rect.SetAnchors({0, 1}, {0, 1});
-    rect.SetAnchoredPosition({kBackButtonInset + kBackButtonEdge / 2, -kHeaderHeight / 2});
-    back.caption.SetText("\u2190");
-    back.caption.SetFontSizeRange(kBackGlyphSize, kBackGlyphSize);
-    UISystem* system = root.Ui();
-    back.button.OnClick().Add([system] { system->OnBack_Screen(); });
-    AnswerBackKey(back.object, root);
-    AddClick(back, root);
-    return {canvas, content};
+ScreenParts AddMenuScreen(engine::Scene& scene, GameRoot& root, std::string name, std::string titleKey) {
+    const ScreenParts screen = app::AddScreen(scene, std::move(name), kScreenSortingOrder);
+    AddScreenHeader(screen.content, root, std::move(titleKey));
+    return screen;
 }
 
 UIBehaviourSettings ScreenSettings(GameRoot& root, UIStateBase& state) {
@@ -203,12 +163,12 @@ SceneObject& AddNoAdsCard(SceneObject& list, GameRoot& root) {
 
 void BuildStoreScreen(engine::Scene& scene, GameRoot& root) {
     MenuScreensAssets& screens = root.MenuScreens();
-    const ScreenParts screen = AddScreen(scene, root, "Store", "store");
+    const ScreenParts screen = AddMenuScreen(scene, root, "Store", "store");
     SceneObject& content = screen.content;
     // The rows scroll under the header; the shop's packs join them in the list.
     SceneObject& view = content.CreateChild("List");
     auto& viewRect = ui_parts::Stretched(view);
-    viewRect.SetOffsetMax({0, -(kHeaderHeight + kListTopGap)});
+    viewRect.SetOffsetMax({0, -(kScreenHeaderHeight + kListTopGap)});
     viewRect.SetOffsetMin({0, kListBottomGap});
     view.AddComponent<ui::Mask>();
     auto& scroll = view.AddComponent<ui::ScrollRect>();
@@ -261,7 +221,7 @@ void BuildStoreScreen(engine::Scene& scene, GameRoot& root) {
 
 // Until the leaderboard service is built the screen can only say that it cannot load.
 void BuildLeaderboardScreen(engine::Scene& scene, GameRoot& root) {
-    const ScreenParts screen = AddScreen(scene, root, "Leaderboard", "leaderboard");
+    const ScreenParts screen = AddMenuScreen(scene, root, "Leaderboard", "leaderboard");
     SceneObject& content = screen.content;
     SceneObject& error = content.CreateChild("Error", false);
     ui_parts::Stretched(error);
@@ -293,7 +253,7 @@ void BuildWatchAdErrorPopup(engine::Scene& scene, GameRoot& root) {
     UISystem* system = root.Ui();
     ok.button.OnClick().Add([system] { system->OnBack(); });
     AnswerBackKey(ok.object, root);
-    AddClick(ok, root);
+    AddClickSound(ok.button, root);
     frame.canvas.AddComponent<UIBehaviour_WatchAdForPowerUpErrorPopup>(
         PopupSettings(root, screens.watchAdErrorPopup),
         UIBehaviour_WatchAdForPowerUpErrorPopup::Parts{.localizationSystem = root.Localization(),
@@ -315,7 +275,7 @@ void AddMenuButton(SceneObject& row, GameRoot& root, std::string name, std::stri
     button.caption.SetText(std::move(glyph));
     button.caption.SetFontSizeRange(kMenuGlyphSize, kMenuGlyphSize);
     button.button.OnClick().Add(std::move(onClick));
-    AddClick(button, root);
+    AddClickSound(button.button, root);
 
     ui::Label& caption = AddText(row, name + " Caption", kMenuCaptionSize, kMenuCaptionRect,
                                  kMenuButtonsFromTop + kMenuCaptionGap);

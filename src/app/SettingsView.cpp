@@ -3,6 +3,7 @@
 #include "ads/ui/UI_RemoveAdsHandler.hpp"
 #include "app/GameRoot.hpp"
 #include "app/PopupViews.hpp"
+#include "app/ScreenParts.hpp"
 #include "app/UiParts.hpp"
 #include "engine/BuildInfo.hpp"
 #include "engine/Scene.hpp"
@@ -19,7 +20,6 @@
 #include "shell/SelectLanguageButton.hpp"
 #include "shell/SettingsController.hpp"
 #include "shell/ui/UISystem.hpp"
-#include "shell/widgets/ButtonClick.hpp"
 #include "shell/widgets/SwitchToggle.hpp"
 
 #include <string>
@@ -68,10 +68,6 @@ constexpr float kLanguageStep = 100;
 constexpr float kSettingsButtonEdge = 52;
 constexpr float kSettingsButtonInset = kSettingsButtonSpan - kSettingsButtonEdge;
 constexpr float kSettingsGlyphSize = 32;
-
-void AddClickSound(ui::Button& button, GameRoot& root) {
-    button.Owner().AddComponent<ButtonClick>(root.MenuScreens().ButtonClickSound());
-}
 
 // A rect of `size` whose centre sits `fromMiddle` units right of its parent's middle and
 // `fromTop` units below its top edge.
