@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "framework/events/EventAsset.hpp"
 #include "framework/logging/LogChannel.hpp"
+#include "framework/systems/KestrionSystem_Configurable.hpp"
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "platform/RemoteConfigService.hpp"
@@ -11,6 +12,8 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+
+template class KestrionSystem_Configurable<KestrionGameConfig_RemoteConfig>;
 
 namespace {
 

@@ -5,11 +5,14 @@
 #include "framework/storage/SaveEvents.hpp"
 #include "framework/storage/SaveHold.hpp"
 #include "framework/storage/StorageSubsystem.hpp"
+#include "framework/systems/KestrionSystem_Configurable.hpp"
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "platform/PreferenceStore.hpp"
 
 #include <utility>
+
+template class KestrionSystem_Configurable<KestrionGameConfig_Storage>;
 
 StorageSystem::StorageSystem(Wiring wiring, std::string name)
     : KestrionSystem_Configurable(std::move(name)), _wiring(wiring),
