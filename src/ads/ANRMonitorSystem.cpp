@@ -41,13 +41,13 @@ std::unique_ptr<Kestrion::Packages::Subsystem::Subsystem> ANRMonitorSystem::Crea
 
 void ANRMonitorSystem::OnReply(const platform::HttpResponse& reply) {
     if (!reply.Succeeded()) {
-        ANRLogger::Warn("[ANRMonitorSystem] - the check service did not answer (status " +
-                        std::to_string(reply.statusCode) + ")");
+        ANRLogger::Warn("the check service did not answer (status " + std::to_string(reply.statusCode) + ")",
+                        {"ANRMonitorSystem"});
         return;
     }
     const std::optional<std::int64_t> timestamp = platform::ParseInt64(platform::TrimWhiteSpace(reply.body));
     if (!timestamp || *timestamp <= 0) {
-        ANRLogger::Warn("[ANRMonitorSystem] - the check service's reply holds no time");
+        ANRLogger::Warn("the check service's reply holds no time", {"ANRMonitorSystem"});
         return;
     }
     if (_wiring.lastANRTimestamp != nullptr) {

@@ -32,7 +32,7 @@ void AdsSystem::Initialize() {
         ANRMonitorCommands::GetInitialDeviceGroupActions, DeviceGroupActions{});
     _disabledReason = DisabledReasonAtStart();
     if (!_disabledReason.empty()) {
-        AdsLogger::Info("[AdsSystem] - ads are off on this device: " + _disabledReason);
+        AdsLogger::Info("ads are off on this device: " + _disabledReason, {"AdsSystem"});
         MarkInitialized();
         return;
     }

@@ -10,7 +10,7 @@
 #include "framework/events/EventAsset.hpp"
 #include "framework/services/ZentrixSystem.hpp"
 #include "framework/systems/ISubsystemCreatorGeneric.hpp"
-#include "framework/systems/KestrionSystem_Configurable.hpp"
+#include "framework/systems/KestrionSystem_ConfigurableFwd.hpp"
 #include "platform/AdsService.hpp"
 
 #include <functional>

@@ -3,7 +3,7 @@
 #include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
-#include "framework/logging/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/utils/BigIntegerExtensions.hpp"
 #include "platform/DateTime.hpp"
 
@@ -86,7 +86,7 @@ bool AnalyticsBridge::CheckVariables() const {
     };
     for (const auto& [variable, message] : required) {
         if (variable == nullptr) {
-            Log::Error(message, "", 0);
+            AnalyticsLogger::Error(message, {"AnalyticsBridge"});
             return false;
         }
     }
@@ -206,7 +206,7 @@ void AnalyticsBridge::ReportTutorialStep(int tutorial, int step) {
 
 void AnalyticsBridge::CheckAndReportActiveDays() {
     if (_refs.lastPlayedDate == nullptr || _refs.activeDays == nullptr) {
-        Log::Error("Unassigned variables: _lastPlayedDate | _activeDays", "", 0);
+        AnalyticsLogger::Error("Unassigned variables: _lastPlayedDate | _activeDays", {"AnalyticsBridge"});
         return;
     }
     const platform::DateTime today = platform::DateTime::Today();
@@ -286,19 +286,21 @@ void AnalyticsBridge::TryReportUnlockedBlock(int powerOfTwo) {
 
 void AnalyticsBridge::ReportUnlockToAttribution(int powerOfTwo) {
     if (_blockUnlockedAttributionIds.empty()) {
-        Log::Error("Invalid blockUnlockedAdjustIds", "", 0);
+        AnalyticsLogger::Error("Invalid blockUnlockedAdjustIds", {"AnalyticsBridge"});
         return;
     }
     if (_refs.reportedIds == nullptr) {
-        Log::Error("Invalid ReportedIds", "", 0);
+        AnalyticsLogger::Error("Invalid ReportedIds", {"AnalyticsBridge"});
         return;
     }
     if (std::ranges::find(_blockUnlockedAttributionIds, powerOfTwo) == _blockUnlockedAttributionIds.end()) {
-        Log::Message("Could not find an adjust id for power of two: " + std::to_string(powerOfTwo), "", 0);
+        AnalyticsLogger::Info("Could not find an adjust id for power of two: " + std::to_string(powerOfTwo),
+                              {"AnalyticsBridge"});
         return;
     }
     if (_refs.reportedIds->Contains(powerOfTwo)) {
-        Log::Message("Already reported for power of two: " + std::to_string(powerOfTwo), "", 0);
+        AnalyticsLogger::Info("Already reported for power of two: " + std::to_string(powerOfTwo),
+                              {"AnalyticsBridge"});
         return;
     }
     _refs.reportedIds->Add(powerOfTwo);
@@ -308,7 +310,7 @@ void AnalyticsBridge::ReportUnlockToAttribution(int powerOfTwo) {
 void AnalyticsBridge::ReportUnlockToAnalytics(int powerOfTwo) {
     const IntArrayVariable* levels = _refs.firebaseBlockUnlockedLevels;
     if (levels == nullptr || levels->Value().empty()) {
-        Log::Error("Invalid _firebaseBlockUnlockedLevels", "", 0);
+        AnalyticsLogger::Error("Invalid _firebaseBlockUnlockedLevels", {"AnalyticsBridge"});
         return;
     }
     if (levels->Contains(powerOfTwo)) {
@@ -413,10 +415,10 @@ void AnalyticsBridge::Guarded(std::string_view operation, const std::function<vo
         send();
     } catch (const std::exception& error) {
         // C++ exceptions carry no stack trace: the part after the arrow stays empty.
-        Log::Error("[AnalyticsBridge] - " + std::string(operation) + " error: " + error.what() + " -> ", "",
-                   0);
+        AnalyticsLogger::Error(std::string(operation) + " error: " + error.what() + " -> ",
+                               {"AnalyticsBridge"});
     } catch (...) {
-        Log::Error("[AnalyticsBridge] - " + std::string(operation) + " error: unknown exception -> ", "", 0);
+        AnalyticsLogger::Error(std::string(operation) + " error: unknown exception -> ", {"AnalyticsBridge"});
     }
 }
 

@@ -1,22 +1,21 @@
 #include "analytics/AnalyticsBridgeDefaults.hpp"
 
 #include "engine/Resources.hpp"
-#include "framework/logging/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 namespace Kestrion::Tallyworks::Analytics {
 
 std::optional<AnalyticsBridgeDefaults> AnalyticsBridgeDefaults::FromJson(std::string_view text) {
     std::optional<AnalyticsBridgeDefaults> defaults = JsonRecordDetail::Read<AnalyticsBridgeDefaults>(text);
     if (!defaults) {
-        Log::Error("[AnalyticsBridgeDefaults] - " + std::string(kResourceName) + " is unreadable", "", 0);
+        AnalyticsLogger::Error(std::string(kResourceName) + " is unreadable", {"AnalyticsBridgeDefaults"});
         return std::nullopt;
     }
     if (defaults->firebaseBlockUnlockedLevelsKey.empty() || defaults->blockUnlockedAdjustIdsKey.empty() ||
         defaults->zentrixReportBlockUnlockedSmall > defaults->zentrixReportBlockUnlockedMedium ||
         defaults->zentrixReportBlockUnlockedMedium > defaults->zentrixReportBlockUnlockedLarge) {
-        Log::Error("[AnalyticsBridgeDefaults] - " + std::string(kResourceName) +
-                       " has an empty key or unordered thresholds",
-                   "", 0);
+        AnalyticsLogger::Error(std::string(kResourceName) + " has an empty key or unordered thresholds",
+                               {"AnalyticsBridgeDefaults"});
         return std::nullopt;
     }
     return defaults;
@@ -25,7 +24,7 @@ std::optional<AnalyticsBridgeDefaults> AnalyticsBridgeDefaults::FromJson(std::st
 std::optional<AnalyticsBridgeDefaults> AnalyticsBridgeDefaults::Load(const engine::Resources& resources) {
     const std::optional<std::string> text = resources.LoadText(kResourceName);
     if (!text) {
-        Log::Error("[AnalyticsBridgeDefaults] - " + std::string(kResourceName) + " is missing", "", 0);
+        AnalyticsLogger::Error(std::string(kResourceName) + " is missing", {"AnalyticsBridgeDefaults"});
         return std::nullopt;
     }
     return FromJson(*text);

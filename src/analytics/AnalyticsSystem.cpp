@@ -5,7 +5,6 @@
 #include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
-#include "framework/logging/Log.hpp"
 #include "platform/DateTime.hpp"
 #include "platform/InvariantFormat.hpp"
 

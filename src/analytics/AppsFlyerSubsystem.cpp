@@ -41,7 +41,7 @@ KestrionGameConfig_AppsFlyer KestrionGameConfig_AppsFlyer::Load(const engine::Re
             return *config;
         }
     }
-    AnalyticsLogger::Warn("[AppsFlyerSubsystem] - " + std::string(kResource) + " is missing or unreadable");
+    AnalyticsLogger::Warn(std::string(kResource) + " is missing or unreadable", {"AppsFlyerSubsystem"});
     return {};
 }
 
@@ -64,7 +64,7 @@ platform::AttributionSettings AppsFlyerSubsystem::ReadSettings(const platform::S
 }
 
 void AppsFlyerSubsystem::Initialize() {
-    AnalyticsLogger::Info("[AppsFlyerSubsystem] - attribution started");
+    AnalyticsLogger::Info("attribution started", {"AppsFlyerSubsystem"});
 }
 
 void AppsFlyerSubsystem::TrackEvent(const std::string& name) {
@@ -131,11 +131,11 @@ void AppsFlyerSubsystem::OnConversionDataSuccess(std::string_view conversionData
 }
 
 void AppsFlyerSubsystem::OnConversionDataFail(std::string_view error) {
-    AnalyticsLogger::Warn("[AppsFlyerSubsystem] - conversion data failed: " + std::string(error));
+    AnalyticsLogger::Warn("conversion data failed: " + std::string(error), {"AppsFlyerSubsystem"});
 }
 
 void AppsFlyerSubsystem::OnAppOpenAttribution(std::string_view attributionData) {
-    AnalyticsLogger::Info("[AppsFlyerSubsystem] - app open attribution: " + std::string(attributionData));
+    AnalyticsLogger::Info("app open attribution: " + std::string(attributionData), {"AppsFlyerSubsystem"});
 }
 
 } // namespace Kestrion::Tallyworks::Analytics

@@ -37,8 +37,7 @@ void LoggersDispatcher::RunOnMain(std::function<void()> action) {
     // Any thread: with no context there is no main loop to take the line, and throwing here
     // would end a worker thread.
     if (engine::Context::Current() == nullptr) {
-        engine::LogMessage(engine::LogSeverity::Warning,
-                           "[LoggersDispatcher] - no context: a queued line was dropped");
+        engine::LogMessage(engine::LogSeverity::Warning, "no context to log on: a queued line was dropped");
         return;
     }
     Queue().Push(std::move(action));

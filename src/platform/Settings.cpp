@@ -55,14 +55,14 @@ std::optional<T> ParseNumber(std::string_view text) {
 
 Settings::Settings() : Settings(nlohmann::json::object()) {}
 
-Settings::Settings(nlohmann::json values, EnvironmentLookup environment)
-    : _values(std::move(values)), _environment(std::move(environment)) {
-    if (!_values.is_object()) {
-        if (!_values.is_null()) {
+Settings::Settings(Json values, EnvironmentLookup environment) : _environment(std::move(environment)) {
+    if (!values.is_object()) {
+        if (!values.is_null()) {
             Log(LogLevel::Warning, "settings: the settings are not a JSON object; using defaults");
         }
-        _values = nlohmann::json::object();
+        values = Json::object();
     }
+    _values = std::make_shared<const Json>(std::move(values));
     if (!_environment) {
         _environment = ProcessEnvironment;
     }
@@ -132,10 +132,10 @@ Settings::Raw Settings::Find(std::string_view key) const {
         return raw;
     }
     const std::string name(key);
-    if (auto it = _values.find(name); it != _values.end()) {
+    if (auto it = _values->find(name); it != _values->end()) {
         raw.json = &*it;
     } else if (name.find('.') != std::string::npos) {
-        const nlohmann::json* node = &_values;
+        const Json* node = _values.get();
         std::size_t start = 0;
         while (node != nullptr) {
             const std::size_t dot = name.find('.', start);

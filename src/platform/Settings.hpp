@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/JsonFwd.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +34,7 @@ public:
     // No file: defaults plus the process environment.
     Settings();
     // From a JSON object (anything else is treated as empty, with a warning).
-    explicit Settings(nlohmann::json values, EnvironmentLookup environment = {});
+    explicit Settings(Json values, EnvironmentLookup environment = {});
 
     // Reads the file (see above). An empty lookup means the process environment.
     static Settings Load(const std::filesystem::path& file, EnvironmentLookup environment = {});
@@ -50,11 +52,13 @@ public:
 private:
     struct Raw {
         std::optional<std::string> text; // from the environment, or a JSON string
-        const nlohmann::json* json = nullptr;
+        const Json* json = nullptr;
     };
     Raw Find(std::string_view key) const;
 
-    nlohmann::json _values;
+    // Never changed after construction, so copies of the settings share it; the header stays
+    // free of the JSON library.
+    std::shared_ptr<const Json> _values;
     EnvironmentLookup _environment;
 };
 

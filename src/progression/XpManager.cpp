@@ -1,7 +1,6 @@
 #include "progression/XpManager.hpp"
 
 #include "analytics/AnalyticsBridge.hpp"
-#include "framework/logging/Log.hpp"
 #include "framework/logging/LogChannel.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "progression/AddToCounter.hpp"
@@ -15,8 +14,6 @@
 namespace {
 
 using Requirements = CompleteLevelRequirements;
-
-constexpr const char* kLogPrefix = "XpManager";
 
 XpManager::References RequireWired(XpManager::References references) {
     if (references.statsController == nullptr || references.currentLevelVariable == nullptr ||
@@ -82,7 +79,7 @@ void XpManager::FindProgressTarget() {
 
 void XpManager::SetCurrentLevelProgressDetails(const LevelProgressDetails& details) {
     _currenLevelProgressDetails = details;
-    Log::Message("New Target: {0}", kLogPrefix, 0, details.ToString());
+    CoreLogger::Info("New Target: " + details.ToString(), {"XpManager"});
 }
 
 void XpManager::UpdateProgress() {
@@ -159,7 +156,7 @@ void XpManager::SetCompletion(float value) {
     if (value < kLevelUpProgress) {
         return;
     }
-    Log::Message("[Completion] - Level up", kLogPrefix, 0);
+    CoreLogger::Info("Level up", {"XpManager", "Completion"});
     _onLevelCompletedEvent.Invoke(_refs.currentLevelVariable->Value());
     Kestrion::Tallyworks::Utils::AddToCounter(*_refs.currentLevelVariable, 1);
     ResetDataAfterLevelUp();

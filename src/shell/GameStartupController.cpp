@@ -4,7 +4,7 @@
 #include "engine/Time.hpp"
 #include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/events/EventAsset.hpp"
-#include "framework/logging/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 
 #include <cmath>
 #include <string>
@@ -36,5 +36,5 @@ void GameStartupController::HandleSystemsInitialized() {
     // The default rounding mode sends halves to the even neighbour.
     const int seconds = static_cast<int>(std::nearbyint(engine::Time::RealtimeSinceStartup() - _pauseTime));
     Kestrion::Tallyworks::Analytics::CustomAnalyticsShortcuts::LogEvent("startup_time", "seconds", seconds);
-    Log::Message("startup_time: " + std::to_string(seconds), "GameStartupController", 0);
+    UILogger::Info("startup_time: " + std::to_string(seconds), {"GameStartupController"});
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Callback.hpp"
 #include "framework/events/EventAsset.hpp"
-#include "framework/logging/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "shell/QueueableScreen.hpp"
 #include "shell/ui/UIStateBase.hpp"
@@ -137,8 +137,9 @@ void QueueablePopupsController::ShowNextScreen() {
     if (found == _settings.screens.end() || found->QueueableScreen == nullptr || found->UIState == nullptr) {
         LowerScreensInQueue(1);
         EndSequence();
-        Log::Error("Screens does not contain a screen with type: " + std::string(ScreenTypeName(actualType)),
-                   "QueueablePopupsController", 0);
+        UILogger::Error("Screens does not contain a screen with type: " +
+                            std::string(ScreenTypeName(actualType)),
+                        {"QueueablePopupsController"});
         return;
     }
 
@@ -149,7 +150,7 @@ void QueueablePopupsController::ShowNextScreen() {
     try {
         _currentScreen.UIState->Activate();
     } catch (const std::exception& exception) {
-        Log::Exception(exception, "QueueablePopupsController", 0);
+        UILogger::Exception(exception, std::nullopt, {"QueueablePopupsController"});
     }
     // A popup that could not open never closes: the sequence goes on without it. One that
     // opened and closed at once has been handled already.

@@ -2,6 +2,7 @@
 
 #include "AnalyticsFixture.hpp"
 #include "analytics/AppsFlyerSubsystem.hpp"
+#include "support/LogChannels.hpp"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,7 @@ TEST_F(BridgeTest, ActiveDaysCountOncePerLocalDate) {
 }
 
 TEST_F(BridgeTest, UnlocksGoToAttributionOncePerListedPowerAndToAnalyticsForConfiguredOnes) {
+    const OpenLogChannels analyticsChannel{"Analytics"};
     EXPECT_EQ(bridge.BlockUnlockedAttributionIds().size(), 57U);
     EXPECT_EQ(bridge.BlockUnlockedAttributionIds().front(), 9);
     EXPECT_EQ(bridge.BlockUnlockedAttributionIds().back(), 299);
@@ -222,6 +224,7 @@ TEST_F(BridgeTest, LevelUpsCarryTheStatistics) {
 }
 
 TEST_F(BridgeTest, FailingServicesNeverReachTheCaller) {
+    const OpenLogChannels analyticsChannel{"Analytics"};
     AddThrowingReceiver();
     bus().AddSystem<analyticstest::FakeSubsystem>(
         typeid(ZentrixCommands), [](const auto& command, const std::any&) -> std::any {
@@ -241,11 +244,12 @@ TEST_F(BridgeTest, FailingServicesNeverReachTheCaller) {
 
     EXPECT_EQ(gamesPlayed.Value(), 1); // counters changed before a failing send keep their change
     EXPECT_EQ(lastReported.Value(), 5);
-    EXPECT_TRUE(Logged("[AnalyticsBridge] - TryReportUnlockedBlock error: attribution down -> "));
+    EXPECT_TRUE(Logged("[AnalyticsBridge] TryReportUnlockedBlock error: attribution down -> "));
     EXPECT_TRUE(analytics.Events().empty());
 }
 
 TEST_F(BridgeTest, AMissingCounterSwitchesTheGameReportsOff) {
+    const OpenLogChannels analyticsChannel{"Analytics"};
     AnalyticsBridge::References wiring = Wiring();
     wiring.blocksRemoved = nullptr;
     AnalyticsBridge unwired(wiring);

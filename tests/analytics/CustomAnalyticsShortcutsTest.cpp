@@ -4,6 +4,7 @@
 #include "analytics/KestrionAnalyticsSubsystem.hpp"
 #include "framework/localization/LogExceptionParameters.hpp"
 #include "framework/logging/LogChannel.hpp"
+#include "support/LogChannels.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ TEST_F(ShortcutsTest, EachShapeReachesTheServiceWithItsTypes) {
 }
 
 TEST_F(ShortcutsTest, AParameterWhoseTypeAndValueDisagreeDropsTheEventWithoutReachingTheSender) {
+    const OpenLogChannels analyticsChannel{"Analytics"};
     Parameter unknownType("a", 1);
     unknownType.parameterType = static_cast<ParameterType>(7);
     Parameter mismatched("b", "text");
@@ -54,17 +56,18 @@ TEST_F(ShortcutsTest, AParameterWhoseTypeAndValueDisagreeDropsTheEventWithoutRea
     for (const Parameter& bad : {unknownType, mismatched}) {
         EXPECT_NO_THROW(CustomAnalyticsShortcuts::LogEvent("x", {Parameter("good", 1), bad}));
         EXPECT_TRUE(Logged(
-            "[CustomAnalyticsShortcuts] - LogEvent error: Exception: CustomAnalyticsCommands.LogEvent ?"));
+            "[CustomAnalyticsShortcuts] LogEvent error: Exception: CustomAnalyticsCommands.LogEvent ?"));
     }
     EXPECT_TRUE(analytics.Events().empty());
 }
 
 TEST_F(ShortcutsTest, AThrowingReceiverStopsTheOthersButNotTheCaller) {
+    const OpenLogChannels analyticsChannel{"Analytics"};
     AddThrowingReceiver(); // newest: runs first
     EXPECT_NO_THROW(CustomAnalyticsShortcuts::LogEvent("x"));
     EXPECT_NO_THROW(CustomAnalyticsShortcuts::SetUserProperty("p", "v"));
     EXPECT_TRUE(analytics.Events().empty());
-    EXPECT_TRUE(Logged("[CustomAnalyticsShortcuts] - SetUserProperty error"));
+    EXPECT_TRUE(Logged("[CustomAnalyticsShortcuts] SetUserProperty error"));
 }
 
 TEST_F(ShortcutsTest, PropertiesExceptionsAndDebuggerCopies) {

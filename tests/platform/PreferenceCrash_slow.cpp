@@ -6,6 +6,7 @@
 // then be any flush handed over since, but always a whole one, and never an older one.
 
 #include "PreferenceTestSupport.hpp"
+#include "platform/Json.hpp"
 #include "platform/PlainPreferenceStore.hpp"
 #include "platform/PreferenceDatabase.hpp"
 #include "platform/ProtectedPreferenceStore.hpp"

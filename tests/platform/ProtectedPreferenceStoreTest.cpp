@@ -2,6 +2,7 @@
 
 #include "PreferenceTestSupport.hpp"
 #include "platform/DataFolder.hpp"
+#include "platform/Json.hpp"
 #include "platform/PreferenceStores.hpp"
 #include "platform/Settings.hpp"
 

@@ -1,6 +1,7 @@
 #include "platform/Settings.hpp"
 
 #include "PreferenceTestSupport.hpp"
+#include "platform/Json.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>

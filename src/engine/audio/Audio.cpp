@@ -33,7 +33,7 @@ void Audio::OpenOutput(bool headless) {
     std::string error;
     std::unique_ptr<SdlAudioBackend> device = SdlAudioBackend::Open(error);
     if (device == nullptr) {
-        LogMessage(LogSeverity::Warning, "[Audio] - no sound device (" + error + "): playing silently");
+        LogMessage(LogSeverity::Warning, "audio: no sound device (" + error + "): playing silently");
         SetBackend(MakeSilent());
         return;
     }
@@ -54,7 +54,7 @@ std::shared_ptr<const AudioClip> Audio::LoadClip(std::string_view name) {
     }
     const std::optional<std::filesystem::path> path = _engine.GetResources().Find(name);
     if (!path) {
-        LogMessage(LogSeverity::Warning, "[Audio] - no sound '" + std::string(name) + "'");
+        LogMessage(LogSeverity::Warning, "audio: no sound '" + std::string(name) + "'");
         return nullptr;
     }
     std::shared_ptr<const AudioClip> clip = AudioClip::FromFile(std::string(name), *path);

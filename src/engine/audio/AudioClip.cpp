@@ -103,7 +103,7 @@ std::optional<Format> ReadOgg(const std::vector<unsigned char>& bytes) {
 std::shared_ptr<const AudioClip> AudioClip::FromFile(std::string name, const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        LogMessage(LogSeverity::Warning, "[Audio] - no sound file '" + name + "'");
+        LogMessage(LogSeverity::Warning, "audio: no sound file '" + name + "'");
         return nullptr;
     }
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
@@ -113,7 +113,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromFile(std::string name, const std
         format = ReadOgg(bytes);
     }
     if (!format) {
-        LogMessage(LogSeverity::Warning, "[Audio] - '" + name + "' is neither PCM WAV nor Ogg Vorbis");
+        LogMessage(LogSeverity::Warning, "audio: '" + name + "' is neither PCM WAV nor Ogg Vorbis");
         return nullptr;
     }
     return std::make_shared<const AudioClip>(std::move(name), path, format->frequency, format->channels,

@@ -28,7 +28,7 @@ void AudioSource::SetOutputAudioMixerGroup(std::string group) {
 
 void AudioSource::Play() {
     if (!IsActiveAndEnabled() || _clip == nullptr) {
-        LogMessage(LogSeverity::Warning, "[Audio] - '" + Owner().Name() + "' cannot play: " +
+        LogMessage(LogSeverity::Warning, "audio: '" + Owner().Name() + "' cannot play: " +
                                              (_clip == nullptr ? "no clip" : "not active and enabled"));
         return;
     }

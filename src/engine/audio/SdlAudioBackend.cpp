@@ -57,7 +57,7 @@ Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
         if (std::ranges::find(_failed, key) == _failed.end()) {
             _failed.push_back(key);
             LogMessage(LogSeverity::Warning,
-                       "[Audio] - cannot decode '" + clip.Name() + "': " + std::string(Mix_GetError()));
+                       "audio: cannot decode '" + clip.Name() + "': " + std::string(Mix_GetError()));
         }
         return nullptr;
     }

@@ -4,7 +4,7 @@
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
 #include "framework/localization/LogExceptionParameters.hpp"
-#include "framework/logging/Log.hpp"
+#include "framework/logging/LogChannel.hpp"
 #include "platform/InvariantFormat.hpp"
 
 #include <variant>
@@ -154,9 +154,9 @@ void CustomAnalyticsShortcuts::Send(const char* operation, const Packages::Subsy
     try {
         bus->Execute(command, payload, false);
     } catch (const std::exception& error) {
-        Log::Error("[CustomAnalyticsShortcuts] - " + std::string(operation) + " error: " + error.what() +
-                       " -> " + PayloadText(payload),
-                   "", 0);
+        AnalyticsLogger::Error(std::string(operation) + " error: " + error.what() + " -> " +
+                                   PayloadText(payload),
+                               {"CustomAnalyticsShortcuts"});
     }
 }
 

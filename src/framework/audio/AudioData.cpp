@@ -24,7 +24,7 @@ void AudioData::PlayDelayed(float delay) {
 void AudioData::PlayDelayed(float delay, std::string langKey) {
     engine::Engine* running = engine::Engine::Current();
     if (running == nullptr) {
-        AudioLogger::Error("[AudioData] - no running engine to delay a sound on");
+        AudioLogger::Error("no running engine to delay a sound on", {"AudioData"});
         return;
     }
     running->GetScheduler().CallLater(
@@ -67,7 +67,7 @@ int AudioData::ElementOf(std::string_view langKey) const {
 
 void AudioData::PlayElement(int element, SourceCallback callback) {
     if (_audioSystem == nullptr) {
-        AudioLogger::Error("[AudioData] - no audio system to play on");
+        AudioLogger::Error("no audio system to play on", {"AudioData"});
         return;
     }
     // A dropped play does not count: otherwise a sound asked for faster than its delay

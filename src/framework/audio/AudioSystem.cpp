@@ -52,7 +52,7 @@ void AudioSystem::Initialize() {
     KestrionSystem::Initialize();
     _engine = engine::Engine::Current();
     if (_engine == nullptr) {
-        AudioLogger::Error("[AudioSystem] - no running engine: sounds stay off");
+        AudioLogger::Error("no running engine: sounds stay off", {"AudioSystem"});
         MarkInitialized();
         return;
     }
@@ -84,7 +84,7 @@ void AudioSystem::Initialize() {
 
 bool AudioSystem::Ready() const {
     if (_audioSourcesParent.Get() == nullptr) {
-        AudioLogger::Error("[AudioSystem] - not started, or its sources are gone");
+        AudioLogger::Error("not started, or its sources are gone", {"AudioSystem"});
         return false;
     }
     return true;

@@ -4,8 +4,11 @@
 #include "framework/localization/DeviceLanguage.hpp"
 #include "framework/localization/LocalizationExtensions.hpp"
 #include "framework/localization/LocalizationSubsystem.hpp"
+#include "framework/systems/KestrionSystem_Configurable.hpp"
 
 #include <optional>
+
+template class KestrionSystem_Configurable<KestrionGameConfig_Localization>;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "framework/localization/LocalizationFormatter.hpp"
 #include "framework/localization/TextCase.hpp"
 #include "framework/systems/ISubsystemCreatorGeneric.hpp"
-#include "framework/systems/KestrionSystem_Configurable.hpp"
+#include "framework/systems/KestrionSystem_ConfigurableFwd.hpp"
 #include "framework/variables/TypedVariables.hpp"
 
 #include <array>
@@ -15,6 +15,8 @@
 #include <vector>
 
 class Condition;
+
+extern template class KestrionSystem_Configurable<KestrionGameConfig_Localization>;
 
 // Texts by key in the current language, with their case style and template values; the
 // font a label should use in that language; the language list. The current language is a

@@ -11,7 +11,7 @@
 
 void RCConfigsController::LoadConfigs() {
     if (_wiring.presetServiceAddress.empty()) {
-        RemoteConfigLogger::Warn("[RCConfigsController] - no preset service address is set");
+        RemoteConfigLogger::Warn("no preset service address is set", {"RCConfigsController"});
         return;
     }
     _requests.CancelAll();
@@ -28,13 +28,14 @@ void RCConfigsController::OnPresets(const platform::HttpResponse& response) {
     ClearButtons();
     if (!response.Succeeded()) {
         RemoteConfigLogger::Error(
-            "[RCConfigsController] - presets not listed: " +
-            (response.error.empty() ? "status " + std::to_string(response.statusCode) : response.error));
+            "presets not listed: " +
+                (response.error.empty() ? "status " + std::to_string(response.statusCode) : response.error),
+            {"RCConfigsController"});
         return;
     }
     const std::optional<platform::Json> names = platform::ParseJson(response.body);
     if (!names || !names->is_array()) {
-        RemoteConfigLogger::Error("[RCConfigsController] - the preset list is not a JSON list");
+        RemoteConfigLogger::Error("the preset list is not a JSON list", {"RCConfigsController"});
         return;
     }
     const std::string saved =
@@ -46,7 +47,7 @@ void RCConfigsController::OnPresets(const platform::HttpResponse& response) {
         engine::SceneObject& made = _wiring.content.Instantiate(_wiring.buttonTemplate);
         auto* button = made.GetComponent<RCConfigObject>();
         if (button == nullptr) {
-            RemoteConfigLogger::Error("[RCConfigsController] - the button template has no RCConfigObject");
+            RemoteConfigLogger::Error("the button template has no RCConfigObject", {"RCConfigsController"});
             made.Destroy();
             return;
         }

@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "framework/events/EventAsset.hpp"
 #include "framework/logging/LogChannel.hpp"
+#include "framework/systems/KestrionSystem_Configurable.hpp"
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "platform/RemoteConfigService.hpp"
@@ -11,6 +12,8 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+
+template class KestrionSystem_Configurable<KestrionGameConfig_RemoteConfig>;
 
 namespace {
 
@@ -50,7 +53,7 @@ KestrionGameConfig_RemoteConfig RemoteConfigSystem::ReadConfig(const platform::J
         if (const PersistedVariable* variable = _wiring.variables.Find(key)) {
             read.objects.push_back(*variable);
         } else {
-            RemoteConfigLogger::Warn("[RemoteConfigSystem] - preset object " + key + " is no variable");
+            RemoteConfigLogger::Warn("preset object " + key + " is no variable", {"RemoteConfigSystem"});
         }
     }
     return read;
@@ -153,12 +156,12 @@ void RemoteConfigSystem::OnActivated(bool activated) {
 
 void RemoteConfigSystem::FailFetch(std::string_view reason) {
     // Nothing may stop this path: dependants wait for the system to be ready.
-    RemoteConfigLogger::Warn("[RemoteConfigSystem] - remote values not fetched: " + std::string(reason));
+    RemoteConfigLogger::Warn("remote values not fetched: " + std::string(reason), {"RemoteConfigSystem"});
     try {
         RaiseOnFetch(false);
     } catch (const std::exception& error) {
-        RemoteConfigLogger::Error("[RemoteConfigSystem] - a fetch listener failed: " +
-                                  std::string(error.what()));
+        RemoteConfigLogger::Error("a fetch listener failed: " + std::string(error.what()),
+                                  {"RemoteConfigSystem"});
     }
     if (!KestrionSystem::Initialized()) {
         MarkInitialized();
@@ -166,8 +169,8 @@ void RemoteConfigSystem::FailFetch(std::string_view reason) {
     try {
         ReportFetchStatus();
     } catch (const std::exception& error) {
-        RemoteConfigLogger::Error("[RemoteConfigSystem] - fetch status not reported: " +
-                                  std::string(error.what()));
+        RemoteConfigLogger::Error("fetch status not reported: " + std::string(error.what()),
+                                  {"RemoteConfigSystem"});
     }
 }
 
@@ -198,11 +201,11 @@ void RemoteConfigSystem::ReportFetchStatus() {
         _wiring.reportEvent(kFetchEventName, parameters);
         return;
     }
-    std::string line = "[RemoteConfigSystem] - " + std::string(kFetchEventName);
+    std::string line(kFetchEventName);
     for (const auto& [name, value] : parameters) {
         line += " " + name + "=" + value;
     }
-    RemoteConfigLogger::Info(line);
+    RemoteConfigLogger::Info(line, {"RemoteConfigSystem"});
 }
 
 void RemoteConfigSystem::RequestPreset(const std::string& presetName) {
@@ -269,7 +272,7 @@ void RemoteConfigSystem::EndPresetRequest(std::string_view failure) {
     _presetPending = false;
     _presetTimeout.Cancel();
     if (!failure.empty()) {
-        RemoteConfigLogger::Error("[RemoteConfigSystem] - " + std::string(failure));
+        RemoteConfigLogger::Error(std::string(failure), {"RemoteConfigSystem"});
     }
     MarkInitialized();
 }

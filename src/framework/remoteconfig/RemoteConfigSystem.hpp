@@ -3,7 +3,7 @@
 #include "engine/Scheduler.hpp"
 #include "framework/conditions/Conditions.hpp"
 #include "framework/remoteconfig/KestrionGameConfig_RemoteConfig.hpp"
-#include "framework/systems/KestrionSystem_Configurable.hpp"
+#include "framework/systems/KestrionSystem_ConfigurableFwd.hpp"
 #include "platform/HttpClient.hpp"
 
 #include <functional>
@@ -20,6 +20,8 @@ class IRemoteConfigService;
 
 class BoolEvent;
 class KestrionSystemsRegistry;
+
+extern template class KestrionSystem_Configurable<KestrionGameConfig_RemoteConfig>;
 
 // Fetches and activates the remote values once at start-up, raises the fetch event every
 // configurable variable syncs on, reports the fetch status and then counts as ready. A

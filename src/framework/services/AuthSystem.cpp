@@ -67,7 +67,7 @@ void AuthSystem::AuthStateChanged() {
         _user = current;
         RefreshToken(true, [this](bool succeeded) {
             if (!succeeded) {
-                AuthLogger::Warn("[AuthSystem] - no token for the new account");
+                AuthLogger::Warn("no token for the new account", {"AuthSystem"});
                 ReadyWithoutAccount();
                 return;
             }
@@ -98,7 +98,7 @@ void AuthSystem::SignInAnonymously() {
         if (succeeded) {
             SetFlag(_wiring.isFirebaseAuthenticated, true);
         } else {
-            AuthLogger::Warn("[AuthSystem] - anonymous sign-in failed");
+            AuthLogger::Warn("anonymous sign-in failed", {"AuthSystem"});
             ReadyWithoutAccount();
         }
     });

@@ -69,7 +69,7 @@ void CloudTimeSystem::GetSyncedTime(std::function<void(DateTime)> onSync) {
     StopSync();
     _engine = engine::Engine::Current();
     if (_engine == nullptr) {
-        TimeLogger::Warn("[CloudTimeSystem] - no running engine: the time is not synchronised");
+        TimeLogger::Warn("no running engine: the time is not synchronised", {"CloudTimeSystem"});
         return;
     }
     _timeTag = _engine->GetScheduler().Start(SyncTime(std::move(onSync)), this);
@@ -91,7 +91,7 @@ engine::Routine CloudTimeSystem::SyncTime(std::function<void(DateTime)> onSync) 
     if ((*reply)->Succeeded()) {
         ReadReply((*reply)->body);
     } else if (!url.empty()) {
-        TimeLogger::Warn("[CloudTimeSystem] - the world-time request failed; the offset stays");
+        TimeLogger::Warn("the world-time request failed; the offset stays", {"CloudTimeSystem"});
     }
     if (onSync) {
         co_await engine::WaitForSecondsRealtime{kSyncCallbackDelay};
@@ -120,7 +120,7 @@ void CloudTimeSystem::ReadReply(const std::string& body) {
 }
 
 void CloudTimeSystem::ReportFailure(const std::string& message) const {
-    TimeLogger::Warn("[CloudTimeSystem] - " + message + "; the offset stays");
+    TimeLogger::Warn(message + "; the offset stays", {"CloudTimeSystem"});
     if (_wiring.crashReporting != nullptr) {
         _wiring.crashReporting->RecordException({"FormatException", message, {}});
     }

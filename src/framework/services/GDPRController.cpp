@@ -28,7 +28,7 @@ void GDPRController::TriggerGDPR() {
     }
     engine::Engine* running = engine::Engine::Current();
     if (running == nullptr) {
-        CoreLogger::Warn("[GDPRController] - no running engine: the consent popup is not shown");
+        CoreLogger::Warn("no running engine: the consent popup is not shown", {"GDPRController"});
         return;
     }
     // The advertising-identifier permission request that would come first here has no

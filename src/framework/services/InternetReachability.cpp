@@ -21,7 +21,7 @@ void InternetReachability::Initialize() {
     }
     _engine = engine::Engine::Current();
     if (_engine == nullptr) {
-        ConnectivityLogger::Warn("[InternetReachability] - no running engine: connectivity is not watched");
+        ConnectivityLogger::Warn("no running engine: connectivity is not watched", {"InternetReachability"});
         return;
     }
     // On the engine's scheduler: the watch lasts for the run, whatever the scene.

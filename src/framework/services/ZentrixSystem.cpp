@@ -103,8 +103,8 @@ void ZentrixSystem::GetUserStatusRequest(std::function<void()> onComplete) {
 
 void ZentrixSystem::ReadStatusReply(const platform::HttpResponse& reply) {
     if (!reply.Succeeded()) {
-        ZentrixLogger::Warn("[ZentrixSystem] - the status request failed (status " +
-                            std::to_string(reply.statusCode) + ")");
+        ZentrixLogger::Warn("the status request failed (status " + std::to_string(reply.statusCode) + ")",
+                            {"ZentrixSystem"});
         return;
     }
     const std::optional<platform::Json> outer = platform::ParseJson(reply.body);
@@ -165,8 +165,8 @@ void ZentrixSystem::FireCustomAdImpression(const NamedPars& pars) {
     for (const char* name : kAdValues) {
         const auto value = pars.find(std::string_view(name));
         if (value == pars.end()) {
-            ZentrixLogger::Warn(std::string("[ZentrixSystem] - ad impression without \"") + name +
-                                "\" not sent");
+            ZentrixLogger::Warn(std::string("ad impression without \"") + name + "\" not sent",
+                                {"ZentrixSystem"});
             return;
         }
         data[name] = value->second;
@@ -205,7 +205,7 @@ std::string ZentrixSystem::PartnerTimestamp() {
 }
 
 void ZentrixSystem::ReportError(const std::string& message) const {
-    ZentrixLogger::Warn("[ZentrixSystem] - " + message);
+    ZentrixLogger::Warn(message, {"ZentrixSystem"});
     if (_wiring.crashReporting != nullptr) {
         _wiring.crashReporting->RecordException({"ZentrixException", message, {}});
     }

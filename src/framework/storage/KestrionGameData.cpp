@@ -42,8 +42,8 @@ bool KestrionGameData::Load() {
         try {
             variable.load->Serialized_Load(*text);
         } catch (const std::exception& error) {
-            StorageLogger::Warn("[KestrionGameData] - stored " + variable.serialized->Key() +
-                                " not loaded: " + error.what());
+            StorageLogger::Warn("stored " + variable.serialized->Key() + " not loaded: " + error.what(),
+                                {"KestrionGameData"});
         }
     }
     _loaded = true;
@@ -59,8 +59,8 @@ void KestrionGameData::MigratePlayerPrefs() {
         try {
             variable.serialized->Migrate();
         } catch (const std::exception& error) {
-            StorageLogger::Warn("[KestrionGameData] - legacy value of " + variable.serialized->Key() +
-                                " skipped: " + error.what());
+            StorageLogger::Warn("legacy value of " + variable.serialized->Key() + " skipped: " + error.what(),
+                                {"KestrionGameData"});
         }
     }
 }

@@ -5,11 +5,14 @@
 #include "framework/storage/SaveEvents.hpp"
 #include "framework/storage/SaveHold.hpp"
 #include "framework/storage/StorageSubsystem.hpp"
+#include "framework/systems/KestrionSystem_Configurable.hpp"
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "platform/PreferenceStore.hpp"
 
 #include <utility>
+
+template class KestrionSystem_Configurable<KestrionGameConfig_Storage>;
 
 StorageSystem::StorageSystem(Wiring wiring, std::string name)
     : KestrionSystem_Configurable(std::move(name)), _wiring(wiring),
@@ -31,8 +34,8 @@ KestrionGameConfig_Storage StorageSystem::ReadConfig(const platform::Json& json)
             if (const PersistedVariable* variable = _wiring.variables.Find(key)) {
                 variables.push_back(*variable);
             } else {
-                StorageLogger::Warn("[StorageSystem] - " + settings.fileId + " lists " + key +
-                                    ", which no variable has");
+                StorageLogger::Warn(settings.fileId + " lists " + key + ", which no variable has",
+                                    {"StorageSystem"});
             }
         }
         std::vector<SimpleEvent*> events;
@@ -40,8 +43,8 @@ KestrionGameConfig_Storage StorageSystem::ReadConfig(const platform::Json& json)
             if (SimpleEvent* saveEvent = _wiring.saveEvents.Find(name)) {
                 events.push_back(saveEvent);
             } else {
-                StorageLogger::Warn("[StorageSystem] - " + settings.fileId + " saves on " + name +
-                                    ", which is no save event");
+                StorageLogger::Warn(settings.fileId + " saves on " + name + ", which is no save event",
+                                    {"StorageSystem"});
             }
         }
         read.gameData.push_back(std::make_unique<KestrionGameData>(
@@ -57,14 +60,14 @@ void StorageSystem::Initialize() {
     KestrionSystem_Configurable::Initialize();
     KestrionGameConfig_Storage* settings = config();
     if (settings == nullptr) {
-        StorageLogger::Error("[StorageSystem] - no " + configName() + ": nothing is loaded or saved");
+        StorageLogger::Error("no " + configName() + ": nothing is loaded or saved", {"StorageSystem"});
     }
     if (engine::Engine* running = engine::Engine::Current()) {
         const engine::Callback<void()> check = engine::Bind<&StorageSystem::SaveDueGroups>(this);
         running->Hooks(engine::FramePhase::EndOfFrame).Remove(check);
         running->Hooks(engine::FramePhase::EndOfFrame).Add(check);
     } else {
-        StorageLogger::Warn("[StorageSystem] - no running engine: groups save on their events only");
+        StorageLogger::Warn("no running engine: groups save on their events only", {"StorageSystem"});
     }
     if (settings != nullptr && settings->usePlayerPrefs) {
         EachGroup([this](KestrionGameData& group) { _anyGroupLoaded = group.Load() || _anyGroupLoaded; });

@@ -3,7 +3,7 @@
 #include "framework/storage/Condition_Migration.hpp"
 #include "framework/storage/KestrionGameConfig_Storage.hpp"
 #include "framework/systems/ISubsystemCreatorGeneric.hpp"
-#include "framework/systems/KestrionSystem_Configurable.hpp"
+#include "framework/systems/KestrionSystem_ConfigurableFwd.hpp"
 
 #include <memory>
 #include <string>
@@ -18,6 +18,8 @@ class PersistedVariables;
 class SaveEvents;
 class SaveHold;
 class StringVariable;
+
+extern template class KestrionSystem_Configurable<KestrionGameConfig_Storage>;
 
 // Keeps every persisted variable in the protected preference store: one entry per
 // variable, named by its key and holding its serializer text. At start-up it loads the

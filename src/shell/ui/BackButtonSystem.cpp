@@ -4,6 +4,7 @@
 #include "framework/Dispatcher.hpp"
 #include "framework/events/PopupEvent.hpp"
 #include "framework/logging/LogChannel.hpp"
+#include "framework/systems/KestrionSystem_Configurable.hpp"
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 #include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UISystem.hpp"
@@ -12,6 +13,8 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+
+template class KestrionSystem_Configurable<KestrionGameConfig_BackButton>;
 
 BackButtonSystem::BackButtonSystem(UISystem* uiSystem, Wiring wiring)
     : KestrionSystem_Configurable(std::string(kName)), _uiSystem(uiSystem), _popupOpen(wiring.popupOpen),

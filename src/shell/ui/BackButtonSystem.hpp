@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/systems/KestrionSystem_Configurable.hpp"
+#include "framework/systems/KestrionSystem_ConfigurableFwd.hpp"
 #include "shell/ui/KestrionGameConfig_BackButton.hpp"
 
 #include <string>
@@ -12,6 +12,8 @@ class KestrionSystemsRegistry;
 class PopupEvent;
 class SimpleEvent;
 class UISystem;
+
+extern template class KestrionSystem_Configurable<KestrionGameConfig_BackButton>;
 
 // The platform back key: each press clicks the topmost back button a player could tap
 // right now, or, with none, offers to quit where the platform and the current state allow it.

@@ -6,7 +6,7 @@
 void UIState::ActivateDelayed(float delay) {
     engine::Engine* running = engine::Engine::Current();
     if (running == nullptr) {
-        UILogger::Warn("[UIState] - no running engine: " + Name() + " is not activated");
+        UILogger::Warn("no running engine: " + Name() + " is not activated", {"UIState"});
         return;
     }
     running->GetScheduler().Start(ActivateAfter(delay), this);

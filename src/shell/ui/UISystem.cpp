@@ -1,6 +1,7 @@
 #include "shell/ui/UISystem.hpp"
 
 #include "framework/analytics/CustomAnalyticsShortcuts.hpp"
+#include "framework/systems/KestrionSystem_Configurable.hpp"
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 #include "shell/ui/UIState.hpp"
 #include "shell/ui/UIStatePopup.hpp"
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+
+template class KestrionSystem_Configurable<KestrionGameConfig_UI>;
 
 using Kestrion::Tallyworks::Analytics::CustomAnalyticsShortcuts;
 using Kestrion::Tallyworks::Analytics::Parameter;

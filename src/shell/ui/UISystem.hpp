@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Callback.hpp"
-#include "framework/systems/KestrionSystem_Configurable.hpp"
+#include "framework/systems/KestrionSystem_ConfigurableFwd.hpp"
 #include "shell/ui/KestrionGameConfig_UI.hpp"
 
 #include <cstddef>
@@ -13,6 +13,8 @@
 class KestrionSystemsRegistry;
 class UIStateBase;
 class UIStatePopup;
+
+extern template class KestrionSystem_Configurable<KestrionGameConfig_UI>;
 
 // Navigation as a history of UI states. Making a state current appends it to the
 // history (the empty popup, which stands for "no popup", never goes in) and announces

@@ -135,7 +135,7 @@ TEST_P(BadPresetReplyTest, IsLoggedAndStartUpGoesOn) {
     http.Respond(0, GetParam().response);
     EXPECT_TRUE(system->Initialized());
     EXPECT_EQ(level.Value(), 3);
-    EXPECT_THAT(log.TakeLines(), ElementsAre(ErrorLine(std::string("[REMOTECONFIG] [RemoteConfigSystem] - ") +
+    EXPECT_THAT(log.TakeLines(), ElementsAre(ErrorLine(std::string("[REMOTECONFIG] [RemoteConfigSystem] ") +
                                                        GetParam().logged)));
 }
 

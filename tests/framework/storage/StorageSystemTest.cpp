@@ -288,9 +288,9 @@ TEST_F(StorageSystemTest, UnknownKeysAndEventsAreLeftOutWithAWarning) {
     EXPECT_EQ(storage->config()->gameData.front()->dataVariables().size(), 1u);
     EXPECT_THAT(
         log.TakeLines(),
-        ::testing::ElementsAre(WarningLine("[STORAGE] [StorageSystem] - game lists PlayerData_Gone, which no "
+        ::testing::ElementsAre(WarningLine("[STORAGE] [StorageSystem] game lists PlayerData_Gone, which no "
                                            "variable has"),
-                               WarningLine("[STORAGE] [StorageSystem] - game saves on Nowhere, which is no "
+                               WarningLine("[STORAGE] [StorageSystem] game saves on Nowhere, which is no "
                                            "save event")));
 }
 
