@@ -12,8 +12,8 @@ namespace {
 std::optional<SystemLanguage> ReadLanguage(std::string_view name) {
     std::optional<SystemLanguage> language = ParseLanguageName(name);
     if (!language) {
-        LocalizationLogger::Warn("[KestrionGameConfig_Localization] - Unknown language \"" +
-                                 std::string(name) + "\" left out");
+        LocalizationLogger::Warn("Unknown language \"" + std::string(name) + "\" left out",
+                                 {"KestrionGameConfig_Localization"});
     }
     return language;
 }
@@ -50,8 +50,8 @@ std::optional<platform::Json> ReadTextsSource(const platform::Json& source,
                 return parsed;
             }
         }
-        LocalizationLogger::Warn("[KestrionGameConfig_Localization] - Texts \"" + name +
-                                 "\" could not be read");
+        LocalizationLogger::Warn("Texts \"" + name + "\" could not be read",
+                                 {"KestrionGameConfig_Localization"});
     }
     return std::nullopt;
 }

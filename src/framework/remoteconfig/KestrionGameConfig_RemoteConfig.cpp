@@ -14,8 +14,8 @@ void KestrionGameConfig_RemoteConfig::SetValuesFromDictionary(const Values& valu
         try {
             object.load->Serialized_Load(found->second);
         } catch (const std::exception& error) {
-            RemoteConfigLogger::Warn("[KestrionGameConfig_RemoteConfig] - preset value of " + found->first +
-                                     " not taken: " + error.what());
+            RemoteConfigLogger::Warn("preset value of " + found->first + " not taken: " + error.what(),
+                                     {"KestrionGameConfig_RemoteConfig"});
         }
     }
 }

@@ -14,8 +14,9 @@ std::vector<ComponentType> ReadTypes(const platform::Json& json, std::string_vie
         if (std::optional<ComponentType> type = ComponentType::Find(name.get<std::string>())) {
             types.push_back(std::move(*type));
         } else {
-            UILogger::Warn("[KestrionGameConfig_UI] - Unknown component type \"" + name.get<std::string>() +
-                           "\" in " + std::string(member) + " left out");
+            UILogger::Warn("Unknown component type \"" + name.get<std::string>() + "\" in " +
+                               std::string(member) + " left out",
+                           {"KestrionGameConfig_UI"});
         }
     }
     return types;
