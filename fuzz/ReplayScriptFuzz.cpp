@@ -40,6 +40,9 @@ std::string Written(const ReplayScript& script) {
         case ReplayAction::Kind::Screenshot:
             text += "screenshot " + action.path;
             break;
+        case ReplayAction::Kind::Signal:
+            text += "signal " + action.path;
+            break;
         case ReplayAction::Kind::Quit:
             text += "quit";
             break;
