@@ -146,7 +146,7 @@ PowerUpBar AddBarButtons(GameRoot& root, ui::RectTransform& bar) {
     auto& helper = hammer.object.AddComponent<UsePowerUpButtonHelper>(UsePowerUpButtonHelper::References{
         .boardController = nullptr,
         .gameStateVariable = &board.gameState,
-        .tutorialInProgress = nullptr,
+        .tutorialInProgress = &root.Tutorial().tutorialInProgress,
         .powerUpType = PowerUpType::Hammer,
         .onUsePowerUpEvent = [&powerUps] { StartOverlay(powerUps.usePowerUp); },
         .onRedirectToShopEvent = [&root] { OpenShopStandIn(root); }});
@@ -169,7 +169,7 @@ PowerUpBar AddBarButtons(GameRoot& root, ui::RectTransform& bar) {
             .powerUpType = PowerUpType::SwapBlocks,
             .boardController = nullptr,
             .gameStateVariable = &board.gameState,
-            .tutorialInProgress = nullptr,
+            .tutorialInProgress = &root.Tutorial().tutorialInProgress,
             .watchAdIcon = adSign.Owner().Parent(),
             .genericPopupEvent =
                 [&root](std::string title, std::string text) {

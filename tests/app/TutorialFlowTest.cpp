@@ -96,6 +96,9 @@ TEST_F(TutorialFlowTest, ANewPlayerPlaysTheScriptedChainsAndReachesTheFirstRealG
 
     UntilStep(0);
     EXPECT_EQ(Text("Tutorial Canvas/Content/Title"), "Connect the blocks");
+    Click("Game Canvas/Power Ups/Hammer Button");
+    StepFor(0.2);
+    EXPECT_NE(Current(), &root->PowerUps().usePowerUp) << "no power-up in the tutorial";
     Chain(kScriptedChains[0]);
     UntilStep(1);
     Chain({{0, 0}, {0, 1}});
