@@ -13,6 +13,7 @@
 #include "app/PopupViews.hpp"
 #include "app/PowerUpViews.hpp"
 #include "app/RewardFlyInView.hpp"
+#include "app/ScreenParts.hpp"
 #include "app/SettingsView.hpp"
 #include "app/TutorialHelperView.hpp"
 #include "app/TutorialOverlay.hpp"
@@ -317,11 +318,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
     BoardAssets& assets = root.Board();
     ProgressAssets& progress = root.Progress();
     // Once every widget of the canvas is in place, so that it finds those it switches.
-    UIBehaviourSettings behaviour;
-    behaviour.uiSystem = root.Ui();
-    behaviour.activeStates = {&root.Shell().game};
-    behaviour.transition = &root.Shell().screenTransition;
-    screen.canvas.AddComponent<UIBehaviour>(std::move(behaviour));
+    screen.canvas.AddComponent<UIBehaviour>(ScreenSettings(root, root.Shell().game));
 
     const BoardPools pools = BuildBoardPools(scene, assets);
     BoardSounds& sounds = *assets.sounds;

@@ -5,6 +5,7 @@
 #include "app/MedalRoomView.hpp"
 #include "app/MenuScreensView.hpp"
 #include "app/RewardFlyInView.hpp"
+#include "app/ScreenParts.hpp"
 #include "app/UiParts.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
@@ -106,12 +107,9 @@ engine::SceneObject& BuildMainMenu(engine::Scene& scene, GameRoot& root, const M
     menu.gdprController = &root.Consent();
     menu.onStartNewGame = actions.startNewGame;
     menu.onRedirectToResetGameScreen = AskResetGame(root, actions.startNewGame);
-    UIBehaviourSettings settings;
-    settings.uiSystem = root.Ui();
-    settings.activeStates = {&root.Shell().mainMenu};
-    settings.transition = &root.Shell().screenTransition;
     // Last, so that it finds the widgets it switches in place.
-    auto& screen = canvas.AddComponent<MainMenuScreen>(std::move(settings), std::move(menu));
+    auto& screen =
+        canvas.AddComponent<MainMenuScreen>(ScreenSettings(root, root.Shell().mainMenu), std::move(menu));
     for (engine::ui::Button* button : {&newGame.button, &restart.button}) {
         button->OnClick().Add(engine::Bind<&MainMenuScreen::OnNewGameButtonPressed>(&screen));
     }

@@ -243,11 +243,7 @@ void BuildMedalRoom(engine::Scene& scene, GameRoot& root) {
     SceneObject& content = screen.content;
     AddList(content, root);
     AddScreenHeader(content, root, "medal_room");
-    UIBehaviourSettings settings;
-    settings.uiSystem = root.Ui();
-    settings.activeStates = {&root.Shell().medalRoom};
-    settings.transition = &root.Shell().screenTransition;
-    canvas.AddComponent<UIBehaviour>(std::move(settings));
+    canvas.AddComponent<UIBehaviour>(ScreenSettings(root, root.Shell().medalRoom));
 }
 
 void OpenMedalRoom(GameRoot& root) {

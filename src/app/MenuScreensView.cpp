@@ -107,14 +107,6 @@ ScreenParts AddMenuScreen(engine::Scene& scene, GameRoot& root, std::string name
     return screen;
 }
 
-UIBehaviourSettings ScreenSettings(GameRoot& root, UIStateBase& state) {
-    UIBehaviourSettings settings;
-    settings.uiSystem = root.Ui();
-    settings.activeStates = {&state};
-    settings.transition = &root.Shell().screenTransition;
-    return settings;
-}
-
 SceneObject& AddCard(SceneObject& parent, std::string name, float height, float fromTop) {
     SceneObject& card = parent.CreateChild(std::move(name));
     ui_parts::Centred(card, {kCardWidth, height}, fromTop);

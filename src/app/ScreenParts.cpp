@@ -59,6 +59,14 @@ void AddScreenHeader(engine::SceneObject& content, GameRoot& root, std::string t
     AddClickSound(back.button, root);
 }
 
+UIBehaviourSettings ScreenSettings(GameRoot& root, UIStateBase& state) {
+    UIBehaviourSettings settings;
+    settings.uiSystem = root.Ui();
+    settings.activeStates = {&state};
+    settings.transition = &root.Shell().screenTransition;
+    return settings;
+}
+
 void AddClickSound(ui::Button& button, GameRoot& root) {
     button.Owner().AddComponent<ButtonClick>(root.MenuScreens().ButtonClickSound());
 }

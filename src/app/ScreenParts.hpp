@@ -1,6 +1,10 @@
 #pragma once
 
+#include "shell/ui/UIBehaviour.hpp"
+
 #include <string>
+
+class UIStateBase;
 
 namespace engine {
 class Scene;
@@ -28,6 +32,9 @@ ScreenParts AddScreen(engine::Scene& scene, std::string name, int sortingOrder);
 // The screen's header across the top of `content`: the title of `titleKey` and a back
 // button, which the back key presses too. Last, so that it draws over what scrolls below.
 void AddScreenHeader(engine::SceneObject& content, GameRoot& root, std::string titleKey);
+
+// A full screen's behaviour settings under `state`, with the screens' move.
+UIBehaviourSettings ScreenSettings(GameRoot& root, UIStateBase& state);
 
 // The menus' click sound on every press of the button.
 void AddClickSound(engine::ui::Button& button, GameRoot& root);

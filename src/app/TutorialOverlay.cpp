@@ -1,6 +1,7 @@
 #include "app/TutorialOverlay.hpp"
 
 #include "app/GameRoot.hpp"
+#include "app/PopupParts.hpp"
 #include "app/TutorialHelperView.hpp"
 #include "app/UiParts.hpp"
 #include "engine/Scene.hpp"
@@ -117,11 +118,7 @@ TutorialController& BuildTutorialOverlay(engine::Scene& scene, GameRoot& root, S
     handImageRect.SetAnchoredPosition(kHandFingertipOffset);
     ui::Label& handGlyph = AddPointingHand(hand);
 
-    UIBehaviourSettings behaviour;
-    behaviour.uiSystem = root.Ui();
-    behaviour.activeStates = {&assets.tutorialState};
-    behaviour.transition = &root.Shell().popupTransition;
-    canvas.AddComponent<UIBehaviour>(std::move(behaviour));
+    canvas.AddComponent<UIBehaviour>(PopupSettings(root, assets.tutorialState));
 
     TutorialController::References references;
     references.uiSystem = root.Ui();
