@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace app {
 namespace {
@@ -224,6 +225,13 @@ void BuildGenericPopup(engine::Scene& scene, GameRoot& root) {
                                                                       .button = ChoiceButton(),
                                                                       .buttonParent = &buttons,
                                                                       .buttonColors = {}});
+}
+
+void ShowMessage(GameRoot& root, std::string titleKey, std::string textKey) {
+    std::vector<GenericPopupButton> buttons;
+    buttons.emplace_back(
+        "sys_generic_ok", [&root] { root.PopupClose().Invoke(); }, GenericButtonColor::Green);
+    root.PopupOpen().Invoke(std::move(titleKey), std::move(textKey), std::move(buttons));
 }
 
 } // namespace app

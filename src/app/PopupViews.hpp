@@ -11,6 +11,8 @@ class QueueablePopupsController;
 class UI_MedalView;
 } // namespace Kestrion::Tallyworks::UI
 
+#include <string>
+
 namespace app {
 
 class GameRoot;
@@ -29,5 +31,8 @@ BuildPopupQueue(engine::Scene& scene, GameRoot& root, Kestrion::Tallyworks::UI::
 // The popup any code raises through the composition root's popup event with a title, a
 // text and buttons: the quit question, the are-you-sure before a new game.
 void BuildGenericPopup(engine::Scene& scene, GameRoot& root);
+
+// A message on the generic popup with one OK button that closes it.
+void ShowMessage(GameRoot& root, std::string titleKey, std::string textKey);
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "app/PopupViews.hpp"
 #include "app/PowerUpIcon.hpp"
 #include "app/RewardedAds.hpp"
+#include "app/ShopRedirect.hpp"
 #include "app/UiParts.hpp"
 #include "board/BoardController.hpp"
 #include "board/powerup/BuyPowerUpButton.hpp"
@@ -127,14 +128,6 @@ void StartOverlay(UIStateBase& state) {
     state.Activate();
 }
 
-// Until the shop exists, a power-up the player cannot pay for says so.
-void OpenShopStandIn(GameRoot& root) {
-    std::vector<GenericPopupButton> buttons;
-    buttons.emplace_back(
-        "sys_generic_ok", [&root] { root.PopupClose().Invoke(); }, GenericButtonColor::Green);
-    root.PopupOpen().Invoke("not_enough_diamonds_title", "shop_coming_soon", std::move(buttons));
-}
-
 PowerUpBar AddBarButtons(GameRoot& root, ui::RectTransform& bar) {
     PowerUpAssets& powerUps = root.PowerUps();
     CurrencyAssets& currencies = root.Currencies();
@@ -149,7 +142,7 @@ PowerUpBar AddBarButtons(GameRoot& root, ui::RectTransform& bar) {
         .tutorialInProgress = &root.Tutorial().tutorialInProgress,
         .powerUpType = PowerUpType::Hammer,
         .onUsePowerUpEvent = [&powerUps] { StartOverlay(powerUps.usePowerUp); },
-        .onRedirectToShopEvent = [&root] { OpenShopStandIn(root); }});
+        .onRedirectToShopEvent = [&root] { OpenShop(root); }});
     hammer.button.OnClick().Add(engine::Bind<&UsePowerUpButtonHelper::OnClick>(&helper));
     hammer.object.AddComponent<BuyPowerUpButton>(
         ButtonParts(hammer, powerUps.hammer, nullptr),
@@ -173,10 +166,7 @@ PowerUpBar AddBarButtons(GameRoot& root, ui::RectTransform& bar) {
             .watchAdIcon = adSign.Owner().Parent(),
             .genericPopupEvent =
                 [&root](std::string title, std::string text) {
-                    std::vector<GenericPopupButton> buttons;
-                    buttons.emplace_back(
-                        "sys_generic_ok", [&root] { root.PopupClose().Invoke(); }, GenericButtonColor::Green);
-                    root.PopupOpen().Invoke(std::move(title), std::move(text), std::move(buttons));
+                    ShowMessage(root, std::move(title), std::move(text));
                 },
             .onUsePowerUpEvent = [&powerUps] { StartOverlay(powerUps.usePowerUp); }});
     swap.button.OnClick().Add(engine::Bind<&BuyPowerUpOrWatchAdButton::OnClick>(&swapButton));
