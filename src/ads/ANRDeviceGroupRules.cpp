@@ -1,5 +1,7 @@
 #include "ads/ANRDeviceGroupRules.hpp"
 
+#include "framework/serializers/JsonRecord.hpp"
+
 #include <algorithm>
 
 namespace {
@@ -38,3 +40,6 @@ DeviceGroupActions ANRDeviceGroupRules::ActionsFor(std::string_view deviceModel,
     }
     return actions;
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(ANRDeviceGroupRule, device_models, max_days_since_anr, actions)
+TALLYWORKS_JSON_RECORD_DEFINE(ANRDeviceGroupRules, rules)

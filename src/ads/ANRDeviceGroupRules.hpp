@@ -20,7 +20,7 @@ struct ANRDeviceGroupRule {
     // `ActionsForDeviceGroup` numbers.
     std::vector<int> actions;
 };
-TALLYWORKS_JSON_RECORD(ANRDeviceGroupRule, device_models, max_days_since_anr, actions)
+TALLYWORKS_JSON_RECORD_DECLARE(ANRDeviceGroupRule)
 
 struct ANRDeviceGroupRules {
     std::vector<ANRDeviceGroupRule> rules;
@@ -30,6 +30,6 @@ struct ANRDeviceGroupRules {
     DeviceGroupActions ActionsFor(std::string_view deviceModel, std::int64_t lastAnrTimestamp,
                                   std::int64_t now) const;
 };
-TALLYWORKS_JSON_RECORD(ANRDeviceGroupRules, rules)
+TALLYWORKS_JSON_RECORD_DECLARE(ANRDeviceGroupRules)
 
 using ANRDeviceGroupRules_Configurable = AdsRecordVariable_Configurable<ANRDeviceGroupRules>;

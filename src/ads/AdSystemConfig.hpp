@@ -22,8 +22,6 @@ struct AdSystemConfig {
     // Units load only when an ad is asked for, not ahead of time.
     bool disable_ad_precaching = false;
 };
-TALLYWORKS_JSON_RECORD(AdSystemConfig, interstitial_start, min_time_between_ads, ad_high_cpm_start,
-                       ad_high_cpm_force_impressions, appopen_enabled, appopen_min_pause, waterfall_tracking,
-                       ads_disabled, ads_disabled_quality, disable_ad_precaching)
+TALLYWORKS_JSON_RECORD_DECLARE(AdSystemConfig)
 
 using AdSystemConfig_Configurable = AdsRecordVariable_Configurable<AdSystemConfig>;

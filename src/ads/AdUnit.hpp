@@ -12,7 +12,7 @@ struct AdUnitSettings {
     std::string id;
     bool is_high_cpm = false;
 };
-TALLYWORKS_JSON_RECORD(AdUnitSettings, id, is_high_cpm)
+TALLYWORKS_JSON_RECORD_DECLARE(AdUnitSettings)
 
 // A unit as a handler runs it.
 struct AdUnit {

@@ -2,6 +2,7 @@
 
 #include "engine/Resources.hpp"
 #include "framework/logging/LogChannel.hpp"
+#include "framework/serializers/JsonRecord.hpp"
 
 #include <algorithm>
 #include <set>
@@ -56,3 +57,9 @@ AdsAssetData AdsAssetData::Load(const engine::Resources& resources) {
     std::optional<AdsAssetData> data = text ? FromJson(*text) : Refuse("the ads data is missing");
     return data ? std::move(*data) : AdsAssetData{};
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(AdsAssetData, units, adSystemConfigKey, adSystemConfig,
+                              adSystemConfigZentrixKey, adSystemConfigZentrix, audioAdsDataKey, audioAdsData,
+                              anrDeviceGroupRulesKey, anrDeviceGroupRules, adHighCpmImpressionsShownKey,
+                              lastANRTimestampKey, boughtNoAdsKey, hadNoAdsActiveKey, adsAreBackPopupShownKey,
+                              noAdsTimerKey)

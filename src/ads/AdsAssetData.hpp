@@ -43,7 +43,4 @@ struct AdsAssetData {
     // The file's data, or the values above when it cannot be used (logged).
     static AdsAssetData Load(const engine::Resources& resources);
 };
-TALLYWORKS_JSON_RECORD(AdsAssetData, units, adSystemConfigKey, adSystemConfig, adSystemConfigZentrixKey,
-                       adSystemConfigZentrix, audioAdsDataKey, audioAdsData, anrDeviceGroupRulesKey,
-                       anrDeviceGroupRules, adHighCpmImpressionsShownKey, lastANRTimestampKey, boughtNoAdsKey,
-                       hadNoAdsActiveKey, adsAreBackPopupShownKey, noAdsTimerKey)
+TALLYWORKS_JSON_RECORD_DECLARE(AdsAssetData)

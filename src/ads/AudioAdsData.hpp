@@ -16,7 +16,6 @@ struct AudioAdsData {
     int limit = 1;
     std::string provider = "local";
 };
-TALLYWORKS_JSON_RECORD(AudioAdsData, enabled, start, cooldown, session_delay, interstitial_delay, limit,
-                       provider)
+TALLYWORKS_JSON_RECORD_DECLARE(AudioAdsData)
 
 using AudioAdsData_Configurable = AdsRecordVariable_Configurable<AudioAdsData>;

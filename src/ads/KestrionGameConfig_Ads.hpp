@@ -22,7 +22,7 @@ struct AdUnitLists {
     std::vector<AdUnitSettings> rewarded;
     std::vector<AdUnitSettings> banner;
 };
-TALLYWORKS_JSON_RECORD(AdUnitLists, interstitial, rewarded, banner)
+TALLYWORKS_JSON_RECORD_DECLARE(AdUnitLists)
 
 // The ads service's configuration ("GameConfig_Ads"): the conditions that gate ads, the
 // level interstitials start from, the remote rules and the units. Everything it points

@@ -1,5 +1,6 @@
 #include "ads/SimpleTimerWithOffset.hpp"
 
+#include "framework/serializers/JsonRecord.hpp"
 #include "framework/time/TimeController.hpp"
 #include "framework/utils/DateTimeExtensions.hpp"
 
@@ -43,3 +44,5 @@ platform::TimeSpan SimpleTimerWithOffset::GetRemainingTime() const {
     // wrapped difference would show a running period as over.
     return platform::TimeSpan(SecondsLeft() * platform::TimeSpan::TicksPerSecond);
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(SimpleTimerData, EndDateTime)

@@ -12,7 +12,7 @@
 struct SimpleTimerData {
     std::int64_t EndDateTime = 0;
 };
-TALLYWORKS_JSON_RECORD(SimpleTimerData, EndDateTime)
+TALLYWORKS_JSON_RECORD_DECLARE(SimpleTimerData)
 
 // A persisted countdown to a fixed end, read against the game clock (UTC plus the
 // developer tools' offset), so shifting that clock moves every comparison with it. While

@@ -2,6 +2,7 @@
 
 #include "engine/Resources.hpp"
 #include "framework/logging/LogChannel.hpp"
+#include "framework/serializers/JsonRecord.hpp"
 
 namespace Kestrion::Tallyworks::Analytics {
 
@@ -29,5 +30,10 @@ std::optional<AnalyticsBridgeDefaults> AnalyticsBridgeDefaults::Load(const engin
     }
     return FromJson(*text);
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(AnalyticsBridgeDefaults, zentrixReportBlockUnlockedSmall,
+                              zentrixReportBlockUnlockedMedium, zentrixReportBlockUnlockedLarge,
+                              firebaseBlockUnlockedLevelsKey, firebaseBlockUnlockedLevels,
+                              blockUnlockedAdjustIdsKey)
 
 } // namespace Kestrion::Tallyworks::Analytics

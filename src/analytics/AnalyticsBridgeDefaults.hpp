@@ -30,8 +30,6 @@ struct AnalyticsBridgeDefaults {
     static std::optional<AnalyticsBridgeDefaults> FromJson(std::string_view text);
     static std::optional<AnalyticsBridgeDefaults> Load(const engine::Resources& resources);
 };
-TALLYWORKS_JSON_RECORD(AnalyticsBridgeDefaults, zentrixReportBlockUnlockedSmall,
-                       zentrixReportBlockUnlockedMedium, zentrixReportBlockUnlockedLarge,
-                       firebaseBlockUnlockedLevelsKey, firebaseBlockUnlockedLevels, blockUnlockedAdjustIdsKey)
+TALLYWORKS_JSON_RECORD_DECLARE(AnalyticsBridgeDefaults)
 
 } // namespace Kestrion::Tallyworks::Analytics

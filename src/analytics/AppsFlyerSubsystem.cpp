@@ -3,6 +3,7 @@
 #include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/logging/LogChannel.hpp"
+#include "framework/serializers/JsonRecord.hpp"
 #include "framework/services/ZentrixSystem.hpp"
 #include "platform/InvariantFormat.hpp"
 #include "platform/Json.hpp"
@@ -137,5 +138,8 @@ void AppsFlyerSubsystem::OnConversionDataFail(std::string_view error) {
 void AppsFlyerSubsystem::OnAppOpenAttribution(std::string_view attributionData) {
     AnalyticsLogger::Info("app open attribution: " + std::string(attributionData), {"AppsFlyerSubsystem"});
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(AttributionData, network, campaign, siteid)
+TALLYWORKS_JSON_RECORD_DEFINE(KestrionGameConfig_AppsFlyer, clickEvents)
 
 } // namespace Kestrion::Tallyworks::Analytics

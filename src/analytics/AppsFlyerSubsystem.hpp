@@ -21,7 +21,7 @@ struct AttributionData {
     std::string campaign;
     std::string siteid;
 };
-TALLYWORKS_JSON_RECORD(AttributionData, network, campaign, siteid)
+TALLYWORKS_JSON_RECORD_DECLARE(AttributionData)
 
 class AttributionDataVariable
     : public ReactiveVariable_CustomSerialized<std::optional<AttributionData>,
@@ -40,7 +40,7 @@ struct KestrionGameConfig_AppsFlyer {
     // An empty configuration, with a warning, when the resource is missing or unreadable.
     static KestrionGameConfig_AppsFlyer Load(const engine::Resources& resources);
 };
-TALLYWORKS_JSON_RECORD(KestrionGameConfig_AppsFlyer, clickEvents)
+TALLYWORKS_JSON_RECORD_DECLARE(KestrionGameConfig_AppsFlyer)
 
 // The attribution service on the bus (AttributionCommands):
 //   TrackEvent:                std::string event name.

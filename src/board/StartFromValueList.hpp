@@ -21,7 +21,7 @@ struct StartFromValue {
 
     friend bool operator==(const StartFromValue&, const StartFromValue&) = default;
 };
-TALLYWORKS_JSON_RECORD(StartFromValue, StartPowerOfTwo, Price)
+TALLYWORKS_JSON_RECORD_DECLARE(StartFromValue)
 
 // The start-from offer: made to players whose all-time highest block reached the required
 // power, with the options in the order the screen shows them.
@@ -34,7 +34,7 @@ struct StartFromValueList {
     // The designers' table; nothing, after logging an error, when it is missing or unreadable.
     static std::optional<StartFromValueList> Load(const engine::Resources& resources);
 };
-TALLYWORKS_JSON_RECORD(StartFromValueList, RequiredAllTimeMaxBlockUnlocked, Items)
+TALLYWORKS_JSON_RECORD_DECLARE(StartFromValueList)
 
 // The persisted offer, stored as its JSON record.
 class StartFromValueVariable

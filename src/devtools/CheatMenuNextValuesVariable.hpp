@@ -16,7 +16,7 @@ struct NextCheatValues {
 
     friend bool operator==(const NextCheatValues&, const NextCheatValues&) = default;
 };
-TALLYWORKS_JSON_RECORD(NextCheatValues, NextValues)
+TALLYWORKS_JSON_RECORD_DECLARE(NextCheatValues)
 
 // The persisted queue, stored as {"NextValues":[3,5]}. Kept for other tools: no game rule
 // reads it.

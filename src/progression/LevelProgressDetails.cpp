@@ -1,5 +1,7 @@
 #include "progression/LevelProgressDetails.hpp"
 
+#include "framework/serializers/JsonRecord.hpp"
+
 #include <string>
 
 std::string CompleteLevelRequirementsName(CompleteLevelRequirements requirements) {
@@ -31,3 +33,6 @@ std::string LevelProgressDetails::ToString() const {
            "\nNumberOfMerges: " + std::to_string(NumberOfMerges) +
            "\nNumberOfCombos: " + std::to_string(NumberOfCombos);
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(LevelProgressDetails, Level, CompleteRequirements, NumberOfBlocksRemoved,
+                              NumberOfMerges, NumberOfCombos)

@@ -35,5 +35,4 @@ struct LevelProgressDetails {
 
     friend bool operator==(const LevelProgressDetails&, const LevelProgressDetails&) = default;
 };
-TALLYWORKS_JSON_RECORD(LevelProgressDetails, Level, CompleteRequirements, NumberOfBlocksRemoved,
-                       NumberOfMerges, NumberOfCombos)
+TALLYWORKS_JSON_RECORD_DECLARE(LevelProgressDetails)

@@ -23,7 +23,7 @@ struct LevelProgressSettings {
 
     friend bool operator==(const LevelProgressSettings&, const LevelProgressSettings&) = default;
 };
-TALLYWORKS_JSON_RECORD(LevelProgressSettings, LevelDetailsList)
+TALLYWORKS_JSON_RECORD_DECLARE(LevelProgressSettings)
 
 // The persisted level table, stored as its compact JSON record; unreadable text reads as
 // no table.

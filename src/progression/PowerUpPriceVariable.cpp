@@ -1,6 +1,7 @@
 #include "progression/PowerUpPriceVariable.hpp"
 
 #include "framework/serializers/DesignerTable.hpp"
+#include "framework/serializers/JsonRecord.hpp"
 
 #include <string>
 
@@ -20,3 +21,6 @@ std::optional<PowerUpPriceList> PowerUpPriceList::Load(const engine::Resources& 
                                                        std::string_view name) {
     return LoadDesignerTable<PowerUpPriceList>(resources, "tables/" + std::string(name), "PowerUpPriceList");
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(PriceForTier, BlockValue, Price)
+TALLYWORKS_JSON_RECORD_DEFINE(PowerUpPriceList, PriceList)

@@ -18,7 +18,7 @@ struct PriceForTier {
 
     friend bool operator==(const PriceForTier&, const PriceForTier&) = default;
 };
-TALLYWORKS_JSON_RECORD(PriceForTier, BlockValue, Price)
+TALLYWORKS_JSON_RECORD_DECLARE(PriceForTier)
 
 // A power-up's price tiers in table order.
 struct PowerUpPriceList {
@@ -34,7 +34,7 @@ struct PowerUpPriceList {
 
     friend bool operator==(const PowerUpPriceList&, const PowerUpPriceList&) = default;
 };
-TALLYWORKS_JSON_RECORD(PowerUpPriceList, PriceList)
+TALLYWORKS_JSON_RECORD_DECLARE(PowerUpPriceList)
 
 // A persisted price table, stored as its compact JSON record; unreadable text reads as no
 // table.

@@ -3,6 +3,8 @@
 #include "engine/Engine.hpp"
 #include "framework/events/EventAsset.hpp"
 #include "framework/logging/LogChannel.hpp"
+#include "framework/serializers/JsonRecord.hpp"
+#include "framework/systems/KestrionSystem_Configurable.hpp"
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "platform/StoreReview.hpp"
@@ -12,6 +14,8 @@
 
 #include <algorithm>
 #include <optional>
+
+template class KestrionSystem_Configurable<KestrionGameConfig_AppReview>;
 
 AppReviewSystem::AppReviewSystem(Wiring wiring, std::string name)
     : KestrionSystem_Configurable(std::move(name)), _wiring(std::move(wiring)) {}
@@ -170,3 +174,5 @@ void AppReviewSystem::Close() {
     }
     _inAppReviewFlow = false;
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(KestrionGameConfig_AppReview, delay, useBack, storeLink_android)

@@ -3,7 +3,7 @@
 #include "engine/Routine.hpp"
 #include "framework/serializers/CustomSerializer_JSONRecord.hpp"
 #include "framework/systems/ISubsystemCreatorGeneric.hpp"
-#include "framework/systems/KestrionSystem_Configurable.hpp"
+#include "framework/systems/KestrionSystem_ConfigurableFwd.hpp"
 
 #include <functional>
 #include <memory>
@@ -30,7 +30,9 @@ struct KestrionGameConfig_AppReview {
     bool useBack = false;
     std::string storeLink_android;
 };
-TALLYWORKS_JSON_RECORD(KestrionGameConfig_AppReview, delay, useBack, storeLink_android)
+TALLYWORKS_JSON_RECORD_DECLARE(KestrionGameConfig_AppReview)
+
+extern template class KestrionSystem_Configurable<KestrionGameConfig_AppReview>;
 
 // Asks for a review at the player levels designers list, once per level and never after
 // a review: its ask popup takes the stars, enough of them go to the store review (its

@@ -1,5 +1,6 @@
 #include "shell/FeedbackPayload.hpp"
 
+#include "framework/serializers/JsonRecord.hpp"
 #include "platform/DeviceInfo.hpp"
 
 #include <cmath>
@@ -32,5 +33,8 @@ std::string FeedbackPayload::Gigabytes(long long memoryMb) {
     std::snprintf(text, sizeof text, "%.2fGB", static_cast<double>(memoryMb) / 1024.0);
     return text;
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(FeedbackPayload, theme, level, localization, version, device, resolution, os,
+                              cpu, gpu, ram, device_id, advertising_id, app, platform, feedback)
 
 } // namespace Kestrion::Tallyworks::UI

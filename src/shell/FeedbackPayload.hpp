@@ -35,7 +35,6 @@ struct FeedbackPayload {
     // "{0:N2}GB" of the memory size in MB over 1024.
     static std::string Gigabytes(long long memoryMb);
 };
-TALLYWORKS_JSON_RECORD(FeedbackPayload, theme, level, localization, version, device, resolution, os, cpu, gpu,
-                       ram, device_id, advertising_id, app, platform, feedback)
+TALLYWORKS_JSON_RECORD_DECLARE(FeedbackPayload)
 
 } // namespace Kestrion::Tallyworks::UI

@@ -112,8 +112,7 @@ void FeedbackPopupController::SendFeedback() {
     }
     const std::string url = JoinUrl(_feedback.collectorUrl, kCollectorPath);
     if (_feedback.http != nullptr && !url.empty()) {
-        platform::HttpRequest request =
-            platform::HttpRequest::PostJson(url, JsonRecordDetail::Write(Payload(text)));
+        platform::HttpRequest request = platform::HttpRequest::PostJson(url, WriteJsonRecord(Payload(text)));
         request.headers.emplace_back("Content-Type", "application/json");
         request.timeout = kTimeout;
         // The player's own words: kept out of the log.

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialSettings.hpp"
 
 #include "framework/serializers/DesignerTable.hpp"
+#include "framework/serializers/JsonRecord.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -20,3 +21,10 @@ bool TutorialSettings::CanComplete() const {
 std::optional<TutorialSettings> TutorialSettings::Load(const engine::Resources& resources) {
     return LoadDesignerTable<TutorialSettings>(resources, kResourceName, "TutorialSettings");
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(TutorialBlockInfo, Row, Column, PowerOfTwo)
+TALLYWORKS_JSON_RECORD_DEFINE(HandAnimationSettings, ShowHandAnimation, InitialDelay, LoopDelay)
+TALLYWORKS_JSON_RECORD_DEFINE(TutorialStep, Title, SubTitle, TitleYPosition, SubTitleYPosition,
+                              HandAnimationSettings, ContinueTrigger, BoardRows, BoardColumns, TimeOnScreen,
+                              Blocks)
+TALLYWORKS_JSON_RECORD_DEFINE(TutorialSettings, TutorialId, Steps)

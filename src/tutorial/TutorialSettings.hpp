@@ -19,7 +19,7 @@ struct TutorialBlockInfo {
     int Column = 0;
     int PowerOfTwo = 0;
 };
-TALLYWORKS_JSON_RECORD(TutorialBlockInfo, Row, Column, PowerOfTwo)
+TALLYWORKS_JSON_RECORD_DECLARE(TutorialBlockInfo)
 
 struct HandAnimationSettings {
     bool ShowHandAnimation = false;
@@ -27,7 +27,7 @@ struct HandAnimationSettings {
     float InitialDelay = 0;
     float LoopDelay = 0;
 };
-TALLYWORKS_JSON_RECORD(HandAnimationSettings, ShowHandAnimation, InitialDelay, LoopDelay)
+TALLYWORKS_JSON_RECORD_DECLARE(HandAnimationSettings)
 
 enum class TutorialContinueTrigger { WaitForUserInput = 0, WaitTimeAmount = 1 };
 
@@ -47,8 +47,7 @@ struct TutorialStep {
     float TimeOnScreen = 0;
     std::vector<TutorialBlockInfo> Blocks;
 };
-TALLYWORKS_JSON_RECORD(TutorialStep, Title, SubTitle, TitleYPosition, SubTitleYPosition,
-                       HandAnimationSettings, ContinueTrigger, BoardRows, BoardColumns, TimeOnScreen, Blocks)
+TALLYWORKS_JSON_RECORD_DECLARE(TutorialStep)
 
 // The script of a new player's first game.
 struct TutorialSettings {
@@ -66,7 +65,7 @@ struct TutorialSettings {
     // The designers' script; nothing, after logging an error, when it is missing or unreadable.
     static std::optional<TutorialSettings> Load(const engine::Resources& resources);
 };
-TALLYWORKS_JSON_RECORD(TutorialSettings, TutorialId, Steps)
+TALLYWORKS_JSON_RECORD_DECLARE(TutorialSettings)
 
 // The persisted script, stored as its JSON record.
 class TutorialSettingsVariable

@@ -2,6 +2,7 @@
 
 #include "AnalyticsFixture.hpp"
 #include "framework/services/ZentrixSystem.hpp"
+#include "platform/Json.hpp"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

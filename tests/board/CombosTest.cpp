@@ -19,6 +19,7 @@
 #include "framework/localization/LocalizationSystem.hpp"
 #include "framework/resources/AnimatedAward.hpp"
 #include "framework/resources/Resource_HardCurrency.hpp"
+#include "framework/serializers/JsonRecord.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "platform/RemoteConfigService.hpp"
 #include "progression/StatsController.hpp"

@@ -1,4 +1,5 @@
 #include "framework/serializers/CustomSerializer_JSONRecord.hpp"
+#include "framework/serializers/JsonRecord.hpp"
 #include "progression/PowerUpPriceVariable.hpp"
 
 #include <gtest/gtest.h>

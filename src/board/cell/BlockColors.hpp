@@ -30,13 +30,13 @@ struct Color32 {
     }
     friend constexpr bool operator==(Color32, Color32) = default;
 };
-TALLYWORKS_JSON_RECORD(Color32, r, g, b, a)
+TALLYWORKS_JSON_RECORD_DECLARE(Color32)
 
 struct BlockDisplayDetails {
     Color32 BackgroundColor;
     Color32 TextColor;
 };
-TALLYWORKS_JSON_RECORD(BlockDisplayDetails, BackgroundColor, TextColor)
+TALLYWORKS_JSON_RECORD_DECLARE(BlockDisplayDetails)
 
 // The look of every power: one row per power, starting at the number 2 and cycling.
 struct BlockColors {
@@ -48,7 +48,7 @@ struct BlockColors {
     // The designers' table; nothing, after logging an error, when it is missing or unreadable.
     static std::optional<BlockColors> Load(const engine::Resources& resources);
 };
-TALLYWORKS_JSON_RECORD(BlockColors, GradientStatus, Colors)
+TALLYWORKS_JSON_RECORD_DECLARE(BlockColors)
 
 // The persisted colour table, stored as its JSON record.
 class BlockColorsVariable

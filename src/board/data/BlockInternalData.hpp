@@ -19,6 +19,6 @@ struct BlockInternalData {
 
     friend bool operator==(const BlockInternalData&, const BlockInternalData&) = default;
 };
-TALLYWORKS_JSON_RECORD(BlockInternalData, PowerOfTwo, Row, Column, HasEpicRaceDecoration)
+TALLYWORKS_JSON_RECORD_DECLARE(BlockInternalData)
 
 } // namespace Kestrion::Tallyworks::Board

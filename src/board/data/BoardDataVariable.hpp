@@ -26,21 +26,7 @@ struct BoardStatus {
 };
 
 // {"Data":null} or {"Data":[[{cell},...],...]}. A missing member reads as no grid.
-template <class BasicJsonType>
-void to_json(BasicJsonType& json, const BoardStatus& status) {
-    json = BasicJsonType::object();
-    json["Data"] = status.Data ? BasicJsonType(*status.Data) : BasicJsonType(nullptr);
-}
-template <class BasicJsonType>
-void from_json(const BasicJsonType& json, BoardStatus& status) {
-    const auto& members = json.template get_ref<const typename BasicJsonType::object_t&>();
-    const auto data = members.find("Data");
-    if (data == members.end() || data->second.is_null()) {
-        status.Data.reset();
-    } else {
-        status.Data = data->second.template get<BoardStatus::Grid>();
-    }
-}
+TALLYWORKS_JSON_RECORD_DECLARE(BoardStatus)
 
 // The persisted saved board; the whole board is one compact JSON text.
 class BoardDataVariable : public ReactiveVariable_CustomSerialized<std::optional<BoardStatus>,

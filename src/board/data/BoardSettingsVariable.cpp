@@ -1,5 +1,7 @@
 #include "board/data/BoardSettingsVariable.hpp"
 
+#include "framework/serializers/JsonRecord.hpp"
+
 #include <stdexcept>
 #include <utility>
 
@@ -23,3 +25,5 @@ const BoardSettings& BoardSettingsVariable::UsableValue() const {
     const std::optional<BoardSettings>& held = Value();
     return held && held->IsSupported() ? *held : *DefaultValue();
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(BoardSettings, Rows, Columns)

@@ -20,7 +20,7 @@ struct BoardSettings {
     }
     friend bool operator==(const BoardSettings&, const BoardSettings&) = default;
 };
-TALLYWORKS_JSON_RECORD(BoardSettings, Rows, Columns)
+TALLYWORKS_JSON_RECORD_DECLARE(BoardSettings)
 
 // The persisted board size, stored as {"Rows":7,"Columns":5}.
 class BoardSettingsVariable

@@ -2,6 +2,7 @@
 
 #include "framework/logging/LogChannel.hpp"
 #include "framework/serializers/DesignerTable.hpp"
+#include "framework/serializers/JsonRecord.hpp"
 
 #include <initializer_list>
 
@@ -39,5 +40,10 @@ std::optional<BoardVisualSettings> BoardVisualSettings::FromJson(std::string_vie
 std::optional<BoardVisualSettings> BoardVisualSettings::Load(const engine::Resources& resources) {
     return Checked(LoadDesignerTable<BoardVisualSettings>(resources, kResourceName, kOwner));
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(BoardVisualSettings, BoardBackgroundColor, GradientPower, ConnectorWidth,
+                              ConnectorHeightOffset, ColumnsSpacing, TopElementsHeight, MergeDuration,
+                              ComboEffectDuration, AwardDiamondsEffectDuration, FadeDuration,
+                              BlockSizeMultiplier)
 
 } // namespace Kestrion::Tallyworks::Board::Data

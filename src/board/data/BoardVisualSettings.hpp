@@ -34,8 +34,6 @@ struct BoardVisualSettings {
     static std::optional<BoardVisualSettings> Load(const engine::Resources& resources);
     static std::optional<BoardVisualSettings> FromJson(std::string_view text);
 };
-TALLYWORKS_JSON_RECORD(BoardVisualSettings, BoardBackgroundColor, GradientPower, ConnectorWidth,
-                       ConnectorHeightOffset, ColumnsSpacing, TopElementsHeight, MergeDuration,
-                       ComboEffectDuration, AwardDiamondsEffectDuration, FadeDuration, BlockSizeMultiplier)
+TALLYWORKS_JSON_RECORD_DECLARE(BoardVisualSettings)
 
 } // namespace Kestrion::Tallyworks::Board::Data

@@ -1,6 +1,7 @@
 #include "board/effects/HighComboRewardVariable.hpp"
 
 #include "framework/serializers/DesignerTable.hpp"
+#include "framework/serializers/JsonRecord.hpp"
 
 #include <algorithm>
 
@@ -18,5 +19,9 @@ const ComboDetails* ComboDetailsList::GetComboDetails(int mergeCount) const {
 std::optional<ComboDetailsList> ComboDetailsList::Load(const engine::Resources& resources) {
     return LoadDesignerTable<ComboDetailsList>(resources, kResourceName, "ComboDetailsList");
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(ComboDetails, MergeCount, TextLocalizationKeys, PossibleRewards)
+TALLYWORKS_JSON_RECORD_DEFINE(ComboDetailsList, MinMergeCountToConsiderAsHighCombo, MinMergeCountToShowText,
+                              MinMergeCountToShowGratificationAnimation, ComboList)
 
 } // namespace Kestrion::Tallyworks::Board

@@ -21,7 +21,7 @@ struct ComboDetails {
     std::vector<std::string> TextLocalizationKeys;
     std::vector<int> PossibleRewards;
 };
-TALLYWORKS_JSON_RECORD(ComboDetails, MergeCount, TextLocalizationKeys, PossibleRewards)
+TALLYWORKS_JSON_RECORD_DECLARE(ComboDetails)
 
 // When a chain counts as a combo, shows its text and plays the celebration, and what the
 // celebration gives.
@@ -43,8 +43,7 @@ struct ComboDetailsList {
     // The designers' table; nothing, after logging an error, when it is missing or unreadable.
     static std::optional<ComboDetailsList> Load(const engine::Resources& resources);
 };
-TALLYWORKS_JSON_RECORD(ComboDetailsList, MinMergeCountToConsiderAsHighCombo, MinMergeCountToShowText,
-                       MinMergeCountToShowGratificationAnimation, ComboList)
+TALLYWORKS_JSON_RECORD_DECLARE(ComboDetailsList)
 
 // The persisted combo settings, stored as their JSON record.
 class HighComboRewardVariable

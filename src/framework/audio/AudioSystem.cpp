@@ -8,10 +8,13 @@
 #include "engine/tween/Tweens.hpp"
 #include "framework/analytics/CustomAnalyticsShortcuts.hpp"
 #include "framework/logging/LogChannel.hpp"
+#include "framework/systems/KestrionSystem_Configurable.hpp"
 #include "framework/systems/KestrionSystemsRegistry.hpp"
 #include "framework/variables/TypedVariables.hpp"
 
 #include <algorithm>
+
+template class KestrionSystem_Configurable<AudioSystemConfig>;
 
 using engine::audio::AudioClip;
 using engine::audio::AudioSource;

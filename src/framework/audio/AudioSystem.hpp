@@ -7,7 +7,7 @@
 #include "framework/audio/AudioData.hpp"
 #include "framework/audio/AudioSystemConfig.hpp"
 #include "framework/pools/ComponentPool.hpp"
-#include "framework/systems/KestrionSystem_Configurable.hpp"
+#include "framework/systems/KestrionSystem_ConfigurableFwd.hpp"
 
 #include <map>
 #include <memory>
@@ -27,6 +27,8 @@ class SceneObject;
 namespace engine::audio {
 class AudioMixer;
 } // namespace engine::audio
+
+extern template class KestrionSystem_Configurable<AudioSystemConfig>;
 
 // Plays AudioData assets on engine audio sources: pooled sources for one-shot sounds,
 // one persistent source per clip for music and loops. The player's sound and music

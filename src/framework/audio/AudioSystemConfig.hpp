@@ -9,4 +9,4 @@ struct AudioSystemConfig {
     int poolExtendAmount = 4;
     float fadeDuration = 0.5f;
 };
-TALLYWORKS_JSON_RECORD(AudioSystemConfig, poolSize, poolExtendAmount, fadeDuration)
+TALLYWORKS_JSON_RECORD_DECLARE(AudioSystemConfig)

@@ -3,7 +3,6 @@
 #include "framework/serializers/CustomSerializer.hpp"
 #include "framework/variables/SystemLanguage.hpp"
 #include "platform/InvariantFormat.hpp"
-#include "platform/Json.hpp"
 
 #include <concepts>
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // How a dictionary key is written as text and read back. Strings, integers and languages
 // are provided; another key type (a game enumeration, by member name) specializes it.
@@ -41,15 +41,34 @@ struct DictionaryKeyText<SystemLanguage> {
     static std::optional<SystemLanguage> Read(std::string_view text) { return ParseLanguageName(text); }
 };
 
+// The JSON pieces the dictionary forms are made of. Only CustomSerializer_Dictionary.cpp
+// parses the JSON library, so that every persisted dictionary's header stays light.
 namespace DictionaryDetail {
 
+// An element's compact JSON text ("a", 12, true).
+std::string WriteValue(const std::string& value);
+std::string WriteValue(int value);
+std::string WriteValue(std::int64_t value);
+std::string WriteValue(double value);
+std::string WriteValue(bool value);
+// The element the JSON text holds; false when it is not JSON or not of the element's type.
+bool ReadValue(std::string_view json, std::string& value);
+bool ReadValue(std::string_view json, int& value);
+bool ReadValue(std::string_view json, std::int64_t& value);
+bool ReadValue(std::string_view json, double& value);
+bool ReadValue(std::string_view json, bool& value);
+
+using Members = std::vector<std::pair<std::string, std::string>>;
+// {"name":value,...} in the given order, from the names and their values' JSON text.
+std::string WriteObject(const Members& members);
+// An object's members as names and compact JSON texts; nothing when the text is not one
+// JSON object.
+std::optional<Members> ReadObject(std::string_view text);
+
 template <class V>
-std::optional<V> ValueFromJson(const platform::Json& json) {
-    try {
-        return json.template get<V>();
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
+std::optional<V> ValueFromJson(std::string_view json) {
+    V value{};
+    return ReadValue(json, value) ? std::optional<V>(std::move(value)) : std::nullopt;
 }
 
 } // namespace DictionaryDetail
@@ -60,20 +79,21 @@ template <class K, class V>
 class CustomSerializer_Dictionary : public CustomSerializer<std::map<K, V>> {
 public:
     std::string Serialize(const std::map<K, V>& value) const override {
-        platform::OrderedJson object = platform::OrderedJson::object();
+        DictionaryDetail::Members members;
+        members.reserve(value.size());
         for (const auto& [key, element] : value) {
-            object[DictionaryKeyText<K>::Write(key)] = element;
+            members.emplace_back(DictionaryKeyText<K>::Write(key), DictionaryDetail::WriteValue(element));
         }
-        return platform::DumpCompact(object);
+        return DictionaryDetail::WriteObject(members);
     }
 
     std::optional<std::map<K, V>> TryDeserialize(std::string_view text) const override {
-        const std::optional<platform::Json> json = platform::ParseJson(text);
-        if (!json || !json->is_object()) {
+        const std::optional<DictionaryDetail::Members> members = DictionaryDetail::ReadObject(text);
+        if (!members) {
             return std::nullopt;
         }
         std::map<K, V> result;
-        for (const auto& [name, member] : json->items()) {
+        for (const auto& [name, member] : *members) {
             std::optional<K> key = DictionaryKeyText<K>::Read(name);
             std::optional<V> element = DictionaryDetail::ValueFromJson<V>(member);
             if (!key || !element) {
@@ -99,7 +119,7 @@ public:
             }
             text += Escape(DictionaryKeyText<K>::Write(key));
             text += '_';
-            text += Escape(platform::DumpCompact(platform::Json(element)));
+            text += Escape(DictionaryDetail::WriteValue(element));
         }
         return text;
     }
@@ -115,8 +135,7 @@ public:
                 return std::nullopt;
             }
             std::optional<K> key = DictionaryKeyText<K>::Read(Unescape(parts[0]));
-            const std::optional<platform::Json> json = platform::ParseJson(Unescape(parts[1]));
-            std::optional<V> element = json ? DictionaryDetail::ValueFromJson<V>(*json) : std::nullopt;
+            std::optional<V> element = DictionaryDetail::ValueFromJson<V>(Unescape(parts[1]));
             if (!key || !element) {
                 return std::nullopt;
             }

@@ -3,7 +3,11 @@
 #include "engine/Engine.hpp"
 #include "engine/Time.hpp"
 #include "framework/logging/LogChannel.hpp"
+#include "framework/serializers/JsonRecord.hpp"
 #include "framework/services/ConnectivitySubsystem.hpp"
+#include "framework/systems/KestrionSystem_Configurable.hpp"
+
+template class KestrionSystem_Configurable<InternetReachabilitySettings>;
 
 InternetReachability::InternetReachability(std::string name, platform::IConnectivityProbe& probe)
     : KestrionSystem_Configurable(std::move(name)), _probe(probe) {}
@@ -106,3 +110,5 @@ void InternetReachability::OnProbeResult(bool reachable) {
         MarkInitialized();
     }
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(InternetReachabilitySettings, checkInterval, recheckWait, retryAttempts)

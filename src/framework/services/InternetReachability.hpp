@@ -4,7 +4,7 @@
 #include "engine/Routine.hpp"
 #include "framework/serializers/CustomSerializer_JSONRecord.hpp"
 #include "framework/systems/ISubsystemCreatorGeneric.hpp"
-#include "framework/systems/KestrionSystem_Configurable.hpp"
+#include "framework/systems/KestrionSystem_ConfigurableFwd.hpp"
 #include "platform/ConnectivityProbe.hpp"
 
 #include <functional>
@@ -20,7 +20,9 @@ struct InternetReachabilitySettings {
     double recheckWait = 0.01;
     int retryAttempts = 3;
 };
-TALLYWORKS_JSON_RECORD(InternetReachabilitySettings, checkInterval, recheckWait, retryAttempts)
+TALLYWORKS_JSON_RECORD_DECLARE(InternetReachabilitySettings)
+
+extern template class KestrionSystem_Configurable<InternetReachabilitySettings>;
 
 // Whether the internet is reachable, checked for the whole run: every few seconds, unless
 // the platform already says there is no network, a probe sequence (a few attempts at the

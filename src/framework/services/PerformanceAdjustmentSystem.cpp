@@ -1,6 +1,10 @@
 #include "framework/services/PerformanceAdjustmentSystem.hpp"
 
+#include "framework/serializers/JsonRecord.hpp"
+#include "framework/systems/KestrionSystem_Configurable.hpp"
 #include "platform/DeviceInfo.hpp"
+
+template class KestrionSystem_Configurable<PerformanceAdjustmentSettings>;
 
 DeviceRating DeviceRating::Measure(const platform::DeviceInfo& device) {
     DeviceRating rating;
@@ -56,3 +60,5 @@ void PerformanceAdjustmentSystem::Initialize() {
     _canUseParticles = _currentQualityLevel > 0;
     MarkInitialized();
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(PerformanceAdjustmentSettings, qualityBands, useAverageScore)

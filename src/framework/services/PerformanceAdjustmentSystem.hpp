@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/serializers/CustomSerializer_JSONRecord.hpp"
-#include "framework/systems/KestrionSystem_Configurable.hpp"
+#include "framework/systems/KestrionSystem_ConfigurableFwd.hpp"
 
 #include <functional>
 #include <optional>
@@ -37,7 +37,9 @@ struct PerformanceAdjustmentSettings {
     std::vector<float> qualityBands{1, 2, 3, 4, 5};
     bool useAverageScore = true;
 };
-TALLYWORKS_JSON_RECORD(PerformanceAdjustmentSettings, qualityBands, useAverageScore)
+TALLYWORKS_JSON_RECORD_DECLARE(PerformanceAdjustmentSettings)
+
+extern template class KestrionSystem_Configurable<PerformanceAdjustmentSettings>;
 
 // Rates the device at start and picks the rendering quality level from the rating, with
 // the bands of "GameConfig_PerformanceAdjustmentSystem" (or the defaults without one).

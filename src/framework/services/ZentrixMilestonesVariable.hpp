@@ -11,12 +11,12 @@ struct ZentrixMilestone {
     std::string id;
     int coins = 0;
 };
-TALLYWORKS_JSON_RECORD(ZentrixMilestone, activated, id, coins)
+TALLYWORKS_JSON_RECORD_DECLARE(ZentrixMilestone)
 
 struct ZentrixMilestones {
     std::vector<ZentrixMilestone> milestones;
 };
-TALLYWORKS_JSON_RECORD(ZentrixMilestones, milestones)
+TALLYWORKS_JSON_RECORD_DECLARE(ZentrixMilestones)
 
 // The partner milestones the game may report, as a JSON record; absent until loaded.
 class ZentrixMilestonesVariable

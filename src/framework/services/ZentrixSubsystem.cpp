@@ -2,6 +2,7 @@
 
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/services/ZentrixSystem.hpp"
+#include "platform/Json.hpp"
 
 using Kestrion::Packages::Subsystem::Zentrix::ZentrixCommands;
 

@@ -1,5 +1,7 @@
 #include "framework/time/TimerOffset.hpp"
 
+#include "framework/serializers/JsonRecord.hpp"
+
 #include <cstdint>
 #include <limits>
 
@@ -16,3 +18,5 @@ platform::TimeSpan TimerOffset::ToTimeSpan() const {
     }
     return platform::TimeSpan(seconds * platform::TimeSpan::TicksPerSecond);
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(TimerOffset, d, h, m, s)

@@ -15,4 +15,4 @@ struct TimerOffset {
 
     bool operator==(const TimerOffset&) const = default;
 };
-TALLYWORKS_JSON_RECORD(TimerOffset, d, h, m, s)
+TALLYWORKS_JSON_RECORD_DECLARE(TimerOffset)

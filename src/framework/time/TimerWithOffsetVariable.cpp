@@ -1,5 +1,6 @@
 #include "framework/time/TimerWithOffsetVariable.hpp"
 
+#include "framework/serializers/JsonRecord.hpp"
 #include "framework/utils/DateTimeExtensions.hpp"
 
 void TimerWithOffsetVariable::SetTimeOffset(TimerOffset offset) {
@@ -44,3 +45,5 @@ void TimerWithOffsetVariable::SetStartAndEndTime(std::int64_t startTimestamp, st
     TimerVariableBase::Start();
     ForceSerialize();
 }
+
+TALLYWORKS_JSON_RECORD_DEFINE(TimerDataWithOffset, startTimestamp, endTimestamp, timeOffset)

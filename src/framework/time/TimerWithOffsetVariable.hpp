@@ -17,7 +17,7 @@ struct TimerDataWithOffset {
     std::int64_t endTimestamp = 0;
     TimerOffset timeOffset;
 };
-TALLYWORKS_JSON_RECORD(TimerDataWithOffset, startTimestamp, endTimestamp, timeOffset)
+TALLYWORKS_JSON_RECORD_DECLARE(TimerDataWithOffset)
 
 // A persisted countdown to a fixed end (whole UTC seconds since 1970) read against UTC
 // now shifted by the timer's own offset. Each tick tells OnUpdate, then expires the timer

@@ -11,7 +11,7 @@ struct OnboardingItem {
     int level = 0;
     std::string text;
 };
-TALLYWORKS_JSON_RECORD(OnboardingItem, show_tutorial, level, text)
+TALLYWORKS_JSON_RECORD_DECLARE(OnboardingItem)
 
 class OnboardingVariable
     : public ReactiveVariable_CustomSerialized<OnboardingItem, CustomSerializer_JSON<OnboardingItem>> {

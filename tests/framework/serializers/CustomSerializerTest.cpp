@@ -1,7 +1,9 @@
 #include "framework/serializers/CustomSerializer_Dictionary.hpp"
 #include "framework/serializers/CustomSerializer_JSONRecord.hpp"
+#include "framework/serializers/JsonRecord.hpp"
 #include "framework/serializers/ListSerializers.hpp"
 #include "framework/serializers/ValueSerializers.hpp"
+#include "platform/Json.hpp"
 
 #include <clocale>
 #include <cstdint>
@@ -21,7 +23,8 @@ struct Medal {
     std::vector<int> steps;
     friend bool operator==(const Medal&, const Medal&) = default;
 };
-TALLYWORKS_JSON_RECORD(Medal, level, name, steps)
+TALLYWORKS_JSON_RECORD_DECLARE(Medal)
+TALLYWORKS_JSON_RECORD_DEFINE(Medal, level, name, steps)
 
 // Read values shown as text, so that one table covers every serializer.
 std::string Show(int value) {

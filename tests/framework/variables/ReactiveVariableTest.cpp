@@ -2,8 +2,10 @@
 
 #include "framework/Dispatcher.hpp"
 #include "framework/serializers/CustomSerializer_JSONRecord.hpp"
+#include "framework/serializers/JsonRecord.hpp"
 #include "framework/variables/DictionaryVariable_Generic.hpp"
 #include "framework/variables/TypedVariables.hpp"
+#include "platform/Json.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
 #include "support/LogChannels.hpp"
@@ -240,7 +242,8 @@ struct Profile {
     std::string username;
     int avatarId = 0;
 };
-TALLYWORKS_JSON_RECORD(Profile, username, avatarId)
+TALLYWORKS_JSON_RECORD_DECLARE(Profile)
+TALLYWORKS_JSON_RECORD_DEFINE(Profile, username, avatarId)
 
 TEST_F(ReactiveVariableTest, LabelsShowValueTextScoresAndNothingForAnAbsentRecord) {
     BigIntegerVariable best{"best", platform::BigInteger(1234)};
