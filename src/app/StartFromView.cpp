@@ -37,7 +37,7 @@ constexpr int kSortingOrder = 14;
 // The rewarded placement of the free start.
 constexpr const char* kAdPlacement = "start_from";
 
-constexpr engine::Vector2 kPanelSize{640, 800};
+constexpr engine::Vector2 kPanelSize{640, 780};
 constexpr TextSlot kTitle{50, 70, 70};
 constexpr TextSlot kText{30, 140, 80};
 // The balance pill: the diamonds owned and a plus that leads to the shop.
@@ -49,7 +49,7 @@ constexpr engine::Color kPillColor{0.12f, 0.14f, 0.27f, 1};
 // The options: cards side by side, a gold frame round the selected one.
 constexpr engine::Vector2 kCardSize{180, 250};
 constexpr float kCardSpacing = 20;
-constexpr float kCardsFromTop = 405;
+constexpr float kCardsFromTop = 415;
 constexpr float kFrameMargin = 7;
 constexpr float kCardCornerRadius = 24;
 constexpr engine::Color kCardColor{60 / 255.0f, 71 / 255.0f, 124 / 255.0f, 1};
@@ -61,14 +61,16 @@ constexpr float kPriceFontSize = 30;
 
 constexpr engine::Vector2 kMainButtonSize{400, 96};
 constexpr engine::Vector2 kQuietButtonSize{400, 76};
-constexpr float kConfirmFromTop = 600;
-constexpr float kWatchAdFromTop = 706;
+constexpr float kConfirmFromTop = 618;
+constexpr float kWatchAdFromTop = 720;
 
-ui::RectTransform& Placed(SceneObject& object, engine::Vector2 size, engine::Vector2 topCentre) {
+// A rect whose centre is `x` units right of its parent's middle and `fromTop` units below
+// its parent's top edge.
+ui::RectTransform& Placed(SceneObject& object, engine::Vector2 size, float x, float fromTop) {
     auto& rect = object.AddComponent<ui::RectTransform>();
     rect.SetAnchors({0.5f, 1}, {0.5f, 1});
     rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({topCentre.x, -topCentre.y});
+    rect.SetAnchoredPosition({x, -fromTop});
     return rect;
 }
 
@@ -98,7 +100,7 @@ struct OptionCard {
 OptionCard AddOptionCard(SceneObject& panel, GameRoot& root, int index, IntVariable& price) {
     SceneObject& option = panel.CreateChild("Option " + std::to_string(index));
     const float x = (static_cast<float>(index) - 1) * (kCardSize.x + kCardSpacing);
-    Placed(option, kCardSize, {x, kCardsFromTop - kCardSize.y / 2});
+    Placed(option, kCardSize, x, kCardsFromTop);
     // The whole card takes the press.
     option.AddComponent<ui::Image>().SetColor({0, 0, 0, 0});
     auto& button = option.AddComponent<ui::Button>();
@@ -112,15 +114,15 @@ OptionCard AddOptionCard(SceneObject& panel, GameRoot& root, int index, IntVaria
     AddFace(card, kCardCornerRadius, kCardColor);
 
     SceneObject& block = card.CreateChild("Block");
-    Placed(block, {kBlockEdge, kBlockEdge}, {0, kBlockFromCardTop - kBlockEdge / 2});
+    Placed(block, {kBlockEdge, kBlockEdge}, 0, kBlockFromCardTop);
     auto& tile = BlockTile::AddTo(block, kBlockEdge, nullptr);
 
     SceneObject& freeSign = card.CreateChild("Free");
-    Placed(freeSign, kPriceSize, {0, kPriceFromCardTop - kPriceSize.y / 2});
+    Placed(freeSign, kPriceSize, 0, kPriceFromCardTop);
     ui_parts::Localize(AddBoldLabel(freeSign, "Caption", kPriceFontSize, ui_parts::kGreen),
                        root.Localization(), "start_from_free", TextCase::UPPERCASE);
     SceneObject& priceTag = card.CreateChild("Price", false);
-    Placed(priceTag, kPriceSize, {0, kPriceFromCardTop - kPriceSize.y / 2});
+    Placed(priceTag, kPriceSize, 0, kPriceFromCardTop);
     AddFace(priceTag, kPriceSize.y / 2, kPillColor);
     ui_parts::ShowVariable(AddBoldLabel(priceTag, "Amount", kPriceFontSize, ui_parts::kDiamond), price,
                            "\u25C6 ");
@@ -212,13 +214,19 @@ StartFromController& BuildStartFromScreen(engine::Scene& scene, GameRoot& root) 
             freeSigns[i]->SetActive(assets.prices[i].Value() <= 0);
         }
     };
+    // Before the screen's behaviour, so that it finds the cross's back key; the cross finds
+    // the behaviour when pressed.
+    AddCloseCross(frame.panel, root, [&canvas = frame.canvas] {
+        if (auto* offer = canvas.GetComponent<StartFromController>()) {
+            offer->Decline();
+        }
+    });
     auto& controller = frame.canvas.AddComponent<StartFromController>(PopupSettings(root, assets.state),
                                                                       std::move(settings));
 
     balance.OnClick().Add(engine::Bind<&StartFromController::RedirectToStore>(&controller));
     confirm.button.OnClick().Add(engine::Bind<&StartFromController::PurchaseOption>(&controller));
     watchAd.button.OnClick().Add([&root, &controller] { WatchAdForSelection(root, controller); });
-    AddCloseCross(frame.panel, root, engine::Bind<&StartFromController::Decline>(&controller));
     return controller;
 }
 
