@@ -64,16 +64,6 @@ constexpr engine::Vector2 kQuietButtonSize{400, 76};
 constexpr float kConfirmFromTop = 618;
 constexpr float kWatchAdFromTop = 720;
 
-// A rect whose centre is `x` units right of its parent's middle and `fromTop` units below
-// its parent's top edge.
-ui::RectTransform& Placed(SceneObject& object, engine::Vector2 size, float x, float fromTop) {
-    auto& rect = object.AddComponent<ui::RectTransform>();
-    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({x, -fromTop});
-    return rect;
-}
-
 void AddFace(SceneObject& object, float radius, engine::Color color) {
     auto& face = object.AddComponent<ui::Image>();
     face.SetSprite(ui_parts::RoundedRect(radius));
@@ -100,7 +90,8 @@ struct OptionCard {
 OptionCard AddOptionCard(SceneObject& panel, GameRoot& root, int index, IntVariable& price) {
     SceneObject& option = panel.CreateChild("Option " + std::to_string(index));
     const float x = (static_cast<float>(index) - 1) * (kCardSize.x + kCardSpacing);
-    Placed(option, kCardSize, x, kCardsFromTop);
+    ui::RectTransform& rect = ui_parts::Centred(option, kCardSize, kCardsFromTop);
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
     // The whole card takes the press.
     option.AddComponent<ui::Image>().SetColor({0, 0, 0, 0});
     auto& button = option.AddComponent<ui::Button>();
@@ -114,15 +105,15 @@ OptionCard AddOptionCard(SceneObject& panel, GameRoot& root, int index, IntVaria
     AddFace(card, kCardCornerRadius, kCardColor);
 
     SceneObject& block = card.CreateChild("Block");
-    Placed(block, {kBlockEdge, kBlockEdge}, 0, kBlockFromCardTop);
+    ui_parts::Centred(block, {kBlockEdge, kBlockEdge}, kBlockFromCardTop);
     auto& tile = BlockTile::AddTo(block, kBlockEdge, nullptr);
 
     SceneObject& freeSign = card.CreateChild("Free");
-    Placed(freeSign, kPriceSize, 0, kPriceFromCardTop);
+    ui_parts::Centred(freeSign, kPriceSize, kPriceFromCardTop);
     ui_parts::Localize(AddBoldLabel(freeSign, "Caption", kPriceFontSize, ui_parts::kGreen),
                        root.Localization(), "start_from_free", TextCase::UPPERCASE);
     SceneObject& priceTag = card.CreateChild("Price", false);
-    Placed(priceTag, kPriceSize, 0, kPriceFromCardTop);
+    ui_parts::Centred(priceTag, kPriceSize, kPriceFromCardTop);
     AddFace(priceTag, kPriceSize.y / 2, kPillColor);
     ui_parts::ShowVariable(AddBoldLabel(priceTag, "Amount", kPriceFontSize, ui_parts::kDiamond), price,
                            "\u25C6 ");
