@@ -72,6 +72,11 @@ def main():
         (0.08, tone(rate, 0.22, [(988, 1.0), (1976, 0.25)], decay=14.0)),
         (0.16, tone(rate, 0.24, [(1175, 1.0), (2350, 0.25)], decay=12.0)),
     ]))
+    # A new board: a quick rising major arpeggio.
+    write("game_start.wav", rate, chain(rate, [
+        (i * 0.07, tone(rate, 0.26, [(f, 1.0), (f * 2, 0.2)], decay=10.0))
+        for i, f in enumerate([523, 659, 784, 1047])
+    ]), peak=0.7)
     # The chain's select ladder: a major pentatonic run, one step per block drawn.
     for step, frequency in enumerate([523, 587, 659, 784, 880, 1047, 1175, 1319]):
         write(f"select_{step}.wav", rate,

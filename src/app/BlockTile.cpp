@@ -8,6 +8,8 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/RectTransform.hpp"
 
+#include <memory>
+
 namespace app {
 namespace {
 
@@ -31,7 +33,16 @@ Kestrion::Tallyworks::UI::DisplayBlockHelper& BlockTile::AddTo(engine::SceneObje
     parts.backgroundImage->SetRaycastTarget(false);
     parts.backgroundGradient = &object.AddComponent<engine::ui::Gradient>();
     parts.text = &AddNumber(object, edge);
+    parts.infinitySprite = InfinityPicture();
     return object.AddComponent<Kestrion::Tallyworks::UI::DisplayBlockHelper>(std::move(parts));
+}
+
+engine::render::SpritePtr BlockTile::InfinityPicture() {
+    // The renderer loads the file once and shares it between the tiles by its key.
+    auto sprite = std::make_shared<engine::render::Sprite>();
+    sprite->kind = engine::render::Sprite::Kind::File;
+    sprite->path = "board/infinity.png";
+    return sprite;
 }
 
 engine::ui::Label& BlockTile::AddNumber(engine::SceneObject& object, float edge) {

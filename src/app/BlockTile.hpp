@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/DrawList.hpp"
+
 class IntVariable;
 
 namespace engine {
@@ -22,6 +24,8 @@ struct BlockTile {
                                                                IntVariable* power);
     // The bold number of a tile `edge` units wide; long numbers shrink to fit the face.
     static engine::ui::Label& AddNumber(engine::SceneObject& object, float edge);
+    // The tile the top value shows in place of its number.
+    static engine::render::SpritePtr InfinityPicture();
 };
 
 } // namespace app

@@ -24,6 +24,8 @@ namespace app {
 struct BoardSounds {
     AudioData chain;
     AudioData combo;
+    // A new board, and play going on after a row of popups.
+    AudioData start;
     // The select ladder, lowest step first.
     std::vector<AudioData> blockSelect;
 };
@@ -57,6 +59,9 @@ struct BoardAssets {
     // A light tap as a chain loses a block and as a move completes; none until the
     // systems are configured.
     std::optional<HapticData> moveHaptic;
+    // A firm buzz as the game's highest block rises past the unlock threshold; none until
+    // the systems are configured.
+    std::optional<HapticData> newMaxValueHaptic;
 
     // The high-combo celebration's diamond fly-in: the amount it carries and its request.
     // While nothing on screen serves the request, a reward is paid at once.

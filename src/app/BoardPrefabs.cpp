@@ -56,6 +56,13 @@ constexpr float kShockwaveThickness = 0.3f;
 constexpr engine::Color kCrownGold{1.0f, 0.84f, 0.29f, 1.0f};
 constexpr float kCrownFontSize = 34;
 
+// The race's bolt on a block it struck: a yellow flash badge on the block's top right
+// corner, clear of the crown in the middle of the top edge.
+constexpr engine::Color kRaceBolt{1.0f, 0.93f, 0.3f, 1.0f};
+constexpr engine::Color kRaceBadge{0.13f, 0.12f, 0.3f, 0.9f};
+constexpr float kRaceBadgeEdge = 40;
+constexpr float kRaceBadgeInset = 6;
+
 // Floating texts: a combo's count, wider than a block so that it reads in one line, and a
 // diamond award in the diamonds' cyan.
 constexpr engine::Vector2 kComboTextSize{300, 70};
@@ -92,6 +99,25 @@ void AddCrown(SceneObject& block, BoardBlock::Template& parts) {
     parts.blockParticlesController = &block.AddComponent<BlockParticlesController>(&emitter);
 }
 
+// Off until a race bolt strikes the block: the block's decorations show it then.
+void AddRaceDecoration(SceneObject& block, BoardBlock::Template& parts) {
+    SceneObject& badge = block.CreateChild("Race Decoration", false);
+    auto& rect = badge.AddComponent<ui::RectTransform>();
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.SetSizeDelta({kRaceBadgeEdge, kRaceBadgeEdge});
+    rect.SetAnchoredPosition({-kRaceBadgeEdge / 2 - kRaceBadgeInset, -kRaceBadgeEdge / 2 - kRaceBadgeInset});
+    auto disc = std::make_shared<engine::render::Sprite>();
+    disc->kind = engine::render::Sprite::Kind::Circle;
+    auto& back = badge.AddComponent<ui::Image>();
+    back.SetSprite(std::move(disc));
+    back.SetColor(kRaceBadge);
+    back.SetRaycastTarget(false);
+    ui::Label& bolt = ui_parts::AddLabel(badge, "Bolt", kRaceBadgeEdge * 0.7f, {0, 0}, {1, 1});
+    bolt.SetText("\u26A1");
+    bolt.SetColor(kRaceBolt);
+    parts.epicRacesDecoration = &badge;
+}
+
 // The power-ups' tap over the whole block, invisible. Its group answers to the game state
 // alone: the block's own group shuts the chain input off while a power-up is in use.
 engine::ui::Button& AddTapButton(SceneObject& block, BoardBlock::Template& parts) {
@@ -103,33 +129,36 @@ engine::ui::Button& AddTapButton(SceneObject& block, BoardBlock::Template& parts
     return tap.AddComponent<ui::Button>();
 }
 
-// One block view: a rounded tile coloured by its power, its number on top, a shine for
-// its removal, the crown of the highest block, and the relay that hands its pointer
-// callbacks to the board.
+// One block view: a rounded tile coloured by its power, its number on top (the top value
+// shows a picture instead), a shine for its removal, the crown of the highest block, the
+// race's bolt, and the relay that hands its pointer callbacks to the board.
 engine::Prefab BlockPrefab(BoardAssets& assets) {
-    return engine::Prefab{
-        "Block", [&assets, tile = ui_parts::RoundedRect(kBlockCornerRadius)](SceneObject& object) {
-            BoardBlock::Template parts;
-            parts.gameStateVariable = &assets.gameState;
-            parts.currentMaxValueVariable = &assets.currentMaxValue;
-            parts.gradientPower = assets.visuals.GradientPower;
-            parts.rectTransform = &object.AddComponent<ui::RectTransform>();
-            parts.blockCanvasGroup = &object.AddComponent<ui::CanvasGroup>();
-            // One group both fades the view and gates its pointer relay.
-            parts.eventTriggerCanvasGroup = parts.blockCanvasGroup;
-            parts.backgroundImage = &object.AddComponent<ui::Image>();
-            parts.backgroundImage->SetSprite(tile);
-            parts.backgroundGradient = &object.AddComponent<ui::Gradient>();
-            parts.uiShiny = &object.AddComponent<ui::Shine>();
-            parts.uiShiny->SetDuration(kRemoveShineDuration);
-            parts.uiShiny->SetLoop(false);
-            parts.valueText = &BlockTile::AddNumber(object, kBlockEdge);
-            AddCrown(object, parts);
-            engine::ui::Button& tap = AddTapButton(object, parts);
-            auto& block = object.AddComponent<BoardBlock>(parts);
-            tap.OnClick().Add(engine::Bind<&BoardBlock::OnClick>(&block));
-            object.AddComponent<BlockEventTriggerController>(block, assets.blockPointerEvents);
-        }};
+    return engine::Prefab{"Block", [&assets, tile = ui_parts::RoundedRect(kBlockCornerRadius),
+                                    infinity = BlockTile::InfinityPicture()](SceneObject& object) {
+                              BoardBlock::Template parts;
+                              parts.gameStateVariable = &assets.gameState;
+                              parts.currentMaxValueVariable = &assets.currentMaxValue;
+                              parts.gradientPower = assets.visuals.GradientPower;
+                              parts.infinitySprite = infinity;
+                              parts.rectTransform = &object.AddComponent<ui::RectTransform>();
+                              parts.blockCanvasGroup = &object.AddComponent<ui::CanvasGroup>();
+                              // One group both fades the view and gates its pointer relay.
+                              parts.eventTriggerCanvasGroup = parts.blockCanvasGroup;
+                              parts.backgroundImage = &object.AddComponent<ui::Image>();
+                              parts.backgroundImage->SetSprite(tile);
+                              parts.backgroundGradient = &object.AddComponent<ui::Gradient>();
+                              parts.uiShiny = &object.AddComponent<ui::Shine>();
+                              parts.uiShiny->SetDuration(kRemoveShineDuration);
+                              parts.uiShiny->SetLoop(false);
+                              parts.valueText = &BlockTile::AddNumber(object, kBlockEdge);
+                              AddCrown(object, parts);
+                              AddRaceDecoration(object, parts);
+                              engine::ui::Button& tap = AddTapButton(object, parts);
+                              auto& block = object.AddComponent<BoardBlock>(parts);
+                              tap.OnClick().Add(engine::Bind<&BoardBlock::OnClick>(&block));
+                              object.AddComponent<BlockEventTriggerController>(block,
+                                                                               assets.blockPointerEvents);
+                          }};
 }
 
 // A chain line: it grows up from its pivot at the bottom centre, so it starts at its origin.

@@ -15,6 +15,7 @@
 #include "app/RewardFlyInView.hpp"
 #include "app/ScreenParts.hpp"
 #include "app/SettingsView.hpp"
+#include "app/StartFromView.hpp"
 #include "app/TutorialHelperView.hpp"
 #include "app/TutorialOverlay.hpp"
 #include "app/UiParts.hpp"
@@ -78,6 +79,9 @@ constexpr float kHomeButtonInset = 14;
 constexpr float kHomeGlyphSize = 32;
 // The merged-block preview fills the header but for this margin.
 constexpr float kPreviewInset = 4;
+// The crown over the score while it is the best: just clear of the home button.
+constexpr float kScoreCrownSize = 30;
+constexpr float kScoreCrownX = 92;
 
 // The level bar under the header: the medal, "Level n" and the fill, across about the
 // board's width.
@@ -138,6 +142,7 @@ void AddHomeButton(SceneObject& header, float headerHeight, GameRoot& root) {
 struct Header {
     TopElementsController& controller;
     ui::RectTransform& rect;
+    SceneObject& scoreCrown;
 };
 
 Header BuildHeader(SceneObject& canvas, GameRoot& root) {
@@ -152,6 +157,15 @@ Header BuildHeader(SceneObject& canvas, GameRoot& root) {
     ui::Label& score = ui_parts::AddLabel(scores, "Score", 44, {0, 0}, {0.5f, 1});
     score.SetBold(true);
     score.Owner().AddComponent<UIText_VariableDisplay<Obscured_BigIntegerVariable>>(assets.currentScore);
+    // Off until the score passes the best; the board switches it.
+    SceneObject& crown = scores.CreateChild("Score Crown", false);
+    auto& crownRect = crown.AddComponent<ui::RectTransform>();
+    crownRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    crownRect.SetSizeDelta({kScoreCrownSize * 1.4f, height});
+    crownRect.SetAnchoredPosition({kScoreCrownX, 0});
+    ui::Label& crownGlyph = ui_parts::AddLabel(crown, "Glyph", kScoreCrownSize, {0, 0}, {1, 1});
+    crownGlyph.SetText("\u265B");
+    crownGlyph.SetColor(ui_parts::kGold);
     ui::Label& best = ui_parts::AddLabel(scores, "Best Score", 30, {0.45f, 0}, {0.77f, 1});
     best.SetColor(ui_parts::kGold);
     // "BEST 1,024": the caption follows the language, the number the score.
@@ -172,7 +186,7 @@ Header BuildHeader(SceneObject& canvas, GameRoot& root) {
     return {
         header.AddComponent<TopElementsController>(TopElementsController::Parts{
             .defaultContainer = &scores, .displayBlockContainer = &preview, .displayBlock = &previewBlock}),
-        rect};
+        rect, crown};
 }
 
 // The level bar's parts; its controller joins once the popup queue it feeds exists.
@@ -349,16 +363,19 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                            .resumePlaySFXStatus = &assets.resumePlaySound,
                            .minBlockValueToShowBlockedUnlockedAnimation = &assets.minUnlockPopupPower,
                            .reportZentrixBlockUnlockedSmall = &analytics.zentrixReportBlockUnlockedSmall,
+                           .startGameSFX = &sounds.start,
                            .chainSFX = &sounds.chain,
                            .comboSFX = &sounds.combo,
                            .blockSelectSFXList = Ladder(sounds),
                            .moveHapticData = assets.moveHaptic ? &*assets.moveHaptic : nullptr,
                            .queueablePopupsController = &popups,
+                           .startFromController = &BuildStartFromScreen(scene, root),
                            .analyticsBridge = &progress.analyticsBridge,
                            .statsController = &progress.statsController,
                            .levelUpStatus = &progress.levelUpFeature,
                            .scoreElementsController = &screen.header.controller,
                            .levelUpElementsController = &screen.header.controller,
+                           .scoreCrownContainer = &screen.header.scoreCrown,
                            .blockPointerEvents = &assets.blockPointerEvents,
                            .backgroundPointerEvents = &assets.backgroundPointerEvents,
                            .blockColorsConfigurable = assets.blockColors.get(),
@@ -396,6 +413,12 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                 .highComboRewardVariable = assets.highComboReward.get(),
                 .gratificationAnimationController = &screen.celebration,
                 .gdprController = &root.Consent(),
+                .onNewMaxValueReachedEvent =
+                    [&assets] {
+                        if (assets.newMaxValueHaptic) {
+                            assets.newMaxValueHaptic->Play();
+                        }
+                    },
                 .onNewGameStartedEvent =
                     engine::Bind<&UpdateGameplayTimePassedVariable::ResetCurrentGameTimePassed>(&timeCounter),
                 .moveSaveHold = &root.MoveSaveHold(),

@@ -154,6 +154,7 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
       _menuScreens(_remoteConfig, &_onRemoteFetch),
+      _startFrom(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _popups(std::make_unique<PopupAssets>(_remoteConfig, &_onRemoteFetch, _settings, _device,
                                             PosterOf(engine), _board, _progress)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
@@ -242,13 +243,14 @@ void GameRoot::LoadBoardSounds() {
     BoardSounds& sounds =
         _board.sounds.emplace(BoardSounds{.chain = Sound(system, audio, "merge_pop", false),
                                           .combo = Sound(system, audio, "combo_chime", false),
+                                          .start = Sound(system, audio, "game_start", false),
                                           .blockSelect = {}});
     for (int step = 0; step < kBlockSelectSteps; ++step) {
         sounds.blockSelect.push_back(Sound(system, audio, "select_" + std::to_string(step), true));
     }
-    _board.moveHaptic.emplace(
-        dynamic_cast<HapticSystem*>(_registry.Find(std::string(HapticSystem::kSystemName))),
-        HapticData::Settings{.presetType = HapticPresetType::LightImpact});
+    auto* haptics = dynamic_cast<HapticSystem*>(_registry.Find(std::string(HapticSystem::kSystemName)));
+    _board.moveHaptic.emplace(haptics, HapticData::Settings{.presetType = HapticPresetType::LightImpact});
+    _board.newMaxValueHaptic.emplace(haptics, HapticData::Settings{.presetType = HapticPresetType::Success});
 }
 
 void GameRoot::RegisterVariables() {
@@ -308,6 +310,7 @@ void GameRoot::RegisterVariables() {
     _powerUps.Register(_variables);
     _ads->Register(_variables);
     _menuScreens.Register(_variables);
+    _startFrom.Register(_variables);
     _popups->Register(_variables);
 }
 
@@ -394,6 +397,7 @@ void GameRoot::ConfigureSystems() {
         state->SetSystem(_ui);
     }
     _powerUps.usePowerUp.SetSystem(_ui);
+    _startFrom.state.SetSystem(_ui);
     for (UIStateBase* state : _popups->States()) {
         state->SetSystem(_ui);
     }

@@ -206,8 +206,11 @@ void BoardController::StartNewGame() {
 void BoardController::OnStartFromSelected(int value) {
     _references.referencesKeeper->StartFromController()->OnSelectionMade.Remove(
         engine::Bind<&BoardController::OnStartFromSelected>(this));
-    _references.referencesKeeper->AllTimeMaxBlockValue()->SetValue(
-        std::max(value, kStartFromMinAllTimeMaxBlockValue));
+    // A declined offer reports no block: the game starts as a plain one.
+    if (value > 0) {
+        _references.referencesKeeper->AllTimeMaxBlockValue()->SetValue(
+            std::max(value, kStartFromMinAllTimeMaxBlockValue));
+    }
     PlayStartSound();
     StartNewGame(value);
 }

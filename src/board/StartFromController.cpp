@@ -143,17 +143,25 @@ void StartFromController::PurchaseOption() {
     if (!_selectedStartFromValue) {
         return;
     }
-    const int price = _selectedStartFromValue->Price;
-    const int diamonds = Diamonds();
-    if (diamonds < price) {
+    if (Diamonds() < _selectedStartFromValue->Price) {
         RedirectToStore();
         return;
     }
+    TakeSelectedOption(true);
+}
+
+void StartFromController::RewardSelectedOption() {
+    if (_selectedStartFromValue) {
+        TakeSelectedOption(false);
+    }
+}
+
+void StartFromController::TakeSelectedOption(bool charge) {
     // Taken, not copied: a second press before the screen has gone must not charge again.
     const StartFromValue chosen = *std::exchange(_selectedStartFromValue, std::nullopt);
-    if (price > 0) {
+    if (charge && chosen.Price > 0) {
         // A plain write: the start-from purchase sends no resource report.
-        _startFrom.hardCurrency->SetValue(diamonds - price);
+        _startFrom.hardCurrency->SetValue(Diamonds() - chosen.Price);
     }
     if (GetUISystem() != nullptr) {
         GetUISystem()->OnBack();
@@ -161,9 +169,20 @@ void StartFromController::PurchaseOption() {
     OnSelectionMade.Invoke(chosen.StartPowerOfTwo);
 }
 
+void StartFromController::Decline() {
+    if (!IsOpen()) {
+        return;
+    }
+    _selectedStartFromValue.reset();
+    if (GetUISystem() != nullptr) {
+        GetUISystem()->OnBack();
+    }
+    OnSelectionMade.Invoke(kNoStartBlock);
+}
+
 void StartFromController::RedirectToStore() {
-    if (_startFrom.storeState != nullptr) {
-        _startFrom.storeState->Activate();
+    if (_startFrom.openStore) {
+        _startFrom.openStore();
     }
 }
 

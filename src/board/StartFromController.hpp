@@ -31,8 +31,8 @@ public:
     struct Settings {
         // Optional: without it only the developer switch makes an ad count as ready.
         AdsSystem* adsSystem = nullptr;
-        // The shop, opened over this screen when the diamonds fall short.
-        UIStateBase* storeState = nullptr;
+        // Opens the shop over this screen, when the diamonds fall short and on its button.
+        std::function<void()> openStore;
         // This screen's own state; without it the offer is never made.
         UIStateBase* startFromState = nullptr;
         // One per option the screen shows; the remote list must have at least as many.
@@ -64,7 +64,14 @@ public:
 
     void SetSelectedOption(int index);
     void PurchaseOption();
+    // The selected option without its price, once a rewarded ad has paid for it.
+    void RewardSelectedOption();
+    // Closes the screen and reports kNoStartBlock: the player goes on to a plain game.
+    void Decline();
     void RedirectToStore();
+
+    // Reported by Decline: no start block was chosen.
+    static constexpr int kNoStartBlock = 0;
 
     // None before the screen opens, when its set-up failed, and once an option was bought.
     const std::optional<StartFromValue>& SelectedStartFromValue() const { return _selectedStartFromValue; }
@@ -81,6 +88,8 @@ private:
     void UpdateWatchAdsButton();
     bool RewardedAdReady() const;
     int Diamonds() const;
+    // Closes the screen and reports the selected power; the selection is used up.
+    void TakeSelectedOption(bool charge);
 
     Settings _startFrom;
     std::optional<StartFromValue> _selectedStartFromValue;

@@ -236,6 +236,8 @@ TEST_F(AppFlowTest, ALongChainClimbsTheLadderShowsItsComboAndCelebratesWithDiamo
     LogCapture log;
     StartNewGame();
     ContinueWith(kSnake);
+    // The continued board's start sound, before the chain's.
+    StepFor(0.1);
     const int diamonds = root->Progress().diamonds.Balance();
     const std::size_t before = ClipsPlayed().size();
     Chain(kSnakeChain);

@@ -231,6 +231,20 @@ TEST_P(StartFromTest, TheGameIsInProgressOnlyOnceTheChosenBoardIsFilled) {
 INSTANTIATE_TEST_SUITE_P(Selections, StartFromTest,
                          ::testing::Values(StartFromCase{4, 4, 9}, StartFromCase{12, 12, 13}));
 
+TEST_F(BoardControllerFixture, ADeclinedOfferStartsAPlainGame) {
+    startFrom->offered = true;
+    controller->StartNewGame();
+    ASSERT_EQ(startFrom->shown, 1);
+
+    startFrom->OnSelectionMade.Invoke(Kestrion::Tallyworks::Board::StartFromController::kNoStartBlock);
+
+    EXPECT_TRUE(Full(*controller));
+    EXPECT_TRUE(gameInProgress.Value());
+    EXPECT_EQ(allTimeMaxBlockValue.Value(), 0) << "no block was chosen, so none counts as unlocked";
+    EXPECT_EQ(nextBlockGoal.Value(), 9);
+    EXPECT_EQ(startFrom->OnSelectionMade.Count(), 0U);
+}
+
 TEST_F(BoardControllerFixture, ContinuingRestoresTheSavedBoard) {
     ContinueWith(kWithMoves, 8);
 

@@ -76,7 +76,7 @@ protected:
         engine::SceneObject& root = scene().CreateObject("StartFrom", false);
         StartFromController::Settings settings;
         settings.adsSystem = ads.get();
-        settings.storeState = &shop;
+        settings.openStore = [this] { shop.Activate(); };
         settings.startFromState = &startFromState;
         settings.hardCurrency = &diamonds;
         settings.startFromConfig = wireConfig ? &config : nullptr;
@@ -333,6 +333,30 @@ TEST_F(StartFromControllerTest, TooFewDiamondsOpenTheShopOverTheScreenAndKeepThe
 
     controller->RedirectToStore();
     EXPECT_EQ(ui.CurrentState(), &shop);
+}
+
+// A rewarded ad pays for the selected option; declining reports no block. Either way the
+// screen closes once, and only the first press counts.
+TEST_F(StartFromControllerTest, AnAdTakesTheSelectionFreeAndDecliningReportsNoBlock) {
+    diamonds.SetValue(10);
+    Build();
+    controller->Show();
+    controller->SetSelectedOption(2);
+    controller->RewardSelectedOption();
+    controller->RewardSelectedOption();
+    EXPECT_THAT(selections, ElementsAre(9));
+    EXPECT_EQ(diamonds.Balance(), 10);
+    EXPECT_EQ(ui.CurrentState(), &game);
+
+    selections.clear();
+    controller->Show();
+    controller->Decline();
+    controller->Decline();
+    EXPECT_THAT(selections, ElementsAre(StartFromController::kNoStartBlock));
+    EXPECT_EQ(ui.CurrentState(), &game);
+    controller->PurchaseOption();
+    EXPECT_THAT(selections, ElementsAre(StartFromController::kNoStartBlock)) << "nothing is left to buy";
+    EXPECT_EQ(diamonds.Balance(), 10);
 }
 
 TEST_F(StartFromControllerTest, TheWatchAdButtonShowsWhenARewardedAdIsReadyOrFaked) {
