@@ -14,17 +14,17 @@ namespace {
 
 namespace ui = engine::ui;
 
-// One line of text across most of the board's width.
-constexpr engine::Vector2 kBubbleSize{640, 88};
-constexpr float kBubbleCornerRadius = 24;
-constexpr float kTextFontSize = 32;
+// Two lines of text across the board's width. The bubble stays on the screen's centre line
+// whatever the block's column, so it has no tail to point with.
+constexpr engine::Vector2 kBubbleSize{600, 104};
+constexpr float kBubbleCornerRadius = 26;
+constexpr float kTextFontSize = 30;
 constexpr float kTextInset = 24;
-constexpr engine::Color kBubbleColor{24 / 255.0f, 28 / 255.0f, 58 / 255.0f, 0.95f};
-// The bubble's tail points down at the block.
-constexpr float kTailSize = 30;
-// The bubble's centre sits this far above the block's centre: half a 110-unit block, the
-// tail and half the bubble, so that the tail's tip just clears the block.
-constexpr float kYOffset = 55 + kTailSize * 0.6f + kBubbleSize.y / 2 + 8;
+constexpr engine::Color kBubbleColor{24 / 255.0f, 28 / 255.0f, 58 / 255.0f, 1};
+constexpr float kBubbleBorder = 3;
+// The bubble's centre sits this far above the block's centre: half a 110-unit block, a
+// small gap and half the bubble, so that it stands just clear of the block.
+constexpr float kYOffset = 55 + 10 + kBubbleSize.y / 2;
 
 } // namespace
 
@@ -41,17 +41,17 @@ Kestrion::Tallyworks::Tutorial::WarningPanelController& BuildWarningPanel(engine
     group.SetAlpha(0);
     group.SetBlocksRaycasts(false);
     group.SetInteractable(false);
-    auto& bubble = container.AddComponent<ui::Image>();
-    bubble.SetSprite(ui_parts::RoundedRect(kBubbleCornerRadius));
+    // A gold rim sets the bubble apart from the blocks it covers.
+    auto& rim = container.AddComponent<ui::Image>();
+    rim.SetSprite(ui_parts::RoundedRect(kBubbleCornerRadius));
+    rim.SetColor(ui_parts::kGold);
+    rim.SetRaycastTarget(false);
+    engine::SceneObject& face = container.CreateChild("Face");
+    ui_parts::Stretched(face).SetSizeDelta({-2 * kBubbleBorder, -2 * kBubbleBorder});
+    auto& bubble = face.AddComponent<ui::Image>();
+    bubble.SetSprite(ui_parts::RoundedRect(kBubbleCornerRadius - kBubbleBorder));
     bubble.SetColor(kBubbleColor);
     bubble.SetRaycastTarget(false);
-
-    ui::Label& tail = ui_parts::AddLabel(container, "Tail", kTailSize, {0.5f, 0}, {0.5f, 0});
-    auto& tailRect = *ui::RectTransform::Of(tail.Owner());
-    tailRect.SetSizeDelta({kTailSize * 1.5f, kTailSize});
-    tailRect.SetAnchoredPosition({0, -kTailSize * 0.3f});
-    tail.SetText("\u25BC");
-    tail.SetColor(kBubbleColor);
 
     ui::Label& text = ui_parts::AddLabel(container, "Text", kTextFontSize, {0, 0}, {1, 1});
     ui::RectTransform::Of(text.Owner())->SetSizeDelta({-2 * kTextInset, 0});
