@@ -8,6 +8,7 @@
 #include "framework/variables/TypedVariables.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Kestrion::Tallyworks::Tutorial {
 
@@ -18,7 +19,7 @@ namespace {
 // The power of the number 2: chains started on it are the ones counted.
 constexpr int kSmallestPower = 1;
 
-engine::Vector3 Above(const BoardBlock& block) {
+engine::Vector3 WorldPoint(const BoardBlock& block) {
     const engine::Vector2 position = block.WorldPosition();
     return {position.x, position.y, 0.0f};
 }
@@ -178,7 +179,7 @@ void GuidedTutorialController::SingleBlockRule() {
         _boardController->BoardData().GetNeighborsWithValue(last.Row(), last.Column(), last.PowerOfTwo());
     if (!neighbours || neighbours->empty()) {
         if (Tutorial::WarningPanelController* panel = _boardController->WarningPanelController()) {
-            panel->ShowWarning(kChainMinLengthKey, Above(last));
+            panel->ShowWarning(kChainMinLengthKey, WorldPoint(last));
         }
         return;
     }
@@ -235,7 +236,7 @@ void GuidedTutorialController::SuggestStartPoints() {
     }
     if (Tutorial::WarningPanelController* panel = _boardController->WarningPanelController()) {
         const BoardBlock& higher = picked->WorldPosition().y > partner.WorldPosition().y ? *picked : partner;
-        panel->ShowWarning(kStartFromAnyNumberKey, Above(higher));
+        panel->ShowWarning(kStartFromAnyNumberKey, WorldPoint(higher));
     }
 }
 
