@@ -3,6 +3,7 @@
 #include "app/BlockTile.hpp"
 #include "app/BoardAssets.hpp"
 #include "app/ScenePool.hpp"
+#include "app/TutorialAssets.hpp"
 #include "app/UiParts.hpp"
 #include "board/cell/BlockConnector.hpp"
 #include "board/cell/BlockEventTriggerController.hpp"
@@ -62,6 +63,8 @@ constexpr engine::Color kRaceBolt{1.0f, 0.93f, 0.3f, 1.0f};
 constexpr engine::Color kRaceBadge{0.13f, 0.12f, 0.3f, 0.9f};
 constexpr float kRaceBadgeEdge = 40;
 constexpr float kRaceBadgeInset = 6;
+// Dimmed blocks keep their colour and number readable, a step back from the lit ones.
+constexpr engine::Color kOverlayColor{0.04f, 0.05f, 0.12f, 0.62f};
 
 // Floating texts: a combo's count, wider than a block so that it reads in one line, and a
 // diamond award in the diamonds' cyan.
@@ -118,6 +121,21 @@ void AddRaceDecoration(SceneObject& block, BoardBlock::Template& parts) {
     parts.epicRacesDecoration = &badge;
 }
 
+// The guided first game's dimming over the whole tile, numbers included; off and clear
+// until the block fades it in.
+void AddOverlay(SceneObject& block, BoardBlock::Template& parts, const engine::render::SpritePtr& tile) {
+    SceneObject& overlay = block.CreateChild("Overlay", false);
+    ui_parts::Stretched(overlay);
+    auto& group = overlay.AddComponent<ui::CanvasGroup>();
+    group.SetAlpha(0);
+    group.SetBlocksRaycasts(false);
+    auto& image = overlay.AddComponent<ui::Image>();
+    image.SetSprite(tile);
+    image.SetColor(kOverlayColor);
+    image.SetRaycastTarget(false);
+    parts.overlay = &overlay;
+}
+
 // The power-ups' tap over the whole block, invisible. Its group answers to the game state
 // alone: the block's own group shuts the chain input off while a power-up is in use.
 engine::ui::Button& AddTapButton(SceneObject& block, BoardBlock::Template& parts) {
@@ -131,13 +149,15 @@ engine::ui::Button& AddTapButton(SceneObject& block, BoardBlock::Template& parts
 
 // One block view: a rounded tile coloured by its power, its number on top (the top value
 // shows a picture instead), a shine for its removal, the crown of the highest block, the
-// race's bolt, and the relay that hands its pointer callbacks to the board.
-engine::Prefab BlockPrefab(BoardAssets& assets) {
-    return engine::Prefab{"Block", [&assets, tile = ui_parts::RoundedRect(kBlockCornerRadius),
+// race's bolt, the guided game's dimming, and the relay that hands its pointer callbacks to the board.
+engine::Prefab BlockPrefab(BoardAssets& assets, TutorialAssets& tutorial) {
+    return engine::Prefab{"Block", [&assets, &tutorial, tile = ui_parts::RoundedRect(kBlockCornerRadius),
                                     infinity = BlockTile::InfinityPicture()](SceneObject& object) {
                               BoardBlock::Template parts;
                               parts.gameStateVariable = &assets.gameState;
                               parts.currentMaxValueVariable = &assets.currentMaxValue;
+                              parts.guidedTutorialInProgress = &tutorial.guidedTutorialInProgress;
+                              parts.guidedTutorialChainLength = &tutorial.guidedTutorialChainLength;
                               parts.gradientPower = assets.visuals.GradientPower;
                               parts.infinitySprite = infinity;
                               parts.rectTransform = &object.AddComponent<ui::RectTransform>();
@@ -153,6 +173,7 @@ engine::Prefab BlockPrefab(BoardAssets& assets) {
                               parts.valueText = &BlockTile::AddNumber(object, kBlockEdge);
                               AddCrown(object, parts);
                               AddRaceDecoration(object, parts);
+                              AddOverlay(object, parts, tile);
                               engine::ui::Button& tap = AddTapButton(object, parts);
                               auto& block = object.AddComponent<BoardBlock>(parts);
                               tap.OnClick().Add(engine::Bind<&BoardBlock::OnClick>(&block));
@@ -232,9 +253,10 @@ ComponentPool<T>* AddPool(engine::Scene& scene, const char* name, engine::Prefab
 
 } // namespace
 
-BoardPools BuildBoardPools(engine::Scene& scene, BoardAssets& assets) {
+BoardPools BuildBoardPools(engine::Scene& scene, BoardAssets& assets, TutorialAssets& tutorial) {
     return BoardPools{
-        .blocks = AddPool<BoardBlock>(scene, "Board Blocks Pool", BlockPrefab(assets), kBlocksExtendAmount),
+        .blocks = AddPool<BoardBlock>(scene, "Board Blocks Pool", BlockPrefab(assets, tutorial),
+                                      kBlocksExtendAmount),
         .connectors = AddPool<BlockConnector>(scene, "Connections Pool", ConnectorPrefab(assets.visuals),
                                               kConnectorsExtendAmount),
         .explosions = AddPool<BlockExplosionEffect>(scene, "Explosions Pool", ExplosionPrefab(),

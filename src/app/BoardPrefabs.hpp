@@ -19,6 +19,7 @@ class MergeBlockEffect;
 namespace app {
 
 struct BoardAssets;
+class TutorialAssets;
 
 // The pools of the board's pooled views, owned by objects of the scene so that each pool
 // goes with what it handed out when the scene is torn down.
@@ -29,7 +30,8 @@ struct BoardPools {
     ComponentPool<Kestrion::Tallyworks::Board::Effects::MergeBlockEffect>* floatingTexts = nullptr;
 };
 
-// The block views, chain lines, bursts and floating texts, with their looks.
-BoardPools BuildBoardPools(engine::Scene& scene, BoardAssets& assets);
+// The block views, chain lines, bursts and floating texts, with their looks; the block
+// views dim by the guided first game's state.
+BoardPools BuildBoardPools(engine::Scene& scene, BoardAssets& assets, TutorialAssets& tutorial);
 
 } // namespace app

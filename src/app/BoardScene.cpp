@@ -19,6 +19,7 @@
 #include "app/TutorialHelperView.hpp"
 #include "app/TutorialOverlay.hpp"
 #include "app/UiParts.hpp"
+#include "app/WarningPanelView.hpp"
 #include "board/BoardController.hpp"
 #include "board/BoardReferencesKeeper.hpp"
 #include "board/DisplayBlockHelper.hpp"
@@ -334,61 +335,68 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
     // Once every widget of the canvas is in place, so that it finds those it switches.
     screen.canvas.AddComponent<UIBehaviour>(ScreenSettings(root, root.Shell().game));
 
-    const BoardPools pools = BuildBoardPools(scene, assets);
+    const BoardPools pools = BuildBoardPools(scene, assets, root.Tutorial());
     BoardSounds& sounds = *assets.sounds;
     AnalyticsAssets& analytics = progress.analytics;
-    auto& keeper = scene.CreateObject("References Keeper")
-                       .AddComponent<BoardReferencesKeeper>(BoardReferencesKeeper::References{
-                           .boardData = &root.BoardData(),
-                           .boardSettings = &root.BoardSettings(),
-                           .possibleValues = &assets.possibleValues,
-                           .boardBlocksPool = pools.blocks,
-                           .blocksContainer = &screen.blocks,
-                           .selectedBlocksContainer = &screen.selectedBlocks,
-                           .blockConnections = &screen.connections,
-                           .columnsSpacing = assets.visuals.ColumnsSpacing,
-                           .availablePicks = &assets.availablePicks,
-                           .mergeBlockWithEpicRaceDecorationEvent = &assets.raceDecorationEvent,
-                           .crashReporting = &root.CrashReporting(),
-                           .gameStateVariable = &assets.gameState,
-                           .mergeChainLength = &assets.mergeChainLength,
-                           .currentMaxValue = &assets.currentMaxValue,
-                           .allTimeMaxBlockValue = &assets.allTimeMaxBlockValue,
-                           .persistentAllTimeMaxBlockValue = &assets.persistentAllTimeMaxBlockValue,
-                           .currentScoreVariable = &assets.currentScore,
-                           .allTimeMaxScoreVariable = &assets.bestScore,
-                           .nextBlockGoalVariable = &assets.nextBlockGoal,
-                           .gameInProgress = &assets.gameInProgress,
-                           .canUseRevertMovePowerUp = &assets.canUseRevertMove,
-                           .resumePlaySFXStatus = &assets.resumePlaySound,
-                           .minBlockValueToShowBlockedUnlockedAnimation = &assets.minUnlockPopupPower,
-                           .reportZentrixBlockUnlockedSmall = &analytics.zentrixReportBlockUnlockedSmall,
-                           .startGameSFX = &sounds.start,
-                           .chainSFX = &sounds.chain,
-                           .comboSFX = &sounds.combo,
-                           .blockSelectSFXList = Ladder(sounds),
-                           .moveHapticData = assets.moveHaptic ? &*assets.moveHaptic : nullptr,
-                           .queueablePopupsController = &popups,
-                           .startFromController = &BuildStartFromScreen(scene, root),
-                           .analyticsBridge = &progress.analyticsBridge,
-                           .statsController = &progress.statsController,
-                           .levelUpStatus = &progress.levelUpFeature,
-                           .scoreElementsController = &screen.header.controller,
-                           .levelUpElementsController = &screen.header.controller,
-                           .scoreCrownContainer = &screen.header.scoreCrown,
-                           .blockPointerEvents = &assets.blockPointerEvents,
-                           .backgroundPointerEvents = &assets.backgroundPointerEvents,
-                           .blockColorsConfigurable = assets.blockColors.get(),
-                           .connectorsPool = pools.connectors,
-                           .explosionEffectPool = pools.explosions,
-                           .mergeBlockEffectPool = pools.floatingTexts,
-                           .gameCanvas = ui::RectTransform::Of(screen.canvas),
-                           .boardBackground = &screen.background,
-                           .boardContainer = &screen.board,
-                           .topElements = &screen.header.rect,
-                           .levelUpTopElements = &screen.header.rect,
-                           .levelProgress = &screen.levelBar.rect,
-                           .powerUps = &screen.powerUps.rect});
+    auto& keeper =
+        scene.CreateObject("References Keeper")
+            .AddComponent<BoardReferencesKeeper>(BoardReferencesKeeper::References{
+                .boardData = &root.BoardData(),
+                .boardSettings = &root.BoardSettings(),
+                .possibleValues = &assets.possibleValues,
+                .boardBlocksPool = pools.blocks,
+                .blocksContainer = &screen.blocks,
+                .selectedBlocksContainer = &screen.selectedBlocks,
+                .blockConnections = &screen.connections,
+                .columnsSpacing = assets.visuals.ColumnsSpacing,
+                .availablePicks = &assets.availablePicks,
+                .mergeBlockWithEpicRaceDecorationEvent = &assets.raceDecorationEvent,
+                .crashReporting = &root.CrashReporting(),
+                .gameStateVariable = &assets.gameState,
+                .mergeChainLength = &assets.mergeChainLength,
+                .currentMaxValue = &assets.currentMaxValue,
+                .allTimeMaxBlockValue = &assets.allTimeMaxBlockValue,
+                .persistentAllTimeMaxBlockValue = &assets.persistentAllTimeMaxBlockValue,
+                .currentScoreVariable = &assets.currentScore,
+                .allTimeMaxScoreVariable = &assets.bestScore,
+                .nextBlockGoalVariable = &assets.nextBlockGoal,
+                .gameInProgress = &assets.gameInProgress,
+                .canUseRevertMovePowerUp = &assets.canUseRevertMove,
+                .resumePlaySFXStatus = &assets.resumePlaySound,
+                .minBlockValueToShowBlockedUnlockedAnimation = &assets.minUnlockPopupPower,
+                .reportZentrixBlockUnlockedSmall = &analytics.zentrixReportBlockUnlockedSmall,
+                .guidedTutorialStatus = &root.Tutorial().guidedTutorialStatus,
+                .guidedTutorialInProgressRuntimeVariable = &root.Tutorial().guidedTutorialInProgress,
+                .guidedTutorialChains = &root.Tutorial().guidedTutorialChains,
+                .guidedTutorialChainLengthRuntimeVariable = &root.Tutorial().guidedTutorialChainLength,
+                .guidedTutorialChainsStartingWithTwoLimit =
+                    &root.Tutorial().guidedTutorialChainsStartingWithTwoLimit,
+                .startGameSFX = &sounds.start,
+                .chainSFX = &sounds.chain,
+                .comboSFX = &sounds.combo,
+                .blockSelectSFXList = Ladder(sounds),
+                .moveHapticData = assets.moveHaptic ? &*assets.moveHaptic : nullptr,
+                .queueablePopupsController = &popups,
+                .startFromController = &BuildStartFromScreen(scene, root),
+                .analyticsBridge = &progress.analyticsBridge,
+                .statsController = &progress.statsController,
+                .levelUpStatus = &progress.levelUpFeature,
+                .scoreElementsController = &screen.header.controller,
+                .levelUpElementsController = &screen.header.controller,
+                .scoreCrownContainer = &screen.header.scoreCrown,
+                .blockPointerEvents = &assets.blockPointerEvents,
+                .backgroundPointerEvents = &assets.backgroundPointerEvents,
+                .blockColorsConfigurable = assets.blockColors.get(),
+                .connectorsPool = pools.connectors,
+                .explosionEffectPool = pools.explosions,
+                .mergeBlockEffectPool = pools.floatingTexts,
+                .gameCanvas = ui::RectTransform::Of(screen.canvas),
+                .boardBackground = &screen.background,
+                .boardContainer = &screen.board,
+                .topElements = &screen.header.rect,
+                .levelUpTopElements = &screen.header.rect,
+                .levelProgress = &screen.levelBar.rect,
+                .powerUps = &screen.powerUps.rect});
 
     UpdateGameplayTimePassedVariable::Settings time;
     time.uiSystem = root.Ui();
@@ -412,6 +420,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                 .tutorialController = &tutorial,
                 .highComboRewardVariable = assets.highComboReward.get(),
                 .gratificationAnimationController = &screen.celebration,
+                .warningPanelController = &BuildWarningPanel(screen.canvas, root),
                 .gdprController = &root.Consent(),
                 .onNewMaxValueReachedEvent =
                     [&assets] {

@@ -40,6 +40,14 @@ public:
     // A new player goes straight from loading into the tutorial while this is on.
     BoolVariable_Configurable firstGameSkipToTutorial;
     TutorialSettings_Configurable tutorialSettings;
+    // The guided first game after the script: its remote switch, the merges it lasts, the
+    // merges started on a 2 after which a higher start is shown, and what the block views
+    // read while it runs.
+    BoolVariable_Configurable guidedTutorialStatus;
+    IntVariable_Configurable guidedTutorialChains;
+    IntVariable_Configurable guidedTutorialChainsStartingWithTwoLimit;
+    BoolVariable guidedTutorialInProgress{"GuidedTutorialInProgress", false};
+    IntVariable guidedTutorialChainLength{"GuidedTutorialChainLength", 0};
     UIStatePopup tutorialState{"TutorialPopup", nullptr};
 
     ShowTutorialHelperEvent showHelper;

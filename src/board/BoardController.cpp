@@ -244,7 +244,7 @@ void BoardController::TutorialStartNewGame() {
     ResetToDefault(keeper.AllTimeMaxBlockValue());
     ResetToDefault(keeper.NextBlockGoalVariable());
     StartNewGame(-1);
-    _guidedTutorialController.Init();
+    _guidedTutorialController.Init(*this);
 }
 
 bool BoardController::HasUsableSavedBoard() const {

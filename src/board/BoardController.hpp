@@ -3,6 +3,7 @@
 #include "board/GameLogicController.hpp"
 #include "board/GameScreenController.hpp"
 #include "board/GameState.hpp"
+#include "board/GuidedTutorialController.hpp"
 #include "board/audio/BoardSoundsController.hpp"
 #include "board/data/BoardData.hpp"
 #include "board/effects/BoardMergeEffectsController.hpp"
@@ -14,7 +15,6 @@
 #include "engine/Math.hpp"
 #include "framework/storage/SaveHold.hpp"
 #include "platform/BigInteger.hpp"
-#include "tutorial/GuidedTutorialController.hpp"
 #include "tutorial/TutorialBoard.hpp"
 
 #include <optional>
@@ -110,6 +110,7 @@ public:
     Tutorial::WarningPanelController* WarningPanelController() const {
         return _references.warningPanelController;
     }
+    Tutorial::GuidedTutorialController& GuidedTutorialController() { return _guidedTutorialController; }
     // The level-up header while the level-up feature is on, else the score header.
     Board::TopElementsController* TopElementsController();
     float GameCanvasScale() const override;

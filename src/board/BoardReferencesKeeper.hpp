@@ -106,6 +106,13 @@ public:
         BoolVariable* resumePlaySFXStatus = nullptr;
         IntVariable* minBlockValueToShowBlockedUnlockedAnimation = nullptr;
         IntVariable* reportZentrixBlockUnlockedSmall = nullptr;
+        // The guided first game: its switch, merge count and start-on-2 limit (remote), and
+        // what the block views read while it runs.
+        BoolVariable* guidedTutorialStatus = nullptr;
+        BoolVariable* guidedTutorialInProgressRuntimeVariable = nullptr;
+        IntVariable* guidedTutorialChains = nullptr;
+        IntVariable* guidedTutorialChainLengthRuntimeVariable = nullptr;
+        IntVariable* guidedTutorialChainsStartingWithTwoLimit = nullptr;
         // Sounds and haptics of the board.
         ::AudioData* startGameSFX = nullptr;
         ::AudioData* chainSFX = nullptr;
@@ -182,6 +189,17 @@ public:
     // Read directly by the board controller: the partner's unlock milestone has no property.
     IntVariable* ReportZentrixBlockUnlockedSmall() const {
         return _references.reportZentrixBlockUnlockedSmall;
+    }
+    BoolVariable* GuidedTutorialStatus() const { return _references.guidedTutorialStatus; }
+    BoolVariable* GuidedTutorialInProgressRuntimeVariable() const {
+        return _references.guidedTutorialInProgressRuntimeVariable;
+    }
+    IntVariable* GuidedTutorialChains() const { return _references.guidedTutorialChains; }
+    IntVariable* GuidedTutorialChainLengthRuntimeVariable() const {
+        return _references.guidedTutorialChainLengthRuntimeVariable;
+    }
+    IntVariable* GuidedTutorialChainsStartingWithTwoLimit() const {
+        return _references.guidedTutorialChainsStartingWithTwoLimit;
     }
     ::AudioData* StartGameSFX() const { return _references.startGameSFX; }
     ::AudioData* ChainSFX() const { return _references.chainSFX; }

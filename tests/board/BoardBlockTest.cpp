@@ -21,6 +21,11 @@ protected:
         parts.buttonCanvasGroup = &object.CreateChild("Button").AddComponent<engine::ui::CanvasGroup>();
         parts.gameStateVariable = &gameState;
         parts.currentMaxValueVariable = &currentMax;
+        overlay = &object.CreateChild("Overlay", false);
+        overlayGroup = &overlay->AddComponent<engine::ui::CanvasGroup>();
+        parts.overlay = overlay;
+        parts.guidedTutorialInProgress = &guided;
+        parts.guidedTutorialChainLength = &guidedChainLength;
         block = &object.AddComponent<BoardBlock>(parts);
         block->SetReferences(&controller->PoolsController(), nullptr, nullptr, {});
         block->Init({0, 0}, {90, 90}, nullptr, nullptr);
@@ -30,6 +35,10 @@ protected:
 
     IntVariable gameState{"game_state", 0};
     Obscured_IntVariable currentMax{"current_max", platform::ObscuredInt(0)};
+    BoolVariable guided{"guided", false};
+    IntVariable guidedChainLength{"guided_chain_length", 0};
+    engine::SceneObject* overlay = nullptr;
+    engine::ui::CanvasGroup* overlayGroup = nullptr;
     BoardBlock::Template parts;
     BoardBlock* block = nullptr;
 };
@@ -55,6 +64,53 @@ TEST_F(BoardBlockTest, InputFollowsTheGameStateOneFrameAfterTheWrite) {
         EXPECT_EQ(TakesTaps(), c.taps) << "state " << c.state;
         EXPECT_EQ(parts.eventTriggerCanvasGroup->BlocksRaycasts(), c.chain) << "state " << c.state;
     }
+}
+
+// The guided game dims a block while a chain is drawn, unless the block is in the chain or
+// lit as a way to extend it.
+TEST_F(BoardBlockTest, TheGuidedDimmingFollowsTheChainRules) {
+    struct Case {
+        bool guided;
+        int chainLength;
+        bool inChain;
+        bool lit;
+        bool dimmed;
+    };
+    for (const Case c : {Case{true, 2, false, false, true},
+                         {false, 2, false, false, false},
+                         {true, 0, false, false, false},
+                         {true, 2, true, false, false},
+                         {true, 2, false, true, false}}) {
+        guided.SetValue(c.guided);
+        guidedChainLength.SetValue(c.chainLength);
+        Step();
+        c.inChain ? block->OnSelect() : block->OnDeselect();
+        block->SetGuidedTutorialPossibleChainValue(c.lit);
+        EXPECT_EQ(block->OverlayShown(), c.dimmed)
+            << c.guided << " " << c.chainLength << " " << c.inChain << " " << c.lit;
+    }
+}
+
+TEST_F(BoardBlockTest, TheDimmingFadesInAndOutAndAReusedBlockStartsClear) {
+    guided.SetValue(true);
+    guidedChainLength.SetValue(1);
+    Step();
+    EXPECT_TRUE(overlay->ActiveSelf());
+    EXPECT_LT(overlayGroup->Alpha(), 0.5f) << "fading in, not jumping";
+    StepFrames(10);
+    EXPECT_FLOAT_EQ(overlayGroup->Alpha(), 1.0f);
+
+    block->SetGuidedTutorialPossibleChainValue(true);
+    StepFrames(3);
+    EXPECT_TRUE(overlay->ActiveSelf()) << "still fading out";
+    EXPECT_GT(overlayGroup->Alpha(), 0.0f);
+    StepFrames(10);
+    EXPECT_FALSE(overlay->ActiveSelf());
+
+    block->Init({0, 0}, {90, 90}, nullptr, nullptr);
+    EXPECT_FALSE(block->GuidedTutorialPossibleChainValue());
+    block->SetGuidedTutorialPossibleChainValue(false);
+    EXPECT_TRUE(block->OverlayShown()) << "a reused block dims like the others";
 }
 
 TEST_F(BoardBlockTest, TheCrownShowsHalfASecondAfterTheBlockBecomesTheHighest) {

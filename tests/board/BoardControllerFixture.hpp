@@ -6,6 +6,7 @@
 #include "board/GameOverSequenceController.hpp"
 #include "board/StartFromController.hpp"
 #include "board/TopElementsController.hpp"
+#include "board/WarningPanelController.hpp"
 #include "board/cell/BackgroundPointerEvents.hpp"
 #include "board/cell/BoardBlock.hpp"
 #include "board/cell/BoardBlockPointerEvents.hpp"
@@ -18,6 +19,7 @@
 #include "engine/SceneObject.hpp"
 #include "engine/audio/Haptics.hpp"
 #include "engine/audio/IHapticBackend.hpp"
+#include "engine/ui/Label.hpp"
 #include "framework/Dispatcher.hpp"
 #include "framework/audio/AudioData.hpp"
 #include "framework/haptics/HapticData.hpp"
@@ -170,6 +172,10 @@ protected:
         tutorial = &scene().CreateObject("Tutorial").AddComponent<FakeTutorial>();
         leaderboard = &scene().CreateObject("Leaderboard").AddComponent<FakeLeaderboard>(trace);
         gameOver = &scene().CreateObject("GameOver").AddComponent<FakeGameOver>();
+        engine::SceneObject& warningObject = scene().CreateObject("Warning Panel");
+        warningText = &warningObject.AddComponent<engine::ui::Label>();
+        warningPanel = &warningObject.AddComponent<Kestrion::Tallyworks::Tutorial::WarningPanelController>(
+            Kestrion::Tallyworks::Tutorial::WarningPanelController::Parts{.text = warningText});
         keeper =
             &scene().CreateObject("Keeper").AddComponent<Kestrion::Tallyworks::Board::BoardReferencesKeeper>(
                 Kestrion::Tallyworks::Board::BoardReferencesKeeper::References{
@@ -193,6 +199,11 @@ protected:
                     .resumePlaySFXStatus = &resumePlaySound,
                     .minBlockValueToShowBlockedUnlockedAnimation = &minUnlockPopupPower,
                     .reportZentrixBlockUnlockedSmall = &partnerUnlockPower,
+                    .guidedTutorialStatus = &guidedStatus,
+                    .guidedTutorialInProgressRuntimeVariable = &guidedInProgress,
+                    .guidedTutorialChains = &guidedChains,
+                    .guidedTutorialChainLengthRuntimeVariable = &guidedChainLength,
+                    .guidedTutorialChainsStartingWithTwoLimit = &guidedStartOnTwoLimit,
                     .blockSelectSFXList = {&selectSound, &selectSound},
                     .moveHapticData = &moveHaptic,
                     .queueablePopupsController = popups,
@@ -209,6 +220,7 @@ protected:
                 .gameOverSequenceController = gameOver,
                 .tutorialController = tutorial,
                 .leaderboardBridge = leaderboard,
+                .warningPanelController = warningPanel,
                 .onNewMaxValueReachedEvent = [this] { trace.push_back("highest"); },
                 .onNewGameStartedEvent = [this] { trace.push_back("new game"); },
                 .epicRaceStateChangedEvent = &raceStateChanged,
@@ -281,6 +293,12 @@ protected:
     IntVariable partnerUnlockPower{"report_zentrix_block_unlocked_small", 9};
     IntVariable partnerUnlockMediumPower{"report_zentrix_block_unlocked_medium", 10};
     IntVariable partnerUnlockLargePower{"report_zentrix_block_unlocked_large", 11};
+    // The guided first game, off unless a test switches it on.
+    BoolVariable guidedStatus{"guided_tutorial_status", false};
+    BoolVariable guidedInProgress{"guided_tutorial_in_progress", false};
+    IntVariable guidedChains{"guided_tutorial_chains", 3};
+    IntVariable guidedChainLength{"guided_tutorial_chain_length", 0};
+    IntVariable guidedStartOnTwoLimit{"guided_tutorial_chains_starting_with_two_limit", 2};
     IntArrayVariable unlockReportPowers{"firebase_block_unlocked_levels", {9, 10}};
     // Without a bus (see BusRecorder) its reports go nowhere.
     Kestrion::Tallyworks::Analytics::AnalyticsBridge analytics{
@@ -304,6 +322,9 @@ protected:
     FakeTutorial* tutorial = nullptr;
     FakeLeaderboard* leaderboard = nullptr;
     FakeGameOver* gameOver = nullptr;
+    // Without localization it shows the key it is given.
+    Kestrion::Tallyworks::Tutorial::WarningPanelController* warningPanel = nullptr;
+    engine::ui::Label* warningText = nullptr;
     Kestrion::Tallyworks::Board::BoardReferencesKeeper* keeper = nullptr;
     BoardController* controller = nullptr;
     OpenLogChannels channels{{"Core"}, LogLevel::Warn};

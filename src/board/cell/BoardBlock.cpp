@@ -6,6 +6,7 @@
 #include "board/effects/PoolsController.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "engine/tween/UiTweens.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Shine.hpp"
@@ -83,8 +84,9 @@ void BoardBlock::Init(engine::Vector2 position, engine::Vector2 size, engine::ui
     _hasEpicRaceDecoration = false;
     _connectorsParent = connectorsParent;
     Subscribe();
-    _overlayShown = false;
-    SetActive(_parts.overlay, false);
+    HideOverlay();
+    // A view taken from the pool starts unlit, whatever its former cell was.
+    _guidedTutorialPossibleChainValue = false;
     _selectedInChain = false;
     ApplyGameState();
     _decorationsController.HideHighestValue();
@@ -182,8 +184,37 @@ void BoardBlock::ApplyOverlayStatus() {
         _parts.guidedTutorialInProgress != nullptr && _parts.guidedTutorialInProgress->Value();
     const int chainLength =
         _parts.guidedTutorialChainLength != nullptr ? _parts.guidedTutorialChainLength->Value() : 0;
-    _overlayShown = guided && chainLength != 0 && !_selectedInChain && !_guidedTutorialPossibleChainValue;
-    SetActive(_parts.overlay, _overlayShown);
+    const bool shown = guided && chainLength != 0 && !_selectedInChain && !_guidedTutorialPossibleChainValue;
+    if (shown == _overlayShown || _parts.overlay == nullptr) {
+        _overlayShown = shown;
+        return;
+    }
+    _overlayShown = shown;
+    _overlayFade.Kill();
+    auto* group = _parts.overlay->GetComponent<engine::ui::CanvasGroup>();
+    if (group == nullptr) {
+        _parts.overlay->SetActive(shown);
+        return;
+    }
+    if (shown) {
+        _parts.overlay->SetActive(true);
+    }
+    engine::tween::Tweener fade = engine::tween::DOFade(*group, shown ? 1.0f : 0.0f, kOverlayFadeDuration);
+    if (!shown) {
+        fade.OnComplete([overlay = _parts.overlay] { overlay->SetActive(false); });
+    }
+    _overlayFade = fade;
+}
+
+void BoardBlock::HideOverlay() {
+    _overlayFade.Kill();
+    _overlayShown = false;
+    SetActive(_parts.overlay, false);
+    if (_parts.overlay != nullptr) {
+        if (auto* group = _parts.overlay->GetComponent<engine::ui::CanvasGroup>()) {
+            group->SetAlpha(0.0f);
+        }
+    }
 }
 
 void BoardBlock::UpdateDetails(int powerOfTwo, int row, int column) {

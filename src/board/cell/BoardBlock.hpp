@@ -6,6 +6,7 @@
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Scheduler.hpp"
+#include "engine/tween/Tween.hpp"
 
 #include <functional>
 #include <optional>
@@ -61,6 +62,8 @@ public:
     static constexpr float kAppearDelay = 0.25f;
     // A block removed from the board shines this long before it explodes.
     static constexpr float kRemoveDelay = 0.2f;
+    // The guided game's dimming fades in and out this fast, as quick as the block's fades.
+    static constexpr float kOverlayFadeDuration = 0.15f;
 
     // The template's parts and shared variables.
     struct Template {
@@ -72,6 +75,7 @@ public:
         engine::ui::CanvasGroup* blockCanvasGroup = nullptr;
         engine::ui::CanvasGroup* eventTriggerCanvasGroup = nullptr;
         engine::ui::CanvasGroup* buttonCanvasGroup = nullptr;
+        // The guided game's dimming; with a canvas group of its own it fades.
         engine::SceneObject* overlay = nullptr;
         engine::render::SpritePtr infinitySprite;
         IntVariable* gameStateVariable = nullptr;
@@ -183,6 +187,7 @@ private:
     void TakeViewParts();
     void ApplyCrownRule();
     void ApplyOverlayStatus();
+    void HideOverlay();
     void Punch();
     void FadeOutAndRepool();
     engine::ui::RectTransform* Parent() const;
@@ -198,6 +203,7 @@ private:
     Connector::BlockConnector* _connector = nullptr;
     ClickCallback _onClickOnBlockCallback;
     std::vector<engine::DelayedCall> _pendingCalls;
+    engine::tween::Tween _overlayFade;
     int _powerOfTwo = 0;
     int _row = 0;
     int _column = 0;
