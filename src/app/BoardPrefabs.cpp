@@ -65,7 +65,7 @@ constexpr const char* kDiamondSuffix = " \u25C6";
 
 // A star over the block's top edge, with a slow trickle of sparkles while it is worn.
 // Both start off: the block switches them on when it becomes the game's highest.
-void AddCrown(SceneObject& block, BoardBlock::Template& parts) {
+void AddCrown(SceneObject& block, BoardBlock::Template& parts, const BoardAssets& assets) {
     SceneObject& crown = block.CreateChild("Crown", false);
     auto& rect = crown.AddComponent<ui::RectTransform>();
     rect.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -89,7 +89,9 @@ void AddCrown(SceneObject& block, BoardBlock::Template& parts) {
     settings.startColor = kCrownGold;
     settings.endColor = {kCrownGold.r, kCrownGold.g, kCrownGold.b, 0};
     auto& emitter = sparkles.AddComponent<engine::fx::ParticleEmitter>(settings);
-    parts.blockParticlesController = &block.AddComponent<BlockParticlesController>(&emitter);
+    // Asked at every start: the rating comes with the systems, after the prefab is made.
+    parts.blockParticlesController = &block.AddComponent<BlockParticlesController>(
+        &emitter, [&assets] { return !assets.canUseParticles || assets.canUseParticles(); });
 }
 
 // The power-ups' tap over the whole block, invisible. Its group answers to the game state
@@ -124,7 +126,7 @@ engine::Prefab BlockPrefab(BoardAssets& assets) {
             parts.uiShiny->SetDuration(kRemoveShineDuration);
             parts.uiShiny->SetLoop(false);
             parts.valueText = &BlockTile::AddNumber(object, kBlockEdge);
-            AddCrown(object, parts);
+            AddCrown(object, parts, assets);
             engine::ui::Button& tap = AddTapButton(object, parts);
             auto& block = object.AddComponent<BoardBlock>(parts);
             tap.OnClick().Add(engine::Bind<&BoardBlock::OnClick>(&block));

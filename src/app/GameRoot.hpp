@@ -14,6 +14,7 @@
 #include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
 #include "app/TutorialAssets.hpp"
+#include "app/UiKitAssets.hpp"
 #include "app/ZentrixCipher.hpp"
 #include "board/data/BoardDataVariable.hpp"
 #include "board/data/BoardSettings_Configurable.hpp"
@@ -104,6 +105,7 @@ public:
     BoolVariable& VibrationSwitch() { return _vibration; }
     LanguageVariable& Language() { return _language; }
     PopupAssets& Popups() { return *_popups; }
+    UiKitAssets& UiKit() { return _uiKit; }
     platform::DeviceInfo& Device() { return _device; }
     platform::IHttpClient& Http() { return _http; }
     // The consent asked on the main menu until given.
@@ -181,6 +183,7 @@ private:
     std::unique_ptr<AdsAssets> _ads;
     MenuScreensAssets _menuScreens;
     std::unique_ptr<PopupAssets> _popups;
+    UiKitAssets _uiKit;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;
 
