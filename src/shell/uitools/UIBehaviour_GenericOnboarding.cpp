@@ -111,6 +111,8 @@ void UIBehaviour_GenericOnboarding::StartOnboarding() {
     if (target == nullptr) {
         return;
     }
+    // A second request before the popup closed: the first target goes back as it was.
+    GiveBackTarget();
     engine::SceneObject& object = target->Owner();
     ui::Canvas* canvas = object.GetComponent<ui::Canvas>();
     if (canvas != nullptr) {
@@ -125,6 +127,7 @@ void UIBehaviour_GenericOnboarding::StartOnboarding() {
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(kTargetSortingOrder);
     _targetCanvas = canvas;
+    _liftedCanvasKept = _keepCanvas;
 
     const auto* targetRect = ui::RectTransform::Of(object);
     if (ui::Button* button = _parts.button; button != nullptr && targetRect != nullptr) {
@@ -169,8 +172,10 @@ void UIBehaviour_GenericOnboarding::StartOnboarding() {
                                            : engine::Vector3{kFarAway, kFarAway, kFarAway},
                                    kMoveDuration);
     }
-    if (!GetActiveStates().empty() && GetActiveStates().front() != nullptr) {
-        GetActiveStates().front()->Activate();
+    // Moved by a new request while it shows, it stays the one popup on the history.
+    UIStateBase* state = GetActiveStates().empty() ? nullptr : GetActiveStates().front();
+    if (state != nullptr && (GetUISystem() == nullptr || GetUISystem()->CurrentState() != state)) {
+        state->Activate();
     }
 }
 
@@ -185,8 +190,13 @@ void UIBehaviour_GenericOnboarding::OnClosed() {
     if (_parts.tutorialCompleted) {
         _parts.tutorialCompleted(target->tutorialName);
     }
+    GiveBackTarget();
+    _currentTarget = {};
+}
+
+void UIBehaviour_GenericOnboarding::GiveBackTarget() {
     if (ui::Canvas* canvas = _targetCanvas.Get()) {
-        if (_keepCanvas) {
+        if (_liftedCanvasKept) {
             canvas->SetOverrideSorting(false);
             if (ui::GraphicRaycaster* raycaster = _targetRaycaster.Get()) {
                 raycaster->SetEnabled(true);
@@ -197,5 +207,4 @@ void UIBehaviour_GenericOnboarding::OnClosed() {
     }
     _targetCanvas = {};
     _targetRaycaster = {};
-    _currentTarget = {};
 }

@@ -72,6 +72,8 @@ private:
     void OnOnboardingObject(const OnboardingObject& object);
     void OnOnboardingEvent(std::string text, OnboardingTarget* target);
     void StartOnboarding();
+    // Undoes the lift of the target it last lifted, if any.
+    void GiveBackTarget();
     // The target's centre in the space of `rect`'s parent.
     engine::Vector3 TargetPositionFor(const engine::ui::RectTransform& rect) const;
 
@@ -80,6 +82,9 @@ private:
     engine::WeakRef<engine::ui::Canvas> _targetCanvas;
     engine::WeakRef<engine::ui::GraphicRaycaster> _targetRaycaster;
     bool _keepCanvas = false;
+    // How the lifted target came by its canvas, for giving it back after a new request
+    // has reset `_keepCanvas`.
+    bool _liftedCanvasKept = false;
     engine::tween::Tween _handMoveTween;
     engine::DelayedCall _pendingStart;
 };

@@ -142,7 +142,7 @@ TEST_F(GenericOnboardingPopupTest, AGameStartsHintLiftsItsButtonAndThePressClose
     EXPECT_NE(ui.CurrentState(), &onboardingState) << "a hint shows once";
 }
 
-TEST_F(GenericOnboardingPopupTest, ARequestedTargetWithACanvasKeepsItAndGetsItsTouchesBackOnClose) {
+TEST_F(GenericOnboardingPopupTest, ARequestMovesThePopupAndEveryTargetGoesBackAsItWas) {
     request.Invoke("", canvasTarget);
     StepFor(UIBehaviour_GenericOnboarding::kDefaultDelay + 0.3);
     ASSERT_EQ(ui.CurrentState(), &onboardingState);
@@ -150,6 +150,17 @@ TEST_F(GenericOnboardingPopupTest, ARequestedTargetWithACanvasKeepsItAndGetsItsT
     EXPECT_FALSE(ownRaycaster->Enabled());
     EXPECT_GE(panel->LocalPosition().x, UIBehaviour_GenericOnboarding::kFarAway - 1)
         << "no text: the panel waits off screen";
+
+    // A second request while it shows moves it; the first target is given back at once.
+    request.Invoke("Smash it", plainTarget);
+    StepFor(UIBehaviour_GenericOnboarding::kDefaultDelay + 0.1);
+    EXPECT_TRUE(ownCanvas->OverrideSorting() == false && ownRaycaster->Enabled());
+    ASSERT_NE(plainTarget->Owner().GetComponent<ui::Canvas>(), nullptr);
+    request.Invoke("", canvasTarget);
+    StepFor(UIBehaviour_GenericOnboarding::kDefaultDelay + 0.1);
+    StepFor(0.1);
+    EXPECT_EQ(plainTarget->Owner().GetComponent<ui::Canvas>(), nullptr);
+    EXPECT_FALSE(ownRaycaster->Enabled());
 
     touchArea->OnClick().Invoke();
     EXPECT_EQ(pressed, std::vector<std::string>{"Shop"});
