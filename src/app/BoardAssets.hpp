@@ -14,6 +14,7 @@
 #include "framework/haptics/HapticData.hpp"
 #include "framework/variables/TypedVariables.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -71,6 +72,8 @@ struct BoardAssets {
     Kestrion::Tallyworks::Scripts::Events::MergeBlockWithEpicRaceDecorationEvent raceDecorationEvent;
     Kestrion::Tallyworks::Scripts::Events::BoardBlockPointerEvents blockPointerEvents;
     Kestrion::Tallyworks::Scripts::Events::BackgroundPointerEvents backgroundPointerEvents;
+    // The device rating's verdict on particle effects, read when a crown's sparkles start.
+    std::function<bool()> canUseParticles;
 };
 
 } // namespace app

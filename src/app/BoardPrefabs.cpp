@@ -75,7 +75,7 @@ constexpr const char* kDiamondSuffix = " \u25C6";
 
 // A star over the block's top edge, with a slow trickle of sparkles while it is worn.
 // Both start off: the block switches them on when it becomes the game's highest.
-void AddCrown(SceneObject& block, BoardBlock::Template& parts) {
+void AddCrown(SceneObject& block, BoardBlock::Template& parts, const BoardAssets& assets) {
     SceneObject& crown = block.CreateChild("Crown", false);
     auto& rect = crown.AddComponent<ui::RectTransform>();
     rect.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -99,7 +99,9 @@ void AddCrown(SceneObject& block, BoardBlock::Template& parts) {
     settings.startColor = kCrownGold;
     settings.endColor = {kCrownGold.r, kCrownGold.g, kCrownGold.b, 0};
     auto& emitter = sparkles.AddComponent<engine::fx::ParticleEmitter>(settings);
-    parts.blockParticlesController = &block.AddComponent<BlockParticlesController>(&emitter);
+    // Asked at every start: the rating comes with the systems, after the prefab is made.
+    parts.blockParticlesController = &block.AddComponent<BlockParticlesController>(
+        &emitter, [&assets] { return !assets.canUseParticles || assets.canUseParticles(); });
 }
 
 // Off until a race bolt strikes the block: the block's decorations show it then.
@@ -171,7 +173,7 @@ engine::Prefab BlockPrefab(BoardAssets& assets, TutorialAssets& tutorial) {
                               parts.uiShiny->SetDuration(kRemoveShineDuration);
                               parts.uiShiny->SetLoop(false);
                               parts.valueText = &BlockTile::AddNumber(object, kBlockEdge);
-                              AddCrown(object, parts);
+                              AddCrown(object, parts, assets);
                               AddRaceDecoration(object, parts);
                               AddOverlay(object, parts, tile);
                               engine::ui::Button& tap = AddTapButton(object, parts);

@@ -10,6 +10,7 @@
 #include "app/MedalRoomView.hpp"
 #include "app/MedalViews.hpp"
 #include "app/MenuScreensView.hpp"
+#include "app/OnboardingPopupView.hpp"
 #include "app/PopupViews.hpp"
 #include "app/PowerUpViews.hpp"
 #include "app/RewardFlyInView.hpp"
@@ -412,27 +413,29 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
     auto& timeCounter =
         scene.CreateObject("Gameplay Time").AddComponent<UpdateGameplayTimePassedVariable>(std::move(time));
 
-    auto& controller =
-        scene.CreateObject("Board Controller")
-            .AddComponent<BoardController>(BoardController::SceneReferences{
-                .referencesKeeper = &keeper,
-                .gameOverSequenceController = &gameOver,
-                .tutorialController = &tutorial,
-                .highComboRewardVariable = assets.highComboReward.get(),
-                .gratificationAnimationController = &screen.celebration,
-                .warningPanelController = &BuildWarningPanel(screen.canvas, root),
-                .gdprController = &root.Consent(),
-                .onNewMaxValueReachedEvent =
-                    [&assets] {
-                        if (assets.newMaxValueHaptic) {
-                            assets.newMaxValueHaptic->Play();
-                        }
-                    },
-                .onNewGameStartedEvent =
-                    engine::Bind<&UpdateGameplayTimePassedVariable::ResetCurrentGameTimePassed>(&timeCounter),
-                .moveSaveHold = &root.MoveSaveHold(),
-                .moveDuration = assets.timing.MoveDuration,
-                .moveDelay = assets.timing.MoveDelay});
+    auto& controller = scene.CreateObject("Board Controller")
+                           .AddComponent<BoardController>(BoardController::SceneReferences{
+                               .referencesKeeper = &keeper,
+                               .gameOverSequenceController = &gameOver,
+                               .tutorialController = &tutorial,
+                               .highComboRewardVariable = assets.highComboReward.get(),
+                               .gratificationAnimationController = &screen.celebration,
+                               .warningPanelController = &BuildWarningPanel(screen.canvas, root),
+                               .gdprController = &root.Consent(),
+                               .onNewMaxValueReachedEvent =
+                                   [&assets] {
+                                       if (assets.newMaxValueHaptic) {
+                                           assets.newMaxValueHaptic->Play();
+                                       }
+                                   },
+                               .onNewGameStartedEvent =
+                                   [&timeCounter, &onGameStart = root.UiKit().onGameStart] {
+                                       timeCounter.ResetCurrentGameTimePassed();
+                                       onGameStart.Invoke();
+                                   },
+                               .moveSaveHold = &root.MoveSaveHold(),
+                               .moveDuration = assets.timing.MoveDuration,
+                               .moveDelay = assets.timing.MoveDelay});
     screen.celebration.SetBoardController(&controller);
     return controller;
 }
@@ -457,6 +460,7 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     tutorial.SetBoardController(&controller);
     gameOver.SetBoardController(&controller);
     BuildPowerUps(scene, root, screen.powerUps, controller);
+    BuildOnboardingPopup(scene, root, screen.canvas);
 
     AnalyticsBridge& analytics = root.Progress().analyticsBridge;
     // The bridge closes the previous game before the board resets it.

@@ -56,6 +56,12 @@ engine::input::ReplayPlayer::SignalHandler DeveloperSignals(engine::Engine& engi
             Highlight(engine, root);
         } else if (name == "unhighlight") {
             overlays.deactivateHighlight.Invoke();
+        } else if (name == "onboarding") {
+            // Switched on from the first level: the next new game shows it, once.
+            OnboardingItem item = root.UiKit().powerUpsOnboarding.Value();
+            item.show_tutorial = true;
+            item.level = 0;
+            root.UiKit().powerUpsOnboarding.SetValue(item);
         } else {
             SystemsLogger::Warn("unknown signal '" + name + "'", {"DeveloperSignals"});
         }

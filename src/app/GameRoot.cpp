@@ -6,6 +6,7 @@
 #include "board/cell/BlockVisualsHelper.hpp"
 #include "board/data/BoardVariablesDefaults.hpp"
 #include "engine/BuildInfo.hpp"
+#include "engine/QualitySettings.hpp"
 #include "engine/Screen.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -24,6 +25,7 @@
 #include "framework/remoteconfig/RemoteConfigSystem.hpp"
 #include "framework/resources/InventorySubsystem.hpp"
 #include "framework/services/CloudTimeSystem.hpp"
+#include "framework/services/PerformanceAdjustmentSystem.hpp"
 #include "framework/services/ServiceSystemsRegistration.hpp"
 #include "framework/storage/StorageLifecycleRelay.hpp"
 #include "framework/storage/StorageSystem.hpp"
@@ -60,6 +62,9 @@ constexpr const char* kBlockColorsKey = "block_colors";
 constexpr const char* kHighComboRewardKey = "high_combo_reward";
 // The ads stand-in fills every load after this long.
 constexpr std::chrono::milliseconds kAdLoadDelay{1000};
+// What the device rating assumes of the graphics when the settings do not say.
+constexpr int kGraphicsMemoryMb = 2048;
+constexpr int kGraphicsShaderLevel = 50;
 // The select ladder's clips, "select_0" to "select_7".
 constexpr int kBlockSelectSteps = 8;
 
@@ -92,7 +97,11 @@ platform::DeviceInfoSettings DeviceSettings(const platform::DataFolder& dataFold
     device.productName = engine::build::kProductName;
     device.version = engine::build::kVersion;
     device.dataFolder = dataFolder.Path();
-    device.graphicsMemoryMb = static_cast<int>(settings.GetInt("graphics_memory_mb", 0));
+    // A desktop tells a program neither figure; the defaults are those of a common
+    // integrated graphics part (2 GB shared, shader model 5.0).
+    device.graphicsMemoryMb = static_cast<int>(settings.GetInt("graphics_memory_mb", kGraphicsMemoryMb));
+    device.graphicsShaderLevel =
+        static_cast<int>(settings.GetInt("graphics_shader_level", kGraphicsShaderLevel));
     return device;
 }
 
@@ -157,7 +166,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _startFrom(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _popups(std::make_unique<PopupAssets>(_remoteConfig, &_onRemoteFetch, _settings, _device,
                                             PosterOf(engine), _board, _progress)),
-      _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
+      _uiKit(_progress.stats.currentLevel), _timeController(_timeOffset),
+      _initializer(_startSystems, _allSystemsHandled) {
     LogRouting::Install();
     // Game code reports through channels, which write nothing until opened: a shipped game
     // still shows every warning and error, and its start-up milestones; the developer tools
@@ -312,6 +322,7 @@ void GameRoot::RegisterVariables() {
     _menuScreens.Register(_variables);
     _startFrom.Register(_variables);
     _popups->Register(_variables);
+    _uiKit.Register(_variables);
 }
 
 void GameRoot::RegisterSystems() {
@@ -347,6 +358,9 @@ void GameRoot::RegisterSystems() {
     services.signIn = &_signIn;
     services.http = &_http;
     services.device = &_device;
+    services.setQualityLevel = [&engine = _engine](int level) {
+        engine.GetContext().Get<engine::QualitySettings>().SetLevel(level);
+    };
     services.analytics = &_analytics;
     services.crashReporting = &_crashReporting;
     services.pauseEvent = &_onPause;
@@ -400,6 +414,13 @@ void GameRoot::ConfigureSystems() {
     _startFrom.state.SetSystem(_ui);
     for (UIStateBase* state : _popups->States()) {
         state->SetSystem(_ui);
+    }
+    for (UIStateBase* state : _uiKit.States()) {
+        state->SetSystem(_ui);
+    }
+    if (auto* performance =
+            dynamic_cast<const PerformanceAdjustmentSystem*>(_registry.Find("PerformanceAdjustmentSystem"))) {
+        _board.canUseParticles = [performance] { return performance->CanUseParticles(); };
     }
     _ui->SetEmptyPopup(&_shell.emptyPopup);
     _localization = dynamic_cast<LocalizationSystem*>(_registry.Find("LocalizationSystem"));

@@ -15,6 +15,7 @@
 #include "app/ShellAssets.hpp"
 #include "app/StartFromAssets.hpp"
 #include "app/TutorialAssets.hpp"
+#include "app/UiKitAssets.hpp"
 #include "app/ZentrixCipher.hpp"
 #include "board/data/BoardDataVariable.hpp"
 #include "board/data/BoardSettings_Configurable.hpp"
@@ -107,6 +108,7 @@ public:
     BoolVariable& VibrationSwitch() { return _vibration; }
     LanguageVariable& Language() { return _language; }
     PopupAssets& Popups() { return *_popups; }
+    UiKitAssets& UiKit() { return _uiKit; }
     platform::DeviceInfo& Device() { return _device; }
     platform::IHttpClient& Http() { return _http; }
     // The consent asked on the main menu until given.
@@ -185,6 +187,7 @@ private:
     MenuScreensAssets _menuScreens;
     StartFromAssets _startFrom;
     std::unique_ptr<PopupAssets> _popups;
+    UiKitAssets _uiKit;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;
 

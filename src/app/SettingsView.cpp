@@ -15,11 +15,15 @@
 #include "engine/ui/Toggle.hpp"
 #include "framework/localization/LocalizationFormatter.hpp"
 #include "framework/localization/LocalizationSystem.hpp"
+#include "framework/services/ServicesSettings.hpp"
+#include "platform/DeviceInfo.hpp"
 #include "shell/LanguageSelectButton.hpp"
 #include "shell/LanguageSelectPopup.hpp"
 #include "shell/SelectLanguageButton.hpp"
 #include "shell/SettingsController.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "shell/uitools/TextLinkOpener.hpp"
+#include "shell/uitools/UIBehaviour_Settings.hpp"
 #include "shell/widgets/SwitchToggle.hpp"
 
 #include <string>
@@ -49,6 +53,8 @@ constexpr engine::Vector2 kRowNameSize{260, 60};
 constexpr float kRowFontSize = 32;
 constexpr engine::Vector2 kControlSize{230, 68};
 constexpr float kControlCentreFromMiddle = 135;
+constexpr TextSlot kPageLinks{28, 648, 44};
+constexpr engine::Color kLinkColor{0.55f, 0.78f, 1, 1};
 constexpr TextSlot kVersion{22, 710, 32};
 
 // The switch: a dark pill with the chosen half lit.
@@ -170,6 +176,30 @@ void AddRemoveAdsRow(SceneObject& panel, GameRoot& root, float fromTop) {
                                    .noAdsContainer = row});
 }
 
+// The maker's contact and privacy-policy pages, as two links in one line of text.
+void AddPageLinks(SceneObject& panel, GameRoot& root) {
+    ui::Label& links = AddPanelText(panel, "Page Links", kPageLinks);
+    links.SetColor(kLinkColor);
+    // The text itself takes the click, to find the link under it.
+    links.SetRaycastTarget(true);
+    links.SetWordWrapping(false);
+    ui_parts::Localize(links, root.Localization(), "settings_links");
+    const std::string& pages = root.Popups().webPagesUrl;
+    platform::DeviceInfo& device = root.Device();
+    auto& settings = panel.AddComponent<UIBehaviour_Settings>(UIBehaviour_Settings::Parts{
+        .openUrl = [&device](std::string_view url) { return device.OpenUrl(url); },
+        .contactPageUrl = JoinUrl(pages, "contact.html"),
+        .privacyPolicyUrl = JoinUrl(pages, "privacy-policy.html")});
+    auto& opener = links.Owner().AddComponent<TextLinkOpener>();
+    opener.onLinkIntersected = [&settings](const std::string& id) {
+        if (id == "support") {
+            settings.SupportClick();
+        } else if (id == "privacy") {
+            settings.PrivacyPolicyClick();
+        }
+    };
+}
+
 void BuildSettingsPopup(engine::Scene& scene, GameRoot& root) {
     MenuScreensAssets& screens = root.MenuScreens();
     PopupFrame frame = AddPopupFrame(scene, "Settings Popup", kSettingsSortingOrder, kSettingsPanelSize);
@@ -193,6 +223,7 @@ void BuildSettingsPopup(engine::Scene& scene, GameRoot& root) {
     AddRowName(frame.panel, root, "language", fromTop);
     AddLanguageButton(frame.panel, root, fromTop);
     AddRemoveAdsRow(frame.panel, root, fromTop + kRowStep);
+    AddPageLinks(frame.panel, root);
 
     ui::Label& version = AddPanelText(frame.panel, "Version", kVersion);
     version.SetColor(kVersionColor);

@@ -6,7 +6,7 @@
 namespace Kestrion::Tallyworks::Board::Effects {
 
 void BlockParticlesController::Play() {
-    if (_particleSystem != nullptr) {
+    if (_particleSystem != nullptr && (!_canUseParticles || _canUseParticles())) {
         _particleSystem->Owner().SetActive(true);
         _particleSystem->Play();
     }

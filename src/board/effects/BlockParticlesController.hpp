@@ -2,6 +2,9 @@
 
 #include "engine/Component.hpp"
 
+#include <functional>
+#include <utility>
+
 namespace engine::fx {
 class ParticleEmitter;
 }
@@ -9,11 +12,13 @@ class ParticleEmitter;
 namespace Kestrion::Tallyworks::Board::Effects {
 
 // The particle burst of a block's highest-value crown; the particle object is off while
-// the burst is stopped, so an idle block costs nothing to update.
+// the burst is stopped, so an idle block costs nothing to update. A device rated too weak
+// for particles (`canUseParticles` false) gets the crown without them.
 class BlockParticlesController : public engine::Component {
 public:
-    explicit BlockParticlesController(engine::fx::ParticleEmitter* particleSystem)
-        : _particleSystem(particleSystem) {}
+    explicit BlockParticlesController(engine::fx::ParticleEmitter* particleSystem,
+                                      std::function<bool()> canUseParticles = {})
+        : _particleSystem(particleSystem), _canUseParticles(std::move(canUseParticles)) {}
 
     void Play();
     void Stop();
@@ -23,6 +28,7 @@ protected:
 
 private:
     engine::fx::ParticleEmitter* _particleSystem = nullptr;
+    std::function<bool()> _canUseParticles;
 };
 
 } // namespace Kestrion::Tallyworks::Board::Effects

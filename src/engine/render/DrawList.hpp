@@ -39,8 +39,16 @@ struct TextRun {
     float size = 32.0f; // font size in pixels of the space it is measured or drawn in
     bool bold = false;
     std::string sprite; // an inline picture instead of text when not empty
+    std::string link;   // the id of the link the run belongs to, when not empty
 
     friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+// Where a stretch of one run lies once a text is laid out and aligned in an area: in
+// the area's space, y down from its top-left corner.
+struct TextBox {
+    std::size_t run = 0;
+    Rect box;
 };
 
 // Everything is in screen pixels of the render target, y down, origin top-left:
@@ -95,6 +103,10 @@ class ITextMeasurer {
 public:
     virtual ~ITextMeasurer() = default;
     virtual Vector2 Measure(const std::vector<TextRun>& runs, float maxWidth, bool wrap) const = 0;
+    // The boxes of the runs' stretches as drawn in an area of `size` with `align`, so a
+    // point can be traced back to the run under it.
+    virtual std::vector<TextBox> Boxes(const std::vector<TextRun>& runs, Vector2 size, TextAlign align,
+                                       bool wrap) const = 0;
 };
 
 // A render target: the desktop window or an off-screen picture for headless runs.

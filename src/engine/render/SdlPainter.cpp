@@ -166,6 +166,16 @@ Vector2 SdlPainter::Measure(const std::vector<TextRun>& runs, float maxWidth, bo
     return _layouter.Layout(runs, maxWidth, wrap).size;
 }
 
+std::vector<TextBox> SdlPainter::Boxes(const std::vector<TextRun>& runs, Vector2 size, TextAlign align,
+                                       bool wrap) const {
+    std::vector<TextBox> boxes;
+    TextLayouter::ForEachPlaced(_layouter.Layout(runs, size.x, wrap), Rect{0, 0, size.x, size.y}, align,
+                                [&boxes](const TextPiece& piece, const Rect& box) {
+                                    boxes.push_back({piece.run, box});
+                                });
+    return boxes;
+}
+
 void SdlPainter::Paint(const DrawList& list, Color clearColor) {
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -445,15 +455,9 @@ void SdlPainter::DrawText(const DrawCommand& command) {
         return;
     }
     const TextLayout& layout = _layouter.Layout(QuantisedRuns(command), command.rect.width, command.wrap);
-    const auto align = static_cast<int>(command.align);
-    const float row = static_cast<float>(align / 3) / 2.0f; // 0 top, 0.5 middle, 1 bottom
-    const float column = static_cast<float>(align % 3) / 2.0f;
-    float lineTop = command.rect.y + (command.rect.height - layout.size.y) * row;
-    for (const TextLine& line : layout.lines) {
-        const float lineLeft = command.rect.x + (command.rect.width - line.width) * column;
-        for (const TextPiece& piece : line.pieces) {
+    TextLayouter::ForEachPlaced(
+        layout, command.rect, command.align, [&](const TextPiece& piece, const Rect& box) {
             const Color color = command.runs[piece.run].color;
-            const Rect box{lineLeft + piece.x, lineTop + piece.y, piece.width, piece.height};
             if (piece.picture) {
                 const Picture* picture = FilePicture(piece.text);
                 const SDL_Rect target = Snap(box);
@@ -462,23 +466,21 @@ void SdlPainter::DrawText(const DrawCommand& command) {
                 } else {
                     CopyPicture(*picture, {0, 0, picture->width, picture->height}, target, color);
                 }
-                continue;
+                return;
             }
             const Picture* picture = TextPicture(piece);
             if (picture == nullptr) {
-                continue;
+                return;
             }
             const SDL_Rect target{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                                   picture->width, picture->height};
             if (command.gradient != GradientDirection::None) {
                 DrawPolygon(FillPolygon(FillMethod::None, 1.0f), Unturned(target), picture->texture.get(),
                             Shade::Of(command, color));
-                continue;
+                return;
             }
             CopyPicture(*picture, {0, 0, picture->width, picture->height}, target, color);
-        }
-        lineTop += line.height;
-    }
+        });
 }
 
 void SdlPainter::DrawLine(const DrawCommand& command) {

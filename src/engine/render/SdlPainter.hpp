@@ -54,6 +54,8 @@ public:
     void Paint(const DrawList& list, Color clearColor);
 
     Vector2 Measure(const std::vector<TextRun>& runs, float maxWidth, bool wrap) const override;
+    std::vector<TextBox> Boxes(const std::vector<TextRun>& runs, Vector2 size, TextAlign align,
+                               bool wrap) const override;
 
     // What the caches hold now, for benchmarks and tests.
     std::size_t ShapeBytes() const { return _shapes.Bytes(); }

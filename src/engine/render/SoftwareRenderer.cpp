@@ -64,4 +64,9 @@ Vector2 SoftwareRenderer::Measure(const std::vector<TextRun>& runs, float maxWid
     return _painter->Measure(runs, maxWidth, wrap);
 }
 
+std::vector<TextBox> SoftwareRenderer::Boxes(const std::vector<TextRun>& runs, Vector2 size, TextAlign align,
+                                             bool wrap) const {
+    return _painter->Boxes(runs, size, align, wrap);
+}
+
 } // namespace engine::render

@@ -36,6 +36,8 @@ public:
     void Render(const DrawList& list, Color clearColor) override;
     bool SaveScreenshot(const std::string& path) const override;
     Vector2 Measure(const std::vector<TextRun>& runs, float maxWidth, bool wrap) const override;
+    std::vector<TextBox> Boxes(const std::vector<TextRun>& runs, Vector2 size, TextAlign align,
+                               bool wrap) const override;
 
     // The last frame (the play area alone), ARGB8888.
     const SDL_Surface& Surface() const { return *_surface; }

@@ -52,6 +52,23 @@ public:
     // `maxWidth` only matters when wrapping. The layout stays valid until the next call.
     const TextLayout& Layout(const std::vector<TextRun>& runs, float maxWidth, bool wrap);
 
+    // Calls `each(piece, box)` for every piece of `layout` aligned in `area`, the box in
+    // the area's space: drawing and hit tests place text alike.
+    template <class Each>
+    static void ForEachPlaced(const TextLayout& layout, const Rect& area, TextAlign align, Each&& each) {
+        const auto cell = static_cast<int>(align);
+        const float row = static_cast<float>(cell / 3) / 2.0f; // 0 top, 0.5 middle, 1 bottom
+        const float column = static_cast<float>(cell % 3) / 2.0f;
+        float lineTop = area.y + (area.height - layout.size.y) * row;
+        for (const TextLine& line : layout.lines) {
+            const float lineLeft = area.x + (area.width - line.width) * column;
+            for (const TextPiece& piece : line.pieces) {
+                each(piece, Rect{lineLeft + piece.x, lineTop + piece.y, piece.width, piece.height});
+            }
+            lineTop += line.height;
+        }
+    }
+
 private:
     struct Metrics {
         float ascent = 0.0f;

@@ -76,4 +76,9 @@ Vector2 WindowRenderer::Measure(const std::vector<TextRun>& runs, float maxWidth
     return _painter.Measure(runs, maxWidth, wrap);
 }
 
+std::vector<TextBox> WindowRenderer::Boxes(const std::vector<TextRun>& runs, Vector2 size, TextAlign align,
+                                           bool wrap) const {
+    return _painter.Boxes(runs, size, align, wrap);
+}
+
 } // namespace engine::render

@@ -30,6 +30,8 @@ public:
     void Render(const DrawList& list, Color clearColor) override;
     bool SaveScreenshot(const std::string& path) const override;
     Vector2 Measure(const std::vector<TextRun>& runs, float maxWidth, bool wrap) const override;
+    std::vector<TextBox> Boxes(const std::vector<TextRun>& runs, Vector2 size, TextAlign align,
+                               bool wrap) const override;
 
 private:
     Window& _window;

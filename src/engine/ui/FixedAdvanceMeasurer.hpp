@@ -14,6 +14,8 @@ public:
 
     // Wrapping breaks at the character that would pass maxWidth (no word breaking).
     Vector2 Measure(const std::vector<render::TextRun>& runs, float maxWidth, bool wrap) const override;
+    std::vector<render::TextBox> Boxes(const std::vector<render::TextRun>& runs, Vector2 size,
+                                       render::TextAlign align, bool wrap) const override;
 
 private:
     float _advance;

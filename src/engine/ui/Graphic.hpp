@@ -2,8 +2,11 @@
 
 #include "engine/Math.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/ui/Material.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIBehaviour.hpp"
+
+#include <memory>
 
 namespace engine::ui {
 
@@ -30,6 +33,10 @@ public:
     void SetColor(Color color) { _color = color; }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool on) { _raycastTarget = on; }
+    // Null: drawn in its colour alone. Materials are shared, so a change shows on every
+    // graphic that uses one.
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
     // Fills `command`; false when there is nothing to draw.
     virtual bool BuildCommand(const GraphicContext& context, render::DrawCommand& command) const = 0;
@@ -39,10 +46,15 @@ public:
     }
 
 protected:
-    Color Tinted(float alpha) const { return {_color.r, _color.g, _color.b, _color.a * alpha}; }
+    // The colour drawn: its own, times the material's tint, with `alpha` multiplied in.
+    Color Tinted(float alpha) const {
+        const Color tint = _material ? _material->Tint() : Color::White();
+        return {_color.r * tint.r, _color.g * tint.g, _color.b * tint.b, _color.a * tint.a * alpha};
+    }
 
 private:
     Color _color = Color::White();
+    std::shared_ptr<Material> _material;
     bool _raycastTarget = true;
 };
 

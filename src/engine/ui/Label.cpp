@@ -4,6 +4,7 @@
 #include "engine/ui/RichText.hpp"
 #include "engine/ui/UIRenderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
@@ -80,6 +81,47 @@ std::vector<render::TextRun> Label::RunsAt(float size, float pixelScale, float a
                      run.color.a * tint.a * alpha};
     }
     return runs;
+}
+
+std::vector<Label::LinkBox> Label::Links() const {
+    std::vector<LinkBox> links;
+    const auto* rectTransform = RectTransform::Of(Owner());
+    if (rectTransform == nullptr ||
+        std::none_of(Runs().begin(), Runs().end(),
+                     [](const render::TextRun& run) { return !run.link.empty(); })) {
+        return links;
+    }
+    // Laid out in screen pixels, as drawn, then brought back to local units.
+    const RectPlacement placement = rectTransform->Placement();
+    const engine::Rect& local = placement.rect;
+    const render::ITextMeasurer& measurer = GetEngine().System<UIRenderer>().Measurer();
+    const float pixels = rectTransform->ScaleFactor() * placement.world.ScaleY();
+    if (pixels <= 0) {
+        return links;
+    }
+    const float size = FittedFontSize({local.width, local.height}, measurer);
+    const std::vector<render::TextRun> runs = RunsAt(size, pixels, 1.0f);
+    for (const render::TextBox& piece :
+         measurer.Boxes(runs, {local.width * pixels, local.height * pixels}, _alignment, _wrap)) {
+        const std::string& id = runs[piece.run].link;
+        if (id.empty()) {
+            continue;
+        }
+        const engine::Rect& box = piece.box;
+        links.push_back({id,
+                         {local.x + box.x / pixels, local.y + local.height - (box.y + box.height) / pixels,
+                          box.width / pixels, box.height / pixels}});
+    }
+    return links;
+}
+
+std::optional<std::string> Label::LinkAt(Vector2 localPoint) const {
+    for (const LinkBox& link : Links()) {
+        if (link.rect.Contains(localPoint)) {
+            return link.id;
+        }
+    }
+    return std::nullopt;
 }
 
 bool Label::BuildCommand(const GraphicContext& context, render::DrawCommand& command) const {

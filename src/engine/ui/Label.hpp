@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/Graphic.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ public:
     Vector2 PreferredSize() const;
     // The font size drawn in a rect of `size`: fontSize, or the fitted one with autoSize.
     float FittedFontSize(Vector2 size, const render::ITextMeasurer& measurer) const;
+
+    // Where the text's <link> runs are drawn: in the label's local space (the rect's, y
+    // up), one rect per stretch of a link on a line.
+    struct LinkBox {
+        std::string id;
+        engine::Rect rect;
+    };
+    std::vector<LinkBox> Links() const;
+    // The id of the link under a point of local space, if any.
+    std::optional<std::string> LinkAt(Vector2 localPoint) const;
 
     bool BuildCommand(const GraphicContext& context, render::DrawCommand& command) const override;
 

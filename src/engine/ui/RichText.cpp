@@ -53,7 +53,7 @@ public:
         if (!_runs.empty()) {
             render::TextRun& last = _runs.back();
             if (last.sprite.empty() && last.color == style.color && last.size == style.size &&
-                last.bold == style.bold) {
+                last.bold == style.bold && last.link == style.link) {
                 last.text += text;
                 return;
             }
@@ -116,6 +116,15 @@ bool ApplyTag(std::string_view tag, Builder& builder) {
         }
         style.color = *color;
         builder.Push(std::move(style), "color");
+        return true;
+    }
+    if (name == "link") {
+        const std::string_view id = Unquote(value);
+        if (id.empty()) {
+            return false;
+        }
+        style.link = id;
+        builder.Push(std::move(style), "link");
         return true;
     }
     if (name == "size") {

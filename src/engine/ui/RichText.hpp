@@ -9,7 +9,8 @@ namespace engine::ui {
 
 // The markup labels understand: <color=#RRGGBB> or <color=#RRGGBBAA> … </color>,
 // <b> … </b>, <size=N> … </size>, <br> and "\n" line breaks, and inline pictures
-// <sprite name=X> (or name="X") and <sprite=N> (kept as the number's text). Tags nest;
+// <sprite name=X> (or name="X") and <sprite=N> (kept as the number's text), and links
+// <link="ID"> … </link> (or link=ID), whose runs carry the id. Tags nest;
 // anything that is not a well-formed tag stays as text.
 class RichText {
 public:

@@ -1,7 +1,9 @@
 #include "shell/uitools/UIStateBasedSpriteSwapper.hpp"
 
 #include "engine/Callback.hpp"
+#include "engine/SceneObject.hpp"
 #include "engine/tween/UiTweens.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "shell/ui/UIStateBase.hpp"
 #include "shell/ui/UISystem.hpp"
@@ -33,6 +35,10 @@ void UIStateBasedSpriteSwapper::OnStateChanged(UIStateBase* state, bool /*isPopu
     }
     SetImage(active ? _activeSprite : _inactiveSprite);
     if (engine::ui::RectTransform* target = _motion.moveTarget) {
+        auto* image = target->Owner().GetComponent<engine::ui::Image>();
+        if (_motion.material && image != nullptr) {
+            image->SetMaterial(active ? nullptr : _motion.material);
+        }
         if (_motion.usePosition) {
             engine::Vector3 position = target->LocalPosition();
             position.y = active ? _motion.activePosition : _motion.inactivePosition;

@@ -3,14 +3,18 @@
 #include "engine/render/DrawList.hpp"
 #include "shell/uitools/ImageElement.hpp"
 
+#include <memory>
+
 class UIStateBase;
 namespace engine::ui {
+class Material;
 class RectTransform;
-}
+} // namespace engine::ui
 
 // A tab's look that follows the UI state: its image shows the active sprite while its
-// state is current, and its move target may rise and grow (tweened) with it. The UI
-// package's material swap has no counterpart: the engine draws no materials.
+// state is current, and its move target may rise and grow (tweened) with it. With a
+// material, the move target's image is drawn plain while active and with the material
+// (a dimmed tint, say) while not.
 class UIStateBasedSpriteSwapper : public ImageElement {
 public:
     struct Motion {
@@ -22,6 +26,7 @@ public:
         float activeScale = 1.0f;
         float inactiveScale = 1.0f;
         float time = 0.2f;
+        std::shared_ptr<engine::ui::Material> material;
     };
 
     UIStateBasedSpriteSwapper(UIStateBase& activeState, engine::render::SpritePtr activeSprite,

@@ -324,6 +324,28 @@ TEST_F(SmallTarget, TextAlignsWrapsAndMeasuresWhatItDraws) {
     EXPECT_LT(ink.y, 200 - static_cast<int>(oneLine.y));
 }
 
+// A point is traced to its run by the boxes the layout gives: a run's ink lies in its box.
+TEST_F(SmallTarget, EachRunsBoxHoldsItsInk) {
+    std::vector<TextRun> runs{TextOf("before ", 32, {1, 1, 1, 0}), TextOf("LINK", 32),
+                              TextOf(" after", 32, {1, 1, 1, 0})};
+    const Rect area{0, 100, 400, 120};
+    const std::vector<engine::render::TextBox> boxes =
+        renderer.Boxes(runs, {area.width, area.height}, TextAlign::Center, false);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1].run, 1u);
+    EXPECT_LT(boxes[0].box.x + boxes[0].box.width, boxes[1].box.x + 1);
+    Draw(Label(area, runs, TextAlign::Center));
+    const SDL_Rect ink = BoundsOfInk(renderer.Surface(), {0, 0, 400, 400}, {0, 0, 0, 255});
+    ASSERT_GT(ink.w, 0);
+    const Rect link{boxes[1].box.x + area.x, boxes[1].box.y + area.y, boxes[1].box.width,
+                    boxes[1].box.height};
+    EXPECT_GE(ink.x, static_cast<int>(link.x) - 1);
+    EXPECT_LE(ink.x + ink.w, static_cast<int>(link.x + link.width) + 1);
+    EXPECT_GE(ink.w, static_cast<int>(link.width * 0.8f));
+    EXPECT_GE(ink.y, static_cast<int>(link.y) - 1);
+    EXPECT_LE(ink.y + ink.h, static_cast<int>(link.y + link.height) + 1);
+}
+
 TEST_F(SmallTarget, MissingInlinePictureIsAPlaceholderBoxInTheLine) {
     TextRun picture;
     picture.sprite = "no-such-picture";

@@ -18,6 +18,12 @@ TextRun TextOf(std::string text, Color color = Color::White(), float size = 30, 
     return run;
 }
 
+TextRun Linked(std::string text, std::string id) {
+    TextRun run = TextOf(std::move(text));
+    run.link = std::move(id);
+    return run;
+}
+
 TextRun Picture(std::string name) {
     TextRun run = TextOf("");
     run.sprite = std::move(name);
@@ -35,6 +41,7 @@ void ExpectRuns(const std::vector<TextRun>& actual, const std::vector<TextRun>& 
         SCOPED_TRACE(i);
         EXPECT_EQ(actual[i].text, expected[i].text);
         EXPECT_EQ(actual[i].sprite, expected[i].sprite);
+        EXPECT_EQ(actual[i].link, expected[i].link);
         EXPECT_EQ(actual[i].bold, expected[i].bold);
         EXPECT_FLOAT_EQ(actual[i].size, expected[i].size);
         EXPECT_NEAR(actual[i].color.r, expected[i].color.r, 1e-6f);
@@ -63,7 +70,12 @@ TEST(RichTextTest, ParsesTheMarkupSubset) {
              p.color = red;
              return p;
          }()}},
+        {"see <link=\"https://a.example/terms\">terms</link>.",
+         {TextOf("see "), Linked("terms", "https://a.example/terms"), TextOf(".")}},
+        // Neighbouring links stay apart, so each keeps its own id.
+        {"<link=one>a</link><link=two>b</link>", {Linked("a", "one"), Linked("b", "two")}},
         // Not tags: kept as written.
+        {"<link=\"\">x</link>", {TextOf("<link=\"\">x</link>")}},
         {"1 < 2 > 0", {TextOf("1 < 2 > 0")}},
         {"<i>x</i>", {TextOf("<i>x</i>")}},
         {"<color=red>x</color>", {TextOf("<color=red>x</color>")}},
