@@ -1,5 +1,7 @@
 #include "app/BoardScene.hpp"
 
+#include "ads/AdsDisplayHandler.hpp"
+#include "app/AdsDisplayView.hpp"
 #include "app/BlockTile.hpp"
 #include "app/BoardPrefabs.hpp"
 #include "app/CelebrationView.hpp"
@@ -314,7 +316,8 @@ std::vector<AudioData*> Ladder(BoardSounds& sounds) {
 BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScreen& screen,
                             QueueablePopupsController& popups,
                             Kestrion::Tallyworks::Tutorial::TutorialController& tutorial,
-                            Kestrion::Tallyworks::Board::GameOverSequenceController& gameOver) {
+                            Kestrion::Tallyworks::Board::GameOverSequenceController& gameOver,
+                            Kestrion::Tallyworks::Ads::AdsDisplayHandler& ads) {
     BoardAssets& assets = root.Board();
     ProgressAssets& progress = root.Progress();
     // Once every widget of the canvas is in place, so that it finds those it switches.
@@ -361,6 +364,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                            .levelUpElementsController = &screen.header.controller,
                            .blockPointerEvents = &assets.blockPointerEvents,
                            .backgroundPointerEvents = &assets.backgroundPointerEvents,
+                           .adsDisplayHandler = &ads,
                            .blockColorsConfigurable = assets.blockColors.get(),
                            .connectorsPool = pools.connectors,
                            .explosionEffectPool = pools.explosions,
@@ -387,20 +391,22 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
     auto& timeCounter =
         scene.CreateObject("Gameplay Time").AddComponent<UpdateGameplayTimePassedVariable>(std::move(time));
 
-    auto& controller =
-        scene.CreateObject("Board Controller")
-            .AddComponent<BoardController>(BoardController::SceneReferences{
-                .referencesKeeper = &keeper,
-                .gameOverSequenceController = &gameOver,
-                .tutorialController = &tutorial,
-                .highComboRewardVariable = assets.highComboReward.get(),
-                .gratificationAnimationController = &screen.celebration,
-                .gdprController = &root.Consent(),
-                .onNewGameStartedEvent =
-                    engine::Bind<&UpdateGameplayTimePassedVariable::ResetCurrentGameTimePassed>(&timeCounter),
-                .moveSaveHold = &root.MoveSaveHold(),
-                .moveDuration = assets.timing.MoveDuration,
-                .moveDelay = assets.timing.MoveDelay});
+    auto& controller = scene.CreateObject("Board Controller")
+                           .AddComponent<BoardController>(BoardController::SceneReferences{
+                               .referencesKeeper = &keeper,
+                               .gameOverSequenceController = &gameOver,
+                               .tutorialController = &tutorial,
+                               .highComboRewardVariable = assets.highComboReward.get(),
+                               .gratificationAnimationController = &screen.celebration,
+                               .gdprController = &root.Consent(),
+                               .onNewGameStartedEvent =
+                                   [&timeCounter, &ads] {
+                                       timeCounter.ResetCurrentGameTimePassed();
+                                       ads.OnNewGameStarted();
+                                   },
+                               .moveSaveHold = &root.MoveSaveHold(),
+                               .moveDuration = assets.timing.MoveDuration,
+                               .moveDelay = assets.timing.MoveDelay});
     screen.celebration.SetBoardController(&controller);
     return controller;
 }
@@ -421,7 +427,8 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     levelUp.SetLevelProgressBarController(&AddLevelBarController(screen.levelBar, root, popups));
     auto& tutorial = BuildTutorialOverlay(scene, root, screen.canvas);
     auto& gameOver = BuildGameOverSequence(scene, root);
-    BoardController& controller = BuildBoard(scene, root, screen, popups, tutorial, gameOver);
+    BoardController& controller =
+        BuildBoard(scene, root, screen, popups, tutorial, gameOver, BuildAdsDisplay(scene, root));
     tutorial.SetBoardController(&controller);
     gameOver.SetBoardController(&controller);
     BuildPowerUps(scene, root, screen.powerUps, controller);

@@ -188,6 +188,10 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
     // started.
     BlockVisualsHelper::Init(&_board.possibleValues, _board.blockColors.get());
 
+    _adsDisplay = std::make_unique<AdsDisplayAssets>(
+        _remoteConfig, &_onRemoteFetch,
+        AdsDisplayAssets::BannerInputs{&_firstGame, &_progress.gameplayTimePassed,
+                                       &_progress.stats.blocksRemoved, &_board.currentMaxValue});
     RegisterVariables();
     _shell.screensInQueue.OnEnable();
     _shell.currentUnlockedBlock.OnEnable();
@@ -307,6 +311,7 @@ void GameRoot::RegisterVariables() {
     _gameOver.Register(_variables);
     _powerUps.Register(_variables);
     _ads->Register(_variables);
+    _adsDisplay->Register(_variables);
     _menuScreens.Register(_variables);
     _popups->Register(_variables);
 }
@@ -394,6 +399,7 @@ void GameRoot::ConfigureSystems() {
         state->SetSystem(_ui);
     }
     _powerUps.usePowerUp.SetSystem(_ui);
+    _adsDisplay->adBreakPopup.SetSystem(_ui);
     for (UIStateBase* state : _popups->States()) {
         state->SetSystem(_ui);
     }

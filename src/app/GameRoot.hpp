@@ -4,6 +4,7 @@
 #include "analytics/AnalyticsSystem.hpp"
 #include "analytics/AppsFlyerSubsystem.hpp"
 #include "analytics/LongVariable.hpp"
+#include "app/AdsDisplayAssets.hpp"
 #include "app/BoardAssets.hpp"
 #include "app/CurrencyAssets.hpp"
 #include "app/GameOverAssets.hpp"
@@ -97,6 +98,7 @@ public:
     PowerUpAssets& PowerUps() { return _powerUps; }
     OverlayAssets& Overlays() { return _overlays; }
     AdsAssets& Ads() { return *_ads; }
+    AdsDisplayAssets& AdsDisplay() { return *_adsDisplay; }
     MenuScreensAssets& MenuScreens() { return _menuScreens; }
     // The player's switches and language, as the settings screen shows them.
     BoolVariable& MusicSwitch() { return _music; }
@@ -190,6 +192,7 @@ private:
     SaveEvents _saveEvents;
     SaveHold _moveSaveHold;
     Condition_IsFirstGame _firstGame;
+    std::unique_ptr<AdsDisplayAssets> _adsDisplay;
     TimeController _timeController;
 
     SimpleEvent _startSystems;
