@@ -103,6 +103,17 @@ AdPlaceholderView& AddAdPlaceholder(engine::Scene& scene, GameRoot& root) {
     engine::SceneObject& canvas =
         ui_parts::AddCanvas(scene, "Ad Placeholder", kPlaceholderSortingOrder).Owner();
 
+    // Hung from the bottom edge across the whole width; its height is the banner's. Made
+    // first, so that a full-screen ad covers it as it would on a device.
+    engine::SceneObject& banner = canvas.CreateChild("Banner");
+    auto& bannerRect = banner.AddComponent<ui::RectTransform>();
+    bannerRect.SetAnchors({0, 0}, {1, 0});
+    bannerRect.SetPivot({0.5f, 0});
+    bannerRect.SetAnchoredPosition({0, 0});
+    auto& strip = banner.AddComponent<ui::Image>();
+    strip.SetColor(kBannerColor);
+    ui_parts::AddLabel(banner, "Text", kBannerTextSize, {0, 0}, {1, 1}).SetText("Banner ad placeholder");
+
     engine::SceneObject& card = canvas.CreateChild("Card");
     ui_parts::Stretched(card);
     auto& backdrop = card.AddComponent<ui::Image>();
@@ -119,16 +130,6 @@ AdPlaceholderView& AddAdPlaceholder(engine::Scene& scene, GameRoot& root) {
     detail.SetColor(kQuietText);
     ui::Label& countdown = AddPanelText(panel, "Countdown", kCountdownSlot);
     countdown.SetColor(ui_parts::kGold);
-
-    // Hung from the bottom edge across the whole width; its height is the banner's.
-    engine::SceneObject& banner = canvas.CreateChild("Banner");
-    auto& bannerRect = banner.AddComponent<ui::RectTransform>();
-    bannerRect.SetAnchors({0, 0}, {1, 0});
-    bannerRect.SetPivot({0.5f, 0});
-    bannerRect.SetAnchoredPosition({0, 0});
-    auto& strip = banner.AddComponent<ui::Image>();
-    strip.SetColor(kBannerColor);
-    ui_parts::AddLabel(banner, "Text", kBannerTextSize, {0, 0}, {1, 1}).SetText("Banner ad placeholder");
 
     auto& view = canvas.AddComponent<AdPlaceholderView>(
         root.AdsService(), AdPlaceholderView::Parts{card, detail, countdown, banner},

@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "shell/uitools/UIBehaviour_AdAnimation.hpp"
 
-#include <memory>
 #include <vector>
 
 namespace app {
@@ -32,7 +31,7 @@ constexpr engine::Vector2 kPanelSize{600, 560};
 constexpr TextSlot kTitleSlot{46, 70, 70};
 constexpr TextSlot kTextSlot{30, 150, 80};
 constexpr TextSlot kAmountSlot{52, 470, 70};
-// The ad sign: a frame that pulses round a middle that blinks red.
+// The ad sign: a gold frame that pulses round a middle that blinks red.
 constexpr engine::Vector2 kSignSize{220, 150};
 constexpr float kSignFromTop = 300;
 constexpr float kFrameThickness = 8;
@@ -43,11 +42,8 @@ constexpr engine::Color kGray{0.42f, 0.45f, 0.56f, 1};
 UIBehaviour_AdAnimation& AddAdSign(ui::CanvasGroup& group, engine::SceneObject& sign, BoolVariable& trigger) {
     engine::SceneObject& frame = sign.CreateChild("Frame");
     ui_parts::Stretched(frame);
-    auto ring = std::make_shared<engine::render::Sprite>(*ui_parts::RoundedRect(kSignRadius));
-    ring->thickness = kFrameThickness;
-    ring->kind = engine::render::Sprite::Kind::Ring;
     auto& frameImage = frame.AddComponent<ui::Image>();
-    frameImage.SetSprite(std::move(ring));
+    frameImage.SetSprite(ui_parts::RoundedRect(kSignRadius));
     frameImage.SetColor(ui_parts::kGold);
     frameImage.SetRaycastTarget(false);
 
