@@ -312,5 +312,23 @@ INSTANTIATE_TEST_SUITE_P(Pauses, AppResumeTest,
                                            ResumeCase{"SwitchedOff", false, 30, 120, false}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+TEST_F(InterstitialTest, ThePauseOfAFullScreenAdSetsOffNoAppResumeInterstitial) {
+    SetRules([](AdSystemConfig& rules) {
+        rules.appopen_enabled = true;
+        rules.appopen_min_pause = 30;
+    });
+    StartReady();
+    Ask("break", 0.0f);
+    Step();
+    ASSERT_EQ(service.Shows().size(), 1U);
+    pause.Invoke(true);
+    Seconds(40);
+    // The ad's close reaches the game before the app's return does.
+    service.Shows()[0].callbacks.hidden();
+    pause.Invoke(false);
+    Step();
+    EXPECT_EQ(service.Shows().size(), 1U) << "the ad was the pause";
+}
+
 } // namespace
 } // namespace adstest
