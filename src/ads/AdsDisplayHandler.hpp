@@ -59,10 +59,8 @@ public:
         BoolVariable* adsAreBackShown = nullptr;
         SimpleEvent* adsTemporarilyDisabled = nullptr;
         SimpleEvent* triggerAdsAreBackPopup = nullptr;
-        std::string adBreakId;
-        std::string levelUpId;
         // The placement the ads service is told for both.
-        std::string interstitialAdSource;
+        std::string interstitialAdSource{};
         InterstitialAdsSettings_Configurable* interstitialAdsSettings = nullptr;
         InterstitialAdsSettings_Configurable* interstitialAdsSettingsP2E = nullptr;
         BoolVariable* isP2E = nullptr;
@@ -83,12 +81,12 @@ public:
         int readyForInputState = 1;
         int showingAdBreakState = 8;
         // Banner.
-        std::vector<UIStateBase*> bannerActiveStates;
-        std::vector<UIStateBase*> ignoreStates;
+        std::vector<UIStateBase*> bannerActiveStates{};
+        std::vector<UIStateBase*> ignoreStates{};
         Conditions::ShowBannerCondition* showBannerCondition = nullptr;
         // Audio ads.
-        std::vector<UIStateBase*> enableAudioAdsStates;
-        std::vector<UIStateBase*> disableAudioAdsStates;
+        std::vector<UIStateBase*> enableAudioAdsStates{};
+        std::vector<UIStateBase*> disableAudioAdsStates{};
         IntVariable* requiredBlockValueToEnableAudioAds = nullptr;
         IntVariable* minBlockToShowBlockUnlockedAnimation = nullptr;
     };

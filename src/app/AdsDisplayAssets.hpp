@@ -21,9 +21,7 @@ namespace app {
 // composition root, so it outlives every scene.
 class AdsDisplayAssets {
 public:
-    // Placement ids of the two interrupting interstitials, and what the service is told.
-    static constexpr const char* kAdBreakId = "ad_break";
-    static constexpr const char* kLevelUpId = "level_up";
+    // The placement the ads service is told for the ad break and the level-up interstitial.
     static constexpr const char* kInterstitialAdSource = "gameplay_interstitial";
 
     // What the first game's banner threshold reads.

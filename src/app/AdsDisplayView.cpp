@@ -128,8 +128,6 @@ AdsDisplayHandler& BuildAdsDisplay(engine::Scene& scene, GameRoot& root) {
         .adsAreBackShown = &ads.adsAreBackPopupShown,
         .adsTemporarilyDisabled = &ads.adsTemporarilyDisabled,
         .triggerAdsAreBackPopup = &root.Popups().triggerAdsAreBackPopup,
-        .adBreakId = AdsDisplayAssets::kAdBreakId,
-        .levelUpId = AdsDisplayAssets::kLevelUpId,
         .interstitialAdSource = AdsDisplayAssets::kInterstitialAdSource,
         .interstitialAdsSettings = &display.interstitialAdsSettings,
         .interstitialAdsSettingsP2E = &display.interstitialAdsSettingsP2E,

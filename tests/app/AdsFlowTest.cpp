@@ -169,4 +169,20 @@ TEST_F(AdsFlowTest, TheLevelUpInterstitialShowsWithTheLevelUpPopupAndItsCloseIsH
                 ::testing::ElementsAre(app::AdsDisplayAssets::kInterstitialAdSource));
 }
 
+TEST_F(AdsFlowTest, AudioAdsRunFromTheirHighestBlockOnTheGameScreenAndStopOnTheMenu) {
+    StartNewGame();
+    auto* ads = dynamic_cast<AdsSystem*>(root->Registry().Find(AdsSystem::kSystemName));
+    EXPECT_FALSE(Display().AudioAdsStatus()) << "no 256 on the board yet";
+    root->Board().currentMaxValue.SetValue(
+        platform::ObscuredInt(DisplayAssets().requiredBlockValueToEnableAudioAds.Value()));
+    StepFor(0.1);
+    EXPECT_TRUE(Display().AudioAdsStatus());
+    EXPECT_EQ(ads->audioAds().audioAdLocation(), AudioAdLocation::TopLeft);
+    EXPECT_EQ(ads->audioAds().audioAdOffset().x, 30);
+
+    Click("Game Canvas/Top Elements/Home Button");
+    StepUntil([&] { return Current() == &root->Shell().mainMenu; });
+    EXPECT_FALSE(Display().AudioAdsStatus());
+}
+
 } // namespace
