@@ -159,7 +159,10 @@ void AdsSystem::TrackWaterfall(const platform::AdLoadResult& result) {
 void AdsSystem::OnPause(bool paused) {
     const auto now = static_cast<float>(AdsRuntime::SecondsSinceStart());
     if (paused) {
-        _pausedAt = now;
+        // A full-screen ad pauses the app on a device; coming back from it is no return
+        // to the game that earns an app-resume interstitial.
+        const bool adOnScreen = _interstitialAds.ShowInProgress() || _rewardedAds.ShowInProgress();
+        _pausedAt = adOnScreen ? -1.0f : now;
         return;
     }
     if (_pausedAt < 0.0f) {

@@ -73,6 +73,10 @@ double KT_AdsHandler::RetryDelay(int loadAttempts) {
     return std::min(std::pow(2.0, std::max(loadAttempts, 0)), kMaxRetryDelay);
 }
 
+bool KT_AdsHandler::IsReady() const {
+    return _initialized && HasAdLoaded() && !_system.PartnerRefusal();
+}
+
 std::optional<std::string> KT_AdsHandler::AccessRefusal(ActionsForDeviceGroup disabledBy,
                                                         bool checkNoAds) const {
     if (!_initialized) {

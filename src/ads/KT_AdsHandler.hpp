@@ -35,8 +35,10 @@ public:
     // Back to not initialised; answers to earlier loads are dropped.
     void Reset();
     bool HasAdLoaded() const;
-    // A handler is initialised only once the service is, so this also means the service is up.
-    bool IsReady() const { return _initialized && HasAdLoaded(); }
+    // A handler is initialised only once the service is, so this also means the service is
+    // up; a partner status that refuses every show is never ready, so that no button offers
+    // an ad that would then fail.
+    bool IsReady() const;
 
     // The pause before the next load of a unit that failed this many times in a row.
     static double RetryDelay(int loadAttempts);

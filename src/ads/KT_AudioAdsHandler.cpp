@@ -83,8 +83,9 @@ std::string KT_AudioAdsHandler::PacingRefusal() const {
     if (_playing || (_hasPlayed && _lastShowTimer.TimePassed() < static_cast<float>(data.cooldown))) {
         return "conditions_violated_AUDIO_RECENTLY_WATCHED";
     }
-    if (_system.interstitialAds().lastShowTimer().TimePassed() <
-        static_cast<float>(data.interstitial_delay)) {
+    const KT_Timer& sinceInterstitial = _system.interstitialAds().lastShowTimer();
+    if (sinceInterstitial.Started() &&
+        sinceInterstitial.TimePassed() < static_cast<float>(data.interstitial_delay)) {
         return "conditions_violated_INTERSTITIAL_RECENTLY_WATCHED";
     }
     return {};

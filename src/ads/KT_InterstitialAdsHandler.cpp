@@ -68,7 +68,9 @@ std::optional<std::string> KT_InterstitialAdsHandler::RuleRefusal() const {
                        : "conditions_violated_ADDITIONAL_INTERSTITIAL_CONDITION_" + UpperCase(entry.name);
         }
     }
-    if (lastShowTimer().TimePassed() < _system.ActiveConfig().min_time_between_ads) {
+    // The gap runs from the last interstitial shown: the session's first is not held back.
+    if (lastShowTimer().Started() &&
+        lastShowTimer().TimePassed() < _system.ActiveConfig().min_time_between_ads) {
         return "conditions_violated_RECENTLY_WATCHED";
     }
     return std::nullopt;

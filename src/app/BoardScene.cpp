@@ -1,5 +1,7 @@
 #include "app/BoardScene.hpp"
 
+#include "ads/AdsDisplayHandler.hpp"
+#include "app/AdsDisplayView.hpp"
 #include "app/BlockTile.hpp"
 #include "app/BoardPrefabs.hpp"
 #include "app/CelebrationView.hpp"
@@ -330,7 +332,8 @@ std::vector<AudioData*> Ladder(BoardSounds& sounds) {
 BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScreen& screen,
                             QueueablePopupsController& popups,
                             Kestrion::Tallyworks::Tutorial::TutorialController& tutorial,
-                            Kestrion::Tallyworks::Board::GameOverSequenceController& gameOver) {
+                            Kestrion::Tallyworks::Board::GameOverSequenceController& gameOver,
+                            Kestrion::Tallyworks::Ads::AdsDisplayHandler& ads) {
     BoardAssets& assets = root.Board();
     ProgressAssets& progress = root.Progress();
     // Once every widget of the canvas is in place, so that it finds those it switches.
@@ -387,6 +390,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                 .scoreCrownContainer = &screen.header.scoreCrown,
                 .blockPointerEvents = &assets.blockPointerEvents,
                 .backgroundPointerEvents = &assets.backgroundPointerEvents,
+                .adsDisplayHandler = &ads,
                 .blockColorsConfigurable = assets.blockColors.get(),
                 .connectorsPool = pools.connectors,
                 .explosionEffectPool = pools.explosions,
@@ -429,9 +433,10 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                                        }
                                    },
                                .onNewGameStartedEvent =
-                                   [&timeCounter, &onGameStart = root.UiKit().onGameStart] {
+                                   [&timeCounter, &onGameStart = root.UiKit().onGameStart, &ads] {
                                        timeCounter.ResetCurrentGameTimePassed();
                                        onGameStart.Invoke();
+                                       ads.OnNewGameStarted();
                                    },
                                .moveSaveHold = &root.MoveSaveHold(),
                                .moveDuration = assets.timing.MoveDuration,
@@ -456,7 +461,8 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     levelUp.SetLevelProgressBarController(&AddLevelBarController(screen.levelBar, root, popups));
     auto& tutorial = BuildTutorialOverlay(scene, root, screen.canvas);
     auto& gameOver = BuildGameOverSequence(scene, root);
-    BoardController& controller = BuildBoard(scene, root, screen, popups, tutorial, gameOver);
+    BoardController& controller =
+        BuildBoard(scene, root, screen, popups, tutorial, gameOver, BuildAdsDisplay(scene, root));
     tutorial.SetBoardController(&controller);
     gameOver.SetBoardController(&controller);
     BuildPowerUps(scene, root, screen.powerUps, controller);

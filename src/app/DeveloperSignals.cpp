@@ -1,6 +1,7 @@
 #include "app/DeveloperSignals.hpp"
 
 #include "app/GameRoot.hpp"
+#include "app/RewardedAds.hpp"
 #include "board/BoardController.hpp"
 #include "board/cell/BoardBlock.hpp"
 #include "engine/Engine.hpp"
@@ -62,6 +63,13 @@ engine::input::ReplayPlayer::SignalHandler DeveloperSignals(engine::Engine& engi
             item.show_tutorial = true;
             item.level = 0;
             root.UiKit().powerUpsOnboarding.SetValue(item);
+        } else if (name == "rewarded_ad") {
+            const auto rewarded = RewardedAdsOf(root);
+            if (rewarded.attemptShow) {
+                rewarded.attemptShow("developer", {}, {}, [] {
+                    SystemsLogger::Warn("no rewarded ad loaded", {"DeveloperSignals"});
+                });
+            }
         } else {
             SystemsLogger::Warn("unknown signal '" + name + "'", {"DeveloperSignals"});
         }

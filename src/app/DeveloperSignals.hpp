@@ -14,8 +14,9 @@ class GameRoot;
 // screen of the game raises yet: "loading" and "loaded" show and hide the in-game
 // loading overlay; "highlight" lifts the board's middle block above the highlighter,
 // with a hole over the block to its left, and "unhighlight" ends it; "onboarding"
-// switches the power-up hint on, which the next new game then shows (once per install).
-// Other names are logged and ignored.
+// switches the power-up hint on, which the next new game then shows (once per install);
+// "rewarded_ad" shows a rewarded video when one is loaded (it pays nothing). Other names
+// are logged and ignored.
 engine::input::ReplayPlayer::SignalHandler DeveloperSignals(engine::Engine& engine, GameRoot& root);
 
 } // namespace app

@@ -199,6 +199,10 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
     // started.
     BlockVisualsHelper::Init(&_board.possibleValues, _board.blockColors.get());
 
+    _adsDisplay = std::make_unique<AdsDisplayAssets>(
+        _remoteConfig, &_onRemoteFetch,
+        AdsDisplayAssets::BannerInputs{&_firstGame, &_progress.gameplayTimePassed,
+                                       &_progress.stats.blocksRemoved, &_board.currentMaxValue});
     RegisterVariables();
     _shell.screensInQueue.OnEnable();
     _shell.currentUnlockedBlock.OnEnable();
@@ -319,6 +323,7 @@ void GameRoot::RegisterVariables() {
     _gameOver.Register(_variables);
     _powerUps.Register(_variables);
     _ads->Register(_variables);
+    _adsDisplay->Register(_variables);
     _menuScreens.Register(_variables);
     _startFrom.Register(_variables);
     _popups->Register(_variables);
@@ -412,6 +417,7 @@ void GameRoot::ConfigureSystems() {
     }
     _powerUps.usePowerUp.SetSystem(_ui);
     _startFrom.state.SetSystem(_ui);
+    _adsDisplay->adBreakPopup.SetSystem(_ui);
     for (UIStateBase* state : _popups->States()) {
         state->SetSystem(_ui);
     }

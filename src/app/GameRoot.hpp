@@ -4,6 +4,7 @@
 #include "analytics/AnalyticsSystem.hpp"
 #include "analytics/AppsFlyerSubsystem.hpp"
 #include "analytics/LongVariable.hpp"
+#include "app/AdsDisplayAssets.hpp"
 #include "app/BoardAssets.hpp"
 #include "app/CurrencyAssets.hpp"
 #include "app/GameOverAssets.hpp"
@@ -99,6 +100,7 @@ public:
     PowerUpAssets& PowerUps() { return _powerUps; }
     OverlayAssets& Overlays() { return _overlays; }
     AdsAssets& Ads() { return *_ads; }
+    AdsDisplayAssets& AdsDisplay() { return *_adsDisplay; }
     MenuScreensAssets& MenuScreens() { return _menuScreens; }
     // The offer to start a new game from a higher block.
     StartFromAssets& StartFrom() { return _startFrom; }
@@ -111,6 +113,8 @@ public:
     UiKitAssets& UiKit() { return _uiKit; }
     platform::DeviceInfo& Device() { return _device; }
     platform::IHttpClient& Http() { return _http; }
+    // The desktop ads stand-in, which the placeholder view puts on screen.
+    platform::LocalAdsService& AdsService() { return _adsService; }
     // The consent asked on the main menu until given.
     GDPRController& Consent() { return _popups->consent; }
     // A headless run has no browser: the addresses it would have opened, in order.
@@ -195,6 +199,7 @@ private:
     SaveEvents _saveEvents;
     SaveHold _moveSaveHold;
     Condition_IsFirstGame _firstGame;
+    std::unique_ptr<AdsDisplayAssets> _adsDisplay;
     TimeController _timeController;
 
     SimpleEvent _startSystems;

@@ -187,12 +187,11 @@ LevelProgressPopup& BuildLevelUpPopup(engine::Scene& scene, GameRoot& root, UI_M
         PopupSettings(root, root.Shell().levelUpPopup),
         LevelProgressPopup::Parts{.localizationSystem = root.Localization(),
                                   .currentLevelVariable = &progress.stats.currentLevel,
+                                  .onLevelUpInterstitialClosed = &root.AdsDisplay().levelUpInterstitialClosed,
                                   .currentMedalParent = &parts.subject,
                                   .subtitle = &parts.text,
                                   .previousMedal = &previous,
                                   .currentMedal = &medal,
-                                  // Nothing waits for the level-up interstitial: the ad rules
-                                  // that would raise its end are not built yet.
                                   .interstitialDependentObjects = {}});
     popup.onOpen().Add(engine::Bind<&AnalyticsBridge::LogLevelUp>(&progress.analyticsBridge));
     return popup;

@@ -63,6 +63,12 @@ void ResetToDefault(Variable* variable) {
 
 BoardController::BoardController(SceneReferences references) : _references(std::move(references)) {
     _screenController.SetReferencesKeeper(_references.referencesKeeper);
+    if (_references.referencesKeeper != nullptr) {
+        if (Ads::AdsDisplayHandler* ads = _references.referencesKeeper->AdsDisplayHandler()) {
+            _screenController.SetBannerSize(
+                [ads](float screenHeight) { return ads->GetBannerSize(screenHeight); });
+        }
+    }
 }
 
 void BoardController::OnEnable() {

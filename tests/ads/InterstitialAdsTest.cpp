@@ -120,15 +120,19 @@ TEST_F(InterstitialTest, TheRulesOfTheGameRefuseInOrderAndReportThroughTheAttemp
     EXPECT_EQ(Ask().result, "conditions_violated_ADDITIONAL_INTERSTITIAL_CONDITION_NOT_FIRST_GAME");
 
     firstGame.SetValue(false);
-    EXPECT_EQ(Ask().result, "conditions_violated_RECENTLY_WATCHED") << "30 s have not passed since start-up";
+    EXPECT_EQ(Ask().result, "AttemptShow: break") << "the session's first is not held back by the gap";
+    Seconds(2);
+    service.Shows().back().callbacks.hidden();
+    FillAll();
+    EXPECT_EQ(Ask().result, "conditions_violated_RECENTLY_WATCHED") << "30 s have not passed since it showed";
 
     EXPECT_THAT(AttemptStatuses(),
                 ElementsAre("conditions_violated_ADDITIONAL_INTERSTITIAL_CONDITION",
-                            "conditions_violated_ADDITIONAL_INTERSTITIAL_CONDITION_NOT_FIRST_GAME",
+                            "conditions_violated_ADDITIONAL_INTERSTITIAL_CONDITION_NOT_FIRST_GAME", "success",
                             "conditions_violated_RECENTLY_WATCHED"));
     EXPECT_EQ(attempts.back().id, "main") << "refusals stand for the first unit not marked high-priority";
     EXPECT_EQ(attempts.back().format, "interstitial");
-    EXPECT_EQ(last.closed, 4);
+    EXPECT_EQ(last.closed, 5);
     EXPECT_THAT(RefusalStatuses(), IsEmpty());
 }
 
@@ -307,6 +311,24 @@ INSTANTIATE_TEST_SUITE_P(Pauses, AppResumeTest,
                                            ResumeCase{"ShortPause", true, 30, 10, false},
                                            ResumeCase{"SwitchedOff", false, 30, 120, false}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(InterstitialTest, ThePauseOfAFullScreenAdSetsOffNoAppResumeInterstitial) {
+    SetRules([](AdSystemConfig& rules) {
+        rules.appopen_enabled = true;
+        rules.appopen_min_pause = 30;
+    });
+    StartReady();
+    Ask("break", 0.0f);
+    Step();
+    ASSERT_EQ(service.Shows().size(), 1U);
+    pause.Invoke(true);
+    Seconds(40);
+    // The ad's close reaches the game before the app's return does.
+    service.Shows()[0].callbacks.hidden();
+    pause.Invoke(false);
+    Step();
+    EXPECT_EQ(service.Shows().size(), 1U) << "the ad was the pause";
+}
 
 } // namespace
 } // namespace adstest

@@ -52,10 +52,12 @@ TEST_F(RewardedTest, ARestrictedPartnerUserIsRefusedButNoAdsDoesNotApply) {
     assets->boughtNoAds.SetValue(true);
     level.SetValue(0);
     partner = UserStatus_Zentrix::Banned;
+    EXPECT_FALSE(ads->rewardedAds().IsReady()) << "a button must not offer an ad that is refused";
     EXPECT_EQ(Ask(), "conditions_violated_ZENTRIX_BANNED");
     EXPECT_THAT(outcomes, ElementsAre("not loaded"));
 
     partner = UserStatus_Zentrix::Zentrix;
+    EXPECT_TRUE(ads->rewardedAds().IsReady());
     EXPECT_EQ(Ask(), "Attempt show rewarded") << "no no-ads, level or gap rule";
     EXPECT_THAT(RefusalStatuses(), ElementsAre("conditions_violated_ZENTRIX_BANNED"));
     ASSERT_THAT(attempts, ::testing::SizeIs(1));
