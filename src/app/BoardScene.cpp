@@ -4,6 +4,8 @@
 #include "app/BoardPrefabs.hpp"
 #include "app/CelebrationView.hpp"
 #include "app/ConsentPopupView.hpp"
+#include "app/DailyRewardsView.hpp"
+#include "app/DeveloperToolsView.hpp"
 #include "app/GameOverViews.hpp"
 #include "app/GameRoot.hpp"
 #include "app/MainMenuView.hpp"
@@ -449,6 +451,8 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     BuildMedalRoom(scene, root);
     BuildTutorialHelper(scene, root);
     BuildConsentPopup(scene, root);
+    BuildDailyRewardsPopup(scene, root);
+    BuildDeveloperTools(scene, root, controller);
 
     GameStartLogicSettings start;
     start.allSystemsInitialized = [&root] { return root.SystemsReady(); };
@@ -456,6 +460,12 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     start.gameState = &shell.game;
     start.gameInProgressVariable = &assets.gameInProgress;
     start.continueButton = &continueButton;
+    DailyRewardsAssets& daily = root.DailyRewards();
+    start.dailyRewardState = &daily.dailyRewardsPopup;
+    start.lastRewardTimeVariable = &daily.nextRewardTime;
+    start.lastDailyBonusStreak = &daily.dailyBonusStreak;
+    start.isNotFirstGameCondition = &daily.notFirstGame;
+    start.localNow = DailyRewardsAssets::LocalNow;
     start.needsToShowTutorial = &root.Tutorial().needsToShowTutorial;
     start.firstGameSkipToTutorial = &root.Tutorial().firstGameSkipToTutorial;
     // Only reached while the tutorial is owed; the start logic opens the game screen itself.

@@ -156,7 +156,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _menuScreens(_remoteConfig, &_onRemoteFetch),
       _popups(std::make_unique<PopupAssets>(_remoteConfig, &_onRemoteFetch, _settings, _device,
                                             PosterOf(engine), _board, _progress)),
-      _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
+      _dailyRewards(_remoteConfig, &_onRemoteFetch), _developerTools(_settings), _timeController(_timeOffset),
+      _initializer(_startSystems, _allSystemsHandled) {
     LogRouting::Install();
     // Game code reports through channels, which write nothing until opened: a shipped game
     // still shows every warning and error, and its start-up milestones; the developer tools
@@ -309,6 +310,8 @@ void GameRoot::RegisterVariables() {
     _ads->Register(_variables);
     _menuScreens.Register(_variables);
     _popups->Register(_variables);
+    _dailyRewards.Register(_variables);
+    _developerTools.Register(_variables);
 }
 
 void GameRoot::RegisterSystems() {
@@ -400,7 +403,11 @@ void GameRoot::ConfigureSystems() {
     _ui->SetEmptyPopup(&_shell.emptyPopup);
     _localization = dynamic_cast<LocalizationSystem*>(_registry.Find("LocalizationSystem"));
     _backButtons = dynamic_cast<BackButtonSystem*>(_registry.Find(BackButtonSystem::kName));
-    if (auto* storage = dynamic_cast<const StorageSystem*>(_registry.Find(StorageSystem::kSystemName))) {
+    const auto* storageSystem =
+        dynamic_cast<const StorageSystem*>(_registry.Find(StorageSystem::kSystemName));
+    _dailyRewards.Configure(*_ui, storageSystem);
+    _developerTools.Configure(*_ui);
+    if (const auto* storage = storageSystem) {
         _firstGame.SetStorageSystem(storage);
         _progress.SetStorageSystem(storage);
         _currencies.SetStorageSystem(storage);

@@ -6,6 +6,8 @@
 #include "analytics/LongVariable.hpp"
 #include "app/BoardAssets.hpp"
 #include "app/CurrencyAssets.hpp"
+#include "app/DailyRewardsAssets.hpp"
+#include "app/DeveloperToolsAssets.hpp"
 #include "app/GameOverAssets.hpp"
 #include "app/MenuScreensAssets.hpp"
 #include "app/OverlayAssets.hpp"
@@ -98,6 +100,12 @@ public:
     OverlayAssets& Overlays() { return _overlays; }
     AdsAssets& Ads() { return *_ads; }
     MenuScreensAssets& MenuScreens() { return _menuScreens; }
+    DailyRewardsAssets& DailyRewards() { return _dailyRewards; }
+    DeveloperToolsAssets& DeveloperTools() { return _developerTools; }
+    // The application going to the background (true) and coming back (false).
+    BoolEvent& PauseEvent() { return _onPause; }
+    // The game clock's debug offset.
+    TimeOffsetVariable& TimeOffset() { return _timeOffset; }
     // The player's switches and language, as the settings screen shows them.
     BoolVariable& MusicSwitch() { return _music; }
     BoolVariable& SoundSwitch() { return _sound; }
@@ -181,6 +189,8 @@ private:
     std::unique_ptr<AdsAssets> _ads;
     MenuScreensAssets _menuScreens;
     std::unique_ptr<PopupAssets> _popups;
+    DailyRewardsAssets _dailyRewards;
+    DeveloperToolsAssets _developerTools;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;
 
