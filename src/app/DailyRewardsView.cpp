@@ -53,7 +53,7 @@ constexpr float kStripWidth = 600;
 constexpr float kStripHeight = 64;
 constexpr int kStripCells = 5;
 constexpr float kArrowEdge = 26;
-constexpr TextSlot kMultipliedAmount{40, 600, 56};
+constexpr TextSlot kMultipliedAmount{52, 605, 70};
 constexpr engine::Vector2 kButtonSize{440, 100};
 constexpr float kWatchFromTop = 700;
 constexpr float kCollectFromTop = 830;
@@ -210,8 +210,8 @@ void BuildDailyRewardsPopup(engine::Scene& scene, GameRoot& root) {
     auto& adButton = watch.object.AddComponent<RewardedAdButton>(Claim(root, watchGroup, "daily_reward_ad"),
                                                                  std::move(ad));
     watch.button.OnClick().Add(engine::Bind<&RewardedAdButton::OnButtonPressed>(&adButton));
-    due.AddComponent<RewardMultiplierCustomLayout>(&amount, nullptr, daily.rewards.front().get(),
-                                                   &daily.rewardMultiplier);
+    auto& multiplied = due.AddComponent<RewardMultiplierCustomLayout>(
+        &amount, nullptr, daily.rewards.front().get(), &daily.rewardMultiplier);
 
     ui_parts::ButtonParts collect =
         ui_parts::AddButton(panel, "Collect Button", kButtonSize, kCollectFromTop, ui_parts::kGreen);
@@ -249,7 +249,8 @@ void BuildDailyRewardsPopup(engine::Scene& scene, GameRoot& root) {
     // Last, so that it finds its widgets in place.
     auto& popup = frame.canvas.AddComponent<DailyRewardsPopup>(PopupSettings(root, daily.dailyRewardsPopup),
                                                                std::move(settings));
-    popup.onOpen().Add([&strip] {
+    popup.onOpen().Add([&strip, &multiplied, &popup, &daily] {
+        multiplied.SetBaseAmount(daily.rewards[static_cast<std::size_t>(popup.DayIndex())].get());
         strip.ResetAnimation();
         strip.StartAnimation();
     });

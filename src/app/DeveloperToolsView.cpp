@@ -67,10 +67,10 @@ constexpr engine::Color kFieldColor{20 / 255.0f, 24 / 255.0f, 48 / 255.0f, 1};
 constexpr engine::Color kCellColor{30 / 255.0f, 36 / 255.0f, 70 / 255.0f, 1};
 // The editor's 1000-unit board, drawn 600 units wide.
 constexpr float kBoardScale = 0.6f;
-constexpr float kBoardFromTop = 470;
+constexpr float kBoardFromTop = 480;
 constexpr engine::Vector2 kNextCellSize{90, 90};
-constexpr float kNextFromTop = 860;
-constexpr float kEditorButtonsFromTop = 990;
+constexpr float kNextFromTop = 900;
+constexpr float kEditorButtonsFromTop = 1040;
 constexpr float kFlyInAmount = 25;
 
 float Row(int index) {
@@ -236,13 +236,13 @@ CheatBoardController& BuildBoardEditor(engine::Scene& scene, GameRoot& root, Boa
     SceneObject& editor = canvas.CreateChild("Content", false);
     ui_parts::Stretched(editor);
     auto& back = editor.AddComponent<ui::Image>();
-    back.SetColor({0.05f, 0.06f, 0.14f, 0.96f});
+    back.SetColor({0.05f, 0.06f, 0.14f, 1});
     AddText(editor, "Title", "Board editor", 40, 80).SetColor(ui_parts::kGold);
     AddText(editor, "Hint", "Type a power into a cell (1 is 2, 11 is 2048; 0 empties it)", 24, 130);
 
     SceneObject& grid = editor.CreateChild("Grid");
     ui_parts::Centred(grid, {1000, 1000}, kBoardFromTop).SetLocalScale({kBoardScale, kBoardScale, 1});
-    AddText(editor, "Next Caption", "Next blocks", 28, kNextFromTop - 80);
+    AddText(editor, "Next Caption", "Next blocks", 28, kNextFromTop - 75);
     SceneObject& next = editor.CreateChild("Next");
     ui_parts::Centred(next, {660, kNextCellSize.y}, kNextFromTop);
     auto& layout = next.AddComponent<ui::LayoutGroup>(ui::LayoutGroup::Axis::Horizontal);
