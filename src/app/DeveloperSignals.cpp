@@ -1,6 +1,7 @@
 #include "app/DeveloperSignals.hpp"
 
 #include "app/GameRoot.hpp"
+#include "app/RewardedAds.hpp"
 #include "board/BoardController.hpp"
 #include "board/cell/BoardBlock.hpp"
 #include "engine/Engine.hpp"
@@ -56,6 +57,13 @@ engine::input::ReplayPlayer::SignalHandler DeveloperSignals(engine::Engine& engi
             Highlight(engine, root);
         } else if (name == "unhighlight") {
             overlays.deactivateHighlight.Invoke();
+        } else if (name == "rewarded_ad") {
+            const auto rewarded = RewardedAdsOf(root);
+            if (rewarded.attemptShow) {
+                rewarded.attemptShow("developer", {}, {}, [] {
+                    SystemsLogger::Warn("no rewarded ad loaded", {"DeveloperSignals"});
+                });
+            }
         } else {
             SystemsLogger::Warn("unknown signal '" + name + "'", {"DeveloperSignals"});
         }

@@ -114,6 +114,8 @@ public:
     PopupAssets& Popups() { return *_popups; }
     platform::DeviceInfo& Device() { return _device; }
     platform::IHttpClient& Http() { return _http; }
+    // The desktop ads stand-in, which the placeholder view puts on screen.
+    platform::LocalAdsService& AdsService() { return _adsService; }
     // The consent asked on the main menu until given.
     GDPRController& Consent() { return _popups->consent; }
     // A headless run has no browser: the addresses it would have opened, in order.

@@ -1,5 +1,6 @@
 #include "app/LoadingScene.hpp"
 
+#include "app/AdPlaceholderView.hpp"
 #include "app/BoardScene.hpp"
 #include "app/Branding.hpp"
 #include "app/GameRoot.hpp"
@@ -72,6 +73,7 @@ void BuildLoadingScene(engine::Scene& scene, GameRoot& root) {
     scene.CreateObject("Game Startup").AddComponent<GameStartupController>(root.AllSystemsInitialized());
     loading.AddComponent<SceneStartRelay>(root.StartSystemsSignal());
     AddSaveNotice(scene, [&root] { return root.SavesThisRun(); });
+    AddAdPlaceholder(scene, root);
     AddOverlays(scene, root.Overlays());
 }
 

@@ -45,25 +45,57 @@ void LocalAdsService::Load(AdFormat format, const std::string& unitId, LoadCallb
 void LocalAdsService::Show(AdFormat format, const std::string& unitId, const std::string& placement,
                            AdShowCallbacks callbacks) {
     Record({.kind = "show", .format = std::string(ToString(format)), .unit = unitId, .placement = placement});
-    Later(std::chrono::milliseconds::zero(), [format, callbacks = std::move(callbacks)] {
+    Later(std::chrono::milliseconds::zero(), [this, format, placement, callbacks = std::move(callbacks)] {
         if (callbacks.displayed) {
             callbacks.displayed();
         }
-        if (format == AdFormat::Rewarded && callbacks.rewardEarned) {
-            callbacks.rewardEarned();
+        if (_presenter == nullptr) {
+            Finish(format, callbacks, true);
+            return;
         }
-        if (callbacks.hidden) {
-            callbacks.hidden();
-        }
+        _presenter->ShowFullScreen(
+            format, placement, [alive = std::weak_ptr<bool>(_alive), this, format, callbacks](bool ranToEnd) {
+                if (!alive.expired()) {
+                    Finish(format, callbacks, ranToEnd);
+                }
+            });
     });
+}
+
+void LocalAdsService::Finish(AdFormat format, const AdShowCallbacks& callbacks, bool ranToEnd) const {
+    if (format == AdFormat::Rewarded && ranToEnd && callbacks.rewardEarned) {
+        callbacks.rewardEarned();
+    }
+    if (callbacks.hidden) {
+        callbacks.hidden();
+    }
+}
+
+void LocalAdsService::SetPresenter(IAdPlaceholderPresenter* presenter) {
+    _presenter = presenter;
+    if (_presenter != nullptr && BannerShown()) {
+        _presenter->SetBannerShown(true);
+    }
 }
 
 void LocalAdsService::ShowBanner(const std::string& unitId) {
     Record({.kind = "banner_show", .unit = unitId});
+    const bool wasShown = BannerShown();
+    if (std::ranges::find(_bannersShown, unitId) == _bannersShown.end()) {
+        _bannersShown.push_back(unitId);
+    }
+    if (!wasShown && _presenter != nullptr) {
+        _presenter->SetBannerShown(true);
+    }
 }
 
 void LocalAdsService::HideBanner(const std::string& unitId) {
     Record({.kind = "banner_hide", .unit = unitId});
+    const bool wasShown = BannerShown();
+    std::erase(_bannersShown, unitId);
+    if (wasShown && !BannerShown() && _presenter != nullptr) {
+        _presenter->SetBannerShown(false);
+    }
 }
 
 double LocalAdsService::AdaptiveBannerHeightDp(double screenWidthDp) const {

@@ -85,6 +85,21 @@ public:
     virtual void CloseAudioAd() = 0;
 };
 
+// Puts the desktop stand-in's ads on screen: the composition root draws them, so that a
+// player sees where an ad would be. Calls come on the main thread.
+class IAdPlaceholderPresenter {
+public:
+    using Closed = std::function<void(bool ranToEnd)>;
+
+    virtual ~IAdPlaceholderPresenter() = default;
+
+    // A full-screen card for the ad; `closed` comes exactly once, when it goes, telling
+    // whether it ran to its end rather than being closed early.
+    virtual void ShowFullScreen(AdFormat format, const std::string& placement, Closed closed) = 0;
+    // A strip where the banner would be, while any banner unit shows.
+    virtual void SetBannerShown(bool shown) = 0;
+};
+
 // Runs work on the main thread after a delay (the engine's scheduler implements it).
 using RunLater = std::function<void(std::chrono::milliseconds delay, std::function<void()> work)>;
 
@@ -97,9 +112,11 @@ struct LocalAdsSettings {
     std::filesystem::path file;
 };
 
-// A desktop stand-in that never shows a real ad: every load fills after the load delay
-// (network "local", no revenue), every show finishes at once (a rewarded one with its
-// reward), and every audio ad plays to its end. Each call is kept in memory and appended
+// A desktop stand-in that never shows a real ad and contacts no one: every load fills
+// after the load delay (network "local", no revenue), and every audio ad plays to its
+// end. With a presenter, a show puts the presenter's card up and finishes when it goes (a
+// rewarded one with its reward only when it ran to its end), and banners show its strip;
+// without one, every show finishes at once with its reward. Each call is kept in memory and appended
 // to a JSON-lines file. Lines, members in this order (an empty one is left out):
 //   {"kind":"initialize","time":T}
 //   {"kind":"load","time":T,"format":F,"unit":U}
@@ -137,8 +154,12 @@ public:
     void CloseAudioAd() override;
 
     const std::vector<Call>& Calls() const { return _calls; }
+    // Null takes it away again; the presenter must outlive its time here.
+    void SetPresenter(IAdPlaceholderPresenter* presenter);
+    bool BannerShown() const { return !_bannersShown.empty(); }
 
 private:
+    void Finish(AdFormat format, const AdShowCallbacks& callbacks, bool ranToEnd) const;
     void Record(Call call);
     void Later(std::chrono::milliseconds delay, std::function<void()> work);
 
@@ -146,6 +167,9 @@ private:
     RunLater _runLater;
     AnalyticsRecordFile _file;
     std::vector<Call> _calls;
+    IAdPlaceholderPresenter* _presenter = nullptr;
+    // The banner units on screen.
+    std::vector<std::string> _bannersShown;
     // Work handed to RunLater checks it, so none runs after the service is gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -105,4 +105,75 @@ TEST_F(LocalAdsServiceTest, NothingAnswersOnceTheServiceIsGone) {
     EXPECT_FALSE(answered);
 }
 
+// Keeps each card up until the test closes it, as a player would.
+struct CardsUpPresenter final : platform::IAdPlaceholderPresenter {
+    void ShowFullScreen(platform::AdFormat format, const std::string& placement, Closed closed) override {
+        cards.push_back({format, placement, std::move(closed)});
+    }
+    void SetBannerShown(bool shown) override { bannerStates.push_back(shown); }
+
+    struct Card {
+        platform::AdFormat format;
+        std::string placement;
+        Closed closed;
+    };
+    std::vector<Card> cards;
+    std::vector<bool> bannerStates;
+};
+
+TEST_F(LocalAdsServiceTest, WithAPresenterAShowLastsUntilItsCardGoesAndOnlyAFullShowRewards) {
+    platform::LocalAdsService service = Make();
+    CardsUpPresenter presenter;
+    service.SetPresenter(&presenter);
+    struct Case {
+        bool ranToEnd;
+        std::vector<std::string> order;
+    };
+    for (const Case& c :
+         {Case{true, {"displayed", "reward", "hidden"}}, Case{false, {"displayed", "hidden"}}}) {
+        std::vector<std::string> order;
+        service.Show(platform::AdFormat::Rewarded, "rewarded_main", "daily",
+                     {[&] { order.emplace_back("displayed"); },
+                      {},
+                      [&] { order.emplace_back("reward"); },
+                      [&] { order.emplace_back("hidden"); }});
+        RunPending();
+        ASSERT_EQ(presenter.cards.size(), 1U);
+        EXPECT_EQ(presenter.cards[0].placement, "daily");
+        EXPECT_THAT(order, ElementsAre("displayed")) << "nothing more while the card is up";
+        auto closed = std::move(presenter.cards[0].closed);
+        presenter.cards.clear();
+        closed(c.ranToEnd);
+        EXPECT_EQ(order, c.order) << "ran to end: " << c.ranToEnd;
+    }
+}
+
+TEST_F(LocalAdsServiceTest, TheBannerStripShowsWhileAnyBannerUnitDoes) {
+    platform::LocalAdsService service = Make();
+    CardsUpPresenter presenter;
+    service.ShowBanner("banner_a");
+    service.SetPresenter(&presenter);
+    service.ShowBanner("banner_b");
+    service.HideBanner("banner_a");
+    service.HideBanner("banner_b");
+    service.HideBanner("banner_b");
+    EXPECT_THAT(presenter.bannerStates, ElementsAre(true, false))
+        << "told of the banner already up when it arrives, and once of the last one going";
+}
+
+TEST_F(LocalAdsServiceTest, ACardClosedAfterTheServiceIsGoneAnswersNothing) {
+    CardsUpPresenter presenter;
+    bool hidden = false;
+    {
+        platform::LocalAdsService service = Make();
+        service.SetPresenter(&presenter);
+        service.Show(platform::AdFormat::Interstitial, "inter_main", "ad_break",
+                     {{}, {}, {}, [&] { hidden = true; }});
+        RunPending();
+    }
+    ASSERT_EQ(presenter.cards.size(), 1U);
+    presenter.cards[0].closed(true);
+    EXPECT_FALSE(hidden);
+}
+
 } // namespace
