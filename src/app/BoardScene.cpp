@@ -31,6 +31,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/WeakRef.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -471,7 +472,12 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     // Only reached while the tutorial is owed; the start logic opens the game screen itself.
     start.startNewGame = startNewGame;
     start.checkAndReportActiveDays = engine::Bind<&AnalyticsBridge::CheckAndReportActiveDays>(&analytics);
-    scene.CreateObject("Game Start").AddComponent<GameStartLogic>(std::move(start));
+    auto& startLogic = scene.CreateObject("Game Start").AddComponent<GameStartLogic>(std::move(start));
+    daily.dailyCheck = [logic = engine::WeakRef<GameStartLogic>(&startLogic)] {
+        if (GameStartLogic* alive = logic.Get()) {
+            alive->CheckDailyReward();
+        }
+    };
 }
 
 } // namespace app

@@ -7,6 +7,7 @@
 #include "shell/ui/UIStatePopup.hpp"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class PersistedVariables;
@@ -50,6 +51,9 @@ public:
     BoolVariable_Configurable use5xMultiplierAnimation;
     // Holds from the player's second game on: the first run goes straight to the tutorial.
     Condition_IsFirstGame notFirstGame{nullptr, true};
+    // The start-up's daily check (streak reset, popup when due), which the main scene sets
+    // and the home screen runs again on each later opening.
+    std::function<void()> dailyCheck;
 };
 
 } // namespace app

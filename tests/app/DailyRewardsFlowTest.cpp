@@ -3,7 +3,6 @@
 #include "framework/serializers/ValueSerializers.hpp"
 #include "progression/DailyRewardGift.hpp"
 #include "progression/RewardedAdButton.hpp"
-#include "shell/GameStartLogic.hpp"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -52,13 +51,16 @@ protected:
         StepUntil([&] { return !PopupShown(); });
         StepFor(0.2);
     }
-    // The game clock's offset moved on by whole days, then the menu's start-up check again.
+    // The game clock's offset moved on by whole days during a game; back on the menu, its
+    // check finds the next gift due.
     void DaysLater(int days) {
+        Click("Main Menu/Content/New Game Button");
+        StepUntil([&] { return State() == apptest::GameState::ReadyForInput; });
         TimerOffset offset = root->TimeOffset().Value();
         offset.d += days;
         root->TimeOffset().SetValue(offset);
         StepFor(0.1);
-        engine.FindObjectOfType<GameStartLogic>()->CheckDailyReward();
+        Click("Game Canvas/Top Elements/Home Button");
         StepUntil([&] { return PopupShown(); });
         StepFor(0.5);
     }
