@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/EventAsset.hpp"
 #include "framework/remoteconfig/Variable_Configurable.hpp"
 #include "framework/storage/Condition_IsFirstGame.hpp"
 #include "framework/variables/SimpleTimerVariable.hpp"
@@ -54,6 +55,9 @@ public:
     // The start-up's daily check (streak reset, popup when due), which the main scene sets
     // and the home screen runs again on each later opening.
     std::function<void()> dailyCheck;
+    // A claim's coins start (and whether the counter should come up for them), and arrive.
+    BoolEvent animateCounter;
+    SimpleEvent coinsArrived;
 };
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
@@ -21,6 +22,7 @@
 #include "progression/RewardMultiplierCustomLayout.hpp"
 #include "progression/RewardedAdButton.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "shell/widgets/AnimateCoinAmountHelper.hpp"
 
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@ namespace app {
 namespace {
 
 using engine::SceneObject;
+using Kestrion::Tallyworks::UI::AnimateCoinAmountHelper;
 using Kestrion::Tallyworks::UI::ClaimRewardButton;
 using Kestrion::Tallyworks::UI::DailyRewardGift;
 using Kestrion::Tallyworks::UI::DailyRewardsPopup;
@@ -41,6 +44,8 @@ namespace ui = engine::ui;
 constexpr int kDailySortingOrder = 16;
 constexpr engine::Vector2 kPanelSize{660, 980};
 constexpr float kCounterRowHeight = 100;
+constexpr float kCounterRestingAlpha = 0.75f;
+constexpr float kCounterFade = 0.25f;
 constexpr TextSlot kTitle{46, 150, 60};
 constexpr engine::Vector2 kGiftSize{112, 176};
 constexpr float kGiftGap = 12;
@@ -158,8 +163,8 @@ ClaimRewardButton::SceneReferences Claim(GameRoot& root, ui::CanvasGroup& group,
             .adSource = std::move(source),
             .shouldAnimateTopElementsDiamonds = true,
             .onPlayDiamondsAnimation = &root.Board().diamondsFlyIn,
-            .onAnimationFinishEvent = nullptr,
-            .animateTopElementsDiamondsEvent = nullptr};
+            .onAnimationFinishEvent = &root.DailyRewards().coinsArrived,
+            .animateTopElementsDiamondsEvent = &root.DailyRewards().animateCounter};
 }
 
 } // namespace
@@ -168,7 +173,20 @@ void BuildDailyRewardsPopup(engine::Scene& scene, GameRoot& root) {
     DailyRewardsAssets& daily = root.DailyRewards();
     PopupFrame frame = AddPopupFrame(scene, "Daily Rewards Popup", kDailySortingOrder, kPanelSize);
     SceneObject& panel = frame.panel;
-    BuildRewardFlyIn(frame.canvas, panel, kCounterRowHeight, daily.dailyRewardsPopup, root);
+    RewardFlyIn flyIn =
+        BuildRewardFlyIn(frame.canvas, panel, kCounterRowHeight, daily.dailyRewardsPopup, root);
+    // The counter rests a little dimmed and comes up while a claim's coins fly into it.
+    SceneObject& counter = flyIn.diamondCounter.Owner();
+    auto& counterGroup = counter.AddComponent<ui::CanvasGroup>();
+    counterGroup.SetAlpha(kCounterRestingAlpha);
+    counter.AddComponent<AnimateCoinAmountHelper>(
+        AnimateCoinAmountHelper::Parts{.canvas = counter.AddComponent<ui::Canvas>(),
+                                       .canvasGroup = counterGroup,
+                                       .coinAnimationEvent = root.Board().diamondsFlyIn,
+                                       .animationFinishEvent = daily.coinsArrived,
+                                       .shouldRunAnimationEvent = daily.animateCounter,
+                                       .startAlpha = kCounterRestingAlpha,
+                                       .animationDuration = kCounterFade});
 
     ui::Label& title = AddPanelText(panel, "Title", kTitle);
     title.SetBold(true);

@@ -185,6 +185,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
                                                                   _remoteConfig, &_onRemoteFetch);
     _boardData = std::make_unique<BoardDataVariable>(board.boardDataKey, std::nullopt);
     LoadBoardAssets();
+    _diamondsCollection = std::make_unique<UI_RewardDiamondsCollection>(_board.diamondsFlyIn);
+    _currencies.diamondsItem.rewardCollectionBase = _diamondsCollection.get();
     // Blocks are drawn outside the board too (the logo, the popups), before any board has
     // started.
     BlockVisualsHelper::Init(&_board.possibleValues, _board.blockColors.get());

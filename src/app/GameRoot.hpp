@@ -47,6 +47,7 @@
 #include "platform/RemoteConfigService.hpp"
 #include "platform/Settings.hpp"
 #include "platform/SignInService.hpp"
+#include "progression/UI_RewardDiamondsCollection.hpp"
 
 #include <memory>
 #include <string>
@@ -193,6 +194,8 @@ private:
     std::unique_ptr<PopupAssets> _popups;
     DailyRewardsAssets _dailyRewards;
     DeveloperToolsAssets _developerTools;
+    // Diamonds of the inventory's reward lists arrive through the coin shower.
+    std::unique_ptr<UI_RewardDiamondsCollection> _diamondsCollection;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;
 
