@@ -24,6 +24,9 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "framework/remoteconfig/RCConfigObject.hpp"
+#include "framework/remoteconfig/RCConfigsController.hpp"
+#include "framework/remoteconfig/RemoteConfigSystem.hpp"
 #include "framework/services/PerformanceAdjustmentSystem.hpp"
 #include "framework/services/ZentrixSystem.hpp"
 #include "progression/TestAnimatedResourcesCollector.hpp"
@@ -191,10 +194,38 @@ void AddAdsPage(SceneObject& page, GameRoot& root) {
     BoolVariable& fake = root.DeveloperTools().fakeRewardedAds;
     ui_parts::ButtonParts toggle =
         AddAction(page, "Fake Ads Toggle", "", Row(0), [&fake] { fake.SetValue(!fake.Value()); });
-    ShowSwitch(toggle.caption, fake, "Fake rewarded ads");
+    ShowSwitch(toggle.caption, fake, "Fake ads");
     NoAdsHandler& noAds = root.Ads().noAdsHandler;
     AddAction(page, "No Ads Add Day", "No ads: +1 day", Row(1), [&noAds] { noAds.DebugAdd1Day(); });
     AddAction(page, "No Ads Remove Day", "No ads: -1 day", Row(2), [&noAds] { noAds.DebugRemove1Day(); });
+
+    // The remote-config preset of the next start-up, from the preset service's list.
+    auto* remoteConfig =
+        dynamic_cast<RemoteConfigSystem*>(root.Registry().Find(RemoteConfigSystem::kSystemName));
+    if (remoteConfig == nullptr) {
+        return;
+    }
+    AddText(page, "Presets Caption", "Remote-config presets", 28, Row(3) + 10);
+    SceneObject& presets = page.CreateChild("Presets");
+    ui_parts::Centred(presets, {kRowButtonSize.x, 3 * kRowPitch}, Row(6));
+    auto& layout = presets.AddComponent<ui::LayoutGroup>(ui::LayoutGroup::Axis::Vertical);
+    layout.SetSpacing(10);
+    auto& selector = page.AddComponent<RCConfigsController>(RCConfigsController::Wiring{
+        .http = root.Http(),
+        .plainStore = root.PlainStore(),
+        .remoteConfig = *remoteConfig,
+        .presetServiceAddress = root.AppSettings().GetString("remote_config_preset_service"),
+        .applicationId = std::string(root.Device().Identifier()),
+        .content = presets,
+        .buttonTemplate = RCConfigObject::Template()});
+    const engine::Vector2 half{kRowButtonSize.x / 2 - 5, kRowButtonSize.y};
+    ui_parts::ButtonParts load = AddAction(page, "Load Presets", "Load", Row(4),
+                                           engine::Bind<&RCConfigsController::LoadConfigs>(&selector), half);
+    ui::RectTransform::Of(load.object)->SetAnchoredPosition({-half.x / 2 - 5, -Row(4)});
+    ui_parts::ButtonParts forget =
+        AddAction(page, "Forget Preset", "Forget", Row(4),
+                  engine::Bind<&RCConfigsController::DeleteSavedConfigs>(&selector), half);
+    ui::RectTransform::Of(forget.object)->SetAnchoredPosition({half.x / 2 + 5, -Row(4)});
 }
 
 // One editable cell: its field fills it, the block's number shows small at its top.

@@ -125,6 +125,9 @@ public:
     const PersistedVariables& Variables() const { return _variables; }
     // The store the persisted variables are saved in.
     platform::IPreferenceStore& SaveStore() const { return *_stores.protectedStore; }
+    // The plain preferences (the remote-config preset chosen for the next start-up).
+    platform::IPreferenceStore& PlainStore() const { return *_stores.plain; }
+    const platform::Settings& AppSettings() const { return _settings; }
     // Null until the systems are configured.
     UISystem* Ui() const { return _ui; }
     // Null without localization in the start-up sequence: texts then show their keys.
