@@ -64,6 +64,8 @@ public:
 protected:
     unsigned Updates() const override { return kNoUpdates; }
     void Awake() override;
+    // The swing's completion calls back into the strip: it must not outlive it.
+    void OnDestroy() override { _currentAnimation.Kill(); }
 
 private:
     bool Use5x() const;
