@@ -75,6 +75,7 @@ constexpr engine::Vector2 kNextCellSize{90, 90};
 constexpr float kNextFromTop = 900;
 constexpr float kEditorButtonsFromTop = 1040;
 constexpr float kFlyInAmount = 25;
+constexpr double kLoadingShownSeconds = 2.0;
 
 float Row(int index) {
     return kFirstRow + kRowPitch * static_cast<float>(index);
@@ -154,10 +155,14 @@ void AddBoardPage(SceneObject& page, GameRoot& root, CheatBoardController& edito
               engine::Bind<&TestAnimatedResourcesCollector::Test>(&flyIn));
     auto signals = std::make_shared<engine::input::ReplayPlayer::SignalHandler>(
         DeveloperSignals(*engine::Engine::Current(), root));
-    AddAction(page, "Loading Button", "Loading overlay", Row(3), [signals] { (*signals)("loading"); });
-    AddAction(page, "Loaded Button", "Hide loading overlay", Row(4), [signals] { (*signals)("loaded"); });
-    AddAction(page, "Highlight Button", "Highlight a block", Row(5), [signals] { (*signals)("highlight"); });
-    AddAction(page, "Unhighlight Button", "End highlight", Row(6), [signals] { (*signals)("unhighlight"); });
+    // The overlay takes every touch while it shows, so it goes again on its own.
+    AddAction(page, "Loading Button", "Loading overlay (2 s)", Row(3), [signals] {
+        (*signals)("loading");
+        engine::Engine::Current()->GetScheduler().CallLater(kLoadingShownSeconds,
+                                                            [signals] { (*signals)("loaded"); });
+    });
+    AddAction(page, "Highlight Button", "Highlight a block", Row(4), [signals] { (*signals)("highlight"); });
+    AddAction(page, "Unhighlight Button", "End highlight", Row(5), [signals] { (*signals)("unhighlight"); });
 }
 
 void AddClockPage(SceneObject& page, GameRoot& root) {
