@@ -6,6 +6,8 @@
 #include "app/BoardPrefabs.hpp"
 #include "app/CelebrationView.hpp"
 #include "app/ConsentPopupView.hpp"
+#include "app/DailyRewardsView.hpp"
+#include "app/DeveloperToolsView.hpp"
 #include "app/GameOverViews.hpp"
 #include "app/GameRoot.hpp"
 #include "app/MainMenuView.hpp"
@@ -34,6 +36,7 @@
 #include "engine/Engine.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
+#include "engine/WeakRef.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -491,6 +494,8 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     BuildMedalRoom(scene, root);
     BuildTutorialHelper(scene, root);
     BuildConsentPopup(scene, root);
+    BuildDailyRewardsPopup(scene, root);
+    BuildDeveloperTools(scene, root, controller);
 
     GameStartLogicSettings start;
     start.allSystemsInitialized = [&root] { return root.SystemsReady(); };
@@ -498,12 +503,23 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     start.gameState = &shell.game;
     start.gameInProgressVariable = &assets.gameInProgress;
     start.continueButton = &continueButton;
+    DailyRewardsAssets& daily = root.DailyRewards();
+    start.dailyRewardState = &daily.dailyRewardsPopup;
+    start.lastRewardTimeVariable = &daily.nextRewardTime;
+    start.lastDailyBonusStreak = &daily.dailyBonusStreak;
+    start.isNotFirstGameCondition = &daily.notFirstGame;
+    start.localNow = DailyRewardsAssets::LocalNow;
     start.needsToShowTutorial = &root.Tutorial().needsToShowTutorial;
     start.firstGameSkipToTutorial = &root.Tutorial().firstGameSkipToTutorial;
     // Only reached while the tutorial is owed; the start logic opens the game screen itself.
     start.startNewGame = startNewGame;
     start.checkAndReportActiveDays = engine::Bind<&AnalyticsBridge::CheckAndReportActiveDays>(&analytics);
-    scene.CreateObject("Game Start").AddComponent<GameStartLogic>(std::move(start));
+    auto& startLogic = scene.CreateObject("Game Start").AddComponent<GameStartLogic>(std::move(start));
+    daily.dailyCheck = [logic = engine::WeakRef<GameStartLogic>(&startLogic)] {
+        if (GameStartLogic* alive = logic.Get()) {
+            alive->CheckDailyReward();
+        }
+    };
 }
 
 } // namespace app

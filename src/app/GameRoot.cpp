@@ -166,7 +166,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _startFrom(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _popups(std::make_unique<PopupAssets>(_remoteConfig, &_onRemoteFetch, _settings, _device,
                                             PosterOf(engine), _board, _progress)),
-      _uiKit(_progress.stats.currentLevel), _timeController(_timeOffset),
+      _uiKit(_progress.stats.currentLevel), _dailyRewards(_remoteConfig, &_onRemoteFetch),
+      _developerTools(_settings), _timeController(_timeOffset),
       _initializer(_startSystems, _allSystemsHandled) {
     LogRouting::Install();
     // Game code reports through channels, which write nothing until opened: a shipped game
@@ -195,6 +196,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
                                                                   _remoteConfig, &_onRemoteFetch);
     _boardData = std::make_unique<BoardDataVariable>(board.boardDataKey, std::nullopt);
     LoadBoardAssets();
+    _diamondsCollection = std::make_unique<UI_RewardDiamondsCollection>(_board.diamondsFlyIn);
+    _currencies.diamondsItem.rewardCollectionBase = _diamondsCollection.get();
     // Blocks are drawn outside the board too (the logo, the popups), before any board has
     // started.
     BlockVisualsHelper::Init(&_board.possibleValues, _board.blockColors.get());
@@ -328,6 +331,8 @@ void GameRoot::RegisterVariables() {
     _startFrom.Register(_variables);
     _popups->Register(_variables);
     _uiKit.Register(_variables);
+    _dailyRewards.Register(_variables);
+    _developerTools.Register(_variables);
 }
 
 void GameRoot::RegisterSystems() {
@@ -431,7 +436,11 @@ void GameRoot::ConfigureSystems() {
     _ui->SetEmptyPopup(&_shell.emptyPopup);
     _localization = dynamic_cast<LocalizationSystem*>(_registry.Find("LocalizationSystem"));
     _backButtons = dynamic_cast<BackButtonSystem*>(_registry.Find(BackButtonSystem::kName));
-    if (auto* storage = dynamic_cast<const StorageSystem*>(_registry.Find(StorageSystem::kSystemName))) {
+    const auto* storageSystem =
+        dynamic_cast<const StorageSystem*>(_registry.Find(StorageSystem::kSystemName));
+    _dailyRewards.Configure(*_ui, storageSystem);
+    _developerTools.Configure(*_ui);
+    if (const auto* storage = storageSystem) {
         _firstGame.SetStorageSystem(storage);
         _progress.SetStorageSystem(storage);
         _currencies.SetStorageSystem(storage);

@@ -7,6 +7,8 @@
 #include "app/AdsDisplayAssets.hpp"
 #include "app/BoardAssets.hpp"
 #include "app/CurrencyAssets.hpp"
+#include "app/DailyRewardsAssets.hpp"
+#include "app/DeveloperToolsAssets.hpp"
 #include "app/GameOverAssets.hpp"
 #include "app/MenuScreensAssets.hpp"
 #include "app/OverlayAssets.hpp"
@@ -48,6 +50,7 @@
 #include "platform/RemoteConfigService.hpp"
 #include "platform/Settings.hpp"
 #include "platform/SignInService.hpp"
+#include "progression/UI_RewardDiamondsCollection.hpp"
 
 #include <memory>
 #include <string>
@@ -104,6 +107,12 @@ public:
     MenuScreensAssets& MenuScreens() { return _menuScreens; }
     // The offer to start a new game from a higher block.
     StartFromAssets& StartFrom() { return _startFrom; }
+    DailyRewardsAssets& DailyRewards() { return _dailyRewards; }
+    DeveloperToolsAssets& DeveloperTools() { return _developerTools; }
+    // The application going to the background (true) and coming back (false).
+    BoolEvent& PauseEvent() { return _onPause; }
+    // The game clock's debug offset.
+    TimeOffsetVariable& TimeOffset() { return _timeOffset; }
     // The player's switches and language, as the settings screen shows them.
     BoolVariable& MusicSwitch() { return _music; }
     BoolVariable& SoundSwitch() { return _sound; }
@@ -123,6 +132,9 @@ public:
     const PersistedVariables& Variables() const { return _variables; }
     // The store the persisted variables are saved in.
     platform::IPreferenceStore& SaveStore() const { return *_stores.protectedStore; }
+    // The plain preferences (the remote-config preset chosen for the next start-up).
+    platform::IPreferenceStore& PlainStore() const { return *_stores.plain; }
+    const platform::Settings& AppSettings() const { return _settings; }
     // Null until the systems are configured.
     UISystem* Ui() const { return _ui; }
     // Null without localization in the start-up sequence: texts then show their keys.
@@ -192,6 +204,10 @@ private:
     StartFromAssets _startFrom;
     std::unique_ptr<PopupAssets> _popups;
     UiKitAssets _uiKit;
+    DailyRewardsAssets _dailyRewards;
+    DeveloperToolsAssets _developerTools;
+    // Diamonds of the inventory's reward lists arrive through the coin shower.
+    std::unique_ptr<UI_RewardDiamondsCollection> _diamondsCollection;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;
 

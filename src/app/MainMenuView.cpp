@@ -2,6 +2,7 @@
 
 #include "app/Branding.hpp"
 #include "app/GameRoot.hpp"
+#include "app/HomeScreenTriggers.hpp"
 #include "app/MedalRoomView.hpp"
 #include "app/MenuScreensView.hpp"
 #include "app/RewardFlyInView.hpp"
@@ -108,8 +109,11 @@ engine::SceneObject& BuildMainMenu(engine::Scene& scene, GameRoot& root, const M
     menu.onStartNewGame = actions.startNewGame;
     menu.onRedirectToResetGameScreen = AskResetGame(root, actions.startNewGame);
     // Last, so that it finds the widgets it switches in place.
-    auto& screen =
-        canvas.AddComponent<MainMenuScreen>(ScreenSettings(root, root.Shell().mainMenu), std::move(menu));
+    auto& screen = canvas.AddComponent<MainMenuScreen>(
+        ScreenSettings(root, root.Shell().mainMenu), std::move(menu),
+        UI_HomeScreenSettings{.lastPlayedDate = nullptr,
+                              .globalInputBlocked = &root.MenuScreens().globalInputBlocked});
+    AddHomeScreenTriggers(screen, root);
     for (engine::ui::Button* button : {&newGame.button, &restart.button}) {
         button->OnClick().Add(engine::Bind<&MainMenuScreen::OnNewGameButtonPressed>(&screen));
     }

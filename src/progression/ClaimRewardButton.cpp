@@ -16,7 +16,27 @@ namespace Kestrion::Tallyworks::UI {
 
 void ClaimRewardButton::Activated() {
     UIBehaviour_Component::Activated();
+    _locked = false;
     SetInteractable(true);
+}
+
+void ClaimRewardButton::Lock() {
+    _locked = true;
+    SetInteractable(false);
+}
+
+void ClaimRewardButton::Unlock() {
+    _locked = false;
+    SetInteractable(true);
+}
+
+bool ClaimRewardButton::TakePress() {
+    if (_locked) {
+        return false;
+    }
+    Lock();
+    _pressed.Invoke();
+    return true;
 }
 
 void ClaimRewardButton::SetInteractable(bool interactable) const {
@@ -30,7 +50,9 @@ void ClaimRewardButton::OnButtonPressed() {
         CoreLogger::Error("Reward variable is not assigned", {"ClaimRewardButton"});
         return;
     }
-    SetInteractable(false);
+    if (!TakePress()) {
+        return;
+    }
     AnimateReward(_references.baseReward->Value());
 }
 

@@ -20,10 +20,10 @@ class RectTransform;
 namespace Kestrion::Tallyworks::UI {
 
 // A button that grants a diamond reward through the coin shower: pressed, it stays
-// unpressable until its screen shows again, asks for the shower from its place and counts
-// the balance up as the coins arrive. When they have, the balance holds exactly the start
-// plus the reward, the award is reported, the finish event is raised and, 0.25 s later,
-// what follows the claim runs.
+// unpressable (and ignores presses that reach it anyway) until its screen shows again, asks for the shower
+// from its place and counts the balance up as the coins arrive. When they have, the balance holds exactly the
+// start plus the reward, the award is reported, the finish event is raised and, 0.25 s later, what follows
+// the claim runs.
 class ClaimRewardButton : public UIBehaviour_Component {
 public:
     static constexpr float kContinueDelay = 0.25f;
@@ -53,15 +53,27 @@ public:
 
     // What follows the claim (close the popup, go on).
     engine::Event<>& ContinueEvent() { return _continueEvent; }
+    // Told of every press the button takes, before it pays.
+    engine::Event<>& Pressed() { return _pressed; }
+    // Takes no press until its screen shows again: a screen with several ways to claim one
+    // reward locks them all at the first press, so two presses in one frame pay once.
+    void Lock();
 
 protected:
     unsigned Updates() const override { return kNoUpdates; }
+    // False, and nothing happens, while locked; else locks the button and tells of the press.
+    bool TakePress();
+    // Takes presses again (a retry after an ad that did not reward).
+    void Unlock();
+    void SetInteractable(bool interactable) const;
+    const SceneReferences& References() const { return _references; }
+    void InvokeContinue() { _continueEvent.Invoke(); }
 
 private:
-    void SetInteractable(bool interactable) const;
-
     SceneReferences _references;
     engine::Event<> _continueEvent;
+    engine::Event<> _pressed;
+    bool _locked = false;
 };
 
 } // namespace Kestrion::Tallyworks::UI

@@ -6,6 +6,7 @@
 #include "framework/events/EventAsset.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "shell/ui/UIStateBase.hpp"
+#include "shell/ui/UISystem.hpp"
 
 #include <locale>
 #include <utility>
@@ -63,8 +64,13 @@ void GameStartLogic::CheckDailyReward() {
     }
     const bool notFirstGame =
         _settings.isNotFirstGameCondition != nullptr && _settings.isNotFirstGameCondition->IsValid();
-    if (elapsed > 0 && notFirstGame && _settings.dailyRewardState != nullptr) {
-        _settings.dailyRewardState->Activate();
+    // Asked again while its popup shows (the home screen's check and the start-up's meet on
+    // the first menu), it leaves it open once rather than stacking it twice.
+    UIStateBase* daily = _settings.dailyRewardState;
+    const bool shown =
+        daily != nullptr && daily->System() != nullptr && daily->System()->CurrentState() == daily;
+    if (elapsed > 0 && notFirstGame && daily != nullptr && !shown) {
+        daily->Activate();
     }
 }
 

@@ -23,11 +23,12 @@ void SetShown(engine::SceneObject* object, bool shown) {
 
 } // namespace
 
-MainMenuScreen::MainMenuScreen(UIBehaviourSettings settings, MainMenuScreenSettings menu)
-    : UIBehaviour(std::move(settings)), _menu(std::move(menu)) {}
+MainMenuScreen::MainMenuScreen(UIBehaviourSettings settings, MainMenuScreenSettings menu,
+                               UI_HomeScreenSettings home)
+    : UI_HomeScreen(std::move(settings), home), _menu(std::move(menu)) {}
 
 void MainMenuScreen::OnOpened() {
-    UIBehaviour::OnOpened();
+    UI_HomeScreen::OnOpened();
     Fire(_menu.onOpenedEvent);
     UpdateButtons();
     if (_menu.gdprController != nullptr) {
@@ -36,7 +37,7 @@ void MainMenuScreen::OnOpened() {
 }
 
 void MainMenuScreen::OnClosed() {
-    UIBehaviour::OnClosed();
+    UI_HomeScreen::OnClosed();
     Fire(_menu.onClosedEvent);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/UIBehaviour.hpp"
+#include "shell/uitools/UI_HomeScreen.hpp"
 
 #include <functional>
 
@@ -29,10 +29,11 @@ struct MainMenuScreenSettings {
 
 // The home screen: a new game, or the game in progress to continue. A new game never
 // silently replaces a saved one: with a game in progress the press goes to the reset
-// question first.
-class MainMenuScreen : public UIBehaviour {
+// question first. It is the game's home screen: its triggers run each time it opens.
+class MainMenuScreen : public UI_HomeScreen {
 public:
-    MainMenuScreen(UIBehaviourSettings settings, MainMenuScreenSettings menu);
+    MainMenuScreen(UIBehaviourSettings settings, MainMenuScreenSettings menu,
+                   UI_HomeScreenSettings home = {});
 
     void OnOpened() override;
     void OnClosed() override;

@@ -133,6 +133,8 @@ protected:
         // The popup queue outlives every scene of the process.
         engine.FindObjectOfType<QueueablePopupsController>()->Reset();
         StepFor(0.3);
+        // The menu holds input until its home-screen checks begin.
+        StepUntil([&] { return root->MenuScreens().globalInputBlocked.IsEmpty(); });
     }
     void StartNewGame() {
         StartUpToTheMenu();

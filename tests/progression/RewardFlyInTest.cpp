@@ -12,6 +12,7 @@
 #include "progression/AnimatedResourcesCollectorController.hpp"
 #include "progression/ClaimRewardButton.hpp"
 #include "progression/ResourceParticlesProgress.hpp"
+#include "progression/UI_RewardDiamondsCollection.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
 #include "support/LogChannels.hpp"
@@ -202,3 +203,28 @@ TEST_F(ClaimRewardButtonTest, WithoutACoinShowerTheRewardIsCreditedAtOnceWithout
 }
 
 } // namespace
+
+TEST(UI_RewardDiamondsCollectionTest, DiamondsCollectOnceTheCoinsHaveLandedOrAtOnceWithoutAShower) {
+    Vector3ActionActionFloatEvent shower;
+    UI_RewardDiamondsCollection collection(shower);
+    std::vector<std::string> told;
+    const auto collect = [&] {
+        collection.OnCollected(
+            {1, 2, 0}, [&] { told.push_back("collected"); },
+            [&](float progress) { told.push_back("progress " + std::to_string(progress)); });
+    };
+    collect();
+    EXPECT_THAT(told, ElementsAre("collected", "progress 1.000000"));
+
+    told.clear();
+    std::function<void()> landed;
+    shower.Subscribe([&](engine::Vector3 from, std::function<void()> done, std::function<void(float)> step) {
+        EXPECT_EQ(from.y, 2);
+        step(0.5f);
+        landed = std::move(done);
+    });
+    collect();
+    EXPECT_THAT(told, ElementsAre("progress 0.500000"));
+    landed();
+    EXPECT_THAT(told, ElementsAre("progress 0.500000", "collected", "progress 1.000000"));
+}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/CurrencyAssets.hpp"
+#include "app/DailyRewardsAssets.hpp"
 #include "app/TutorialAssets.hpp"
 #include "engine/BuildInfo.hpp"
+#include "framework/serializers/ValueSerializers.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/PreferenceStores.hpp"
 #include "platform/Settings.hpp"
@@ -30,7 +32,8 @@ inline platform::DataFolder OpenSeedFolder(const std::filesystem::path& dataDir)
 
 // Writes the entries with the storage marker, without which a run treats the stores as
 // empty. A folder with no marker yet also gets what a first run of this build gives: its
-// install record and the start balances.
+// install record and the start balances. Unless the folder says when, no daily gift falls
+// due while a test runs, so that the menu opens bare.
 inline void Seed(const platform::DataFolder& folder,
                  const std::vector<std::pair<std::string, std::string>>& entries) {
     const auto stores =
@@ -43,6 +46,10 @@ inline void Seed(const platform::DataFolder& folder,
         store.SetString("PlayerData_Swaps", std::to_string(app::CurrencyAssets::kSwapStart));
     }
     store.SetString("usePlayerPrefs", "true");
+    if (!store.HasKey(app::DailyRewardsAssets::kNextRewardTimeKey)) {
+        store.SetString(app::DailyRewardsAssets::kNextRewardTimeKey,
+                        CustomSerializer_DateTime{}.Serialize(platform::DateTime::MaxValue.Date()));
+    }
     for (const auto& [key, value] : entries) {
         store.SetString(key, value);
     }

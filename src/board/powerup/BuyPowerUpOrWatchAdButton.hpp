@@ -2,6 +2,7 @@
 
 #include "board/powerup/PowerUpButtonBase.hpp"
 #include "board/powerup/PowerUpType.hpp"
+#include "progression/RewardedAds.hpp"
 
 #include <functional>
 #include <string>
@@ -23,12 +24,7 @@ public:
     static constexpr std::string_view kAdPlacement = "watch_ad_for_power_up";
 
     // The rewarded videos: whether one is ready, and one shown with exactly one outcome.
-    struct RewardedAds {
-        std::function<bool()> isReady{};
-        std::function<void(std::string_view placement, std::function<void()> onRewarded,
-                           std::function<void()> onNotRewarded, std::function<void()> onNotLoaded)>
-            attemptShow{};
-    };
+    using RewardedAds = ::Kestrion::Tallyworks::UI::RewardedAds;
 
     struct Wiring {
         RewardedAds ads{};
