@@ -398,6 +398,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                 .gdprController = &root.Consent(),
                 .onNewGameStartedEvent =
                     engine::Bind<&UpdateGameplayTimePassedVariable::ResetCurrentGameTimePassed>(&timeCounter),
+                .safeArea = &root.SafeArea(),
                 .moveSaveHold = &root.MoveSaveHold(),
                 .moveDuration = assets.timing.MoveDuration,
                 .moveDelay = assets.timing.MoveDelay});

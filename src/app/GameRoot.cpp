@@ -2,6 +2,7 @@
 
 #include "ads/AdsRegistration.hpp"
 #include "ads/AdsSettings.hpp"
+#include "ads/AdsSystem.hpp"
 #include "analytics/AnalyticsRegistration.hpp"
 #include "board/cell/BlockVisualsHelper.hpp"
 #include "board/data/BoardVariablesDefaults.hpp"
@@ -38,6 +39,9 @@
 
 namespace app {
 namespace {
+
+// Pixels cut from the top of the screen's safe area, as a phone's notch would.
+constexpr std::string_view kSimulatedNotchSetting = "display.simulated_notch";
 
 using Kestrion::Tallyworks::Analytics::AnalyticsRegistration;
 using Kestrion::Tallyworks::Analytics::AnalyticsServices;
@@ -158,6 +162,9 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
                                             PosterOf(engine), _board, _progress)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
     LogRouting::Install();
+    // A desktop has no notch; a developer simulates one to see the layout keep clear of it.
+    engine::Screen::SimulateSafeAreaInsets(
+        static_cast<float>(_settings.GetDouble(kSimulatedNotchSetting, 0.0)), 0.0f);
     // Game code reports through channels, which write nothing until opened: a shipped game
     // still shows every warning and error, and its start-up milestones; the developer tools
     // open a channel further.
@@ -365,6 +372,9 @@ void GameRoot::RegisterSystems() {
     AudioSystem::Register(_registry, {_music, _sound});
     HapticSystem::Register(_registry, {&_vibration});
     AppReviewSystem::Register(_registry, _popups->AppReviewWiring(_device, _progress.stats.currentLevel));
+    SafeAreaSystem::Register(_registry, {.bannerAds = [this]() -> ISafeAreaBanner* {
+                                 return _safeAreaBanner ? &*_safeAreaBanner : nullptr;
+                             }});
     // Interstitials start from the player's level, which the high-priority forcing
     // compares with too.
     RegisterAdsSystems(_registry, {.service = &_adsService,
@@ -385,6 +395,14 @@ void GameRoot::ConfigureSystems() {
     _ui = dynamic_cast<UISystem*>(_registry.Find(UISystem::kName));
     if (_ui == nullptr) {
         throw std::runtime_error("the start-up sequence has no UISystem, so no screen could open");
+    }
+    _safeArea = dynamic_cast<SafeAreaSystem*>(_registry.Find(SafeAreaSystem::kSystemName));
+    if (_safeArea == nullptr) {
+        throw std::runtime_error(
+            "the start-up sequence has no SafeAreaSystem, so no screen could be laid out");
+    }
+    if (auto* ads = dynamic_cast<AdsSystem*>(_registry.Find("AdsSystem"))) {
+        _safeAreaBanner.emplace(ads->bannerAds());
     }
     for (UIStateBase* state : _shell.States()) {
         state->SetSystem(_ui);

@@ -12,6 +12,7 @@
 #include "app/PopupAssets.hpp"
 #include "app/PowerUpAssets.hpp"
 #include "app/ProgressAssets.hpp"
+#include "app/SafeAreaBanner.hpp"
 #include "app/ShellAssets.hpp"
 #include "app/TutorialAssets.hpp"
 #include "app/ZentrixCipher.hpp"
@@ -47,6 +48,7 @@
 #include "platform/SignInService.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,8 @@ public:
     platform::IPreferenceStore& SaveStore() const { return *_stores.protectedStore; }
     // Null until the systems are configured.
     UISystem* Ui() const { return _ui; }
+    // The area UI is laid out in; valid once the systems are configured.
+    SafeAreaSystem& SafeArea() const { return *_safeArea; }
     // Null without localization in the start-up sequence: texts then show their keys.
     LocalizationSystem* Localization() const { return _localization; }
     // Null without the back key's system in the start-up sequence.
@@ -195,6 +199,9 @@ private:
     KestrionSystemsRegistry _registry;
     KestrionSystemsInitializer _initializer;
     UISystem* _ui = nullptr;
+    SafeAreaSystem* _safeArea = nullptr;
+    // Made once the ads service is, when it is.
+    std::optional<SafeAreaBanner> _safeAreaBanner;
     LocalizationSystem* _localization = nullptr;
     BackButtonSystem* _backButtons = nullptr;
 };
