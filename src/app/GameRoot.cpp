@@ -4,6 +4,7 @@
 #include "ads/AdsSettings.hpp"
 #include "ads/AdsSystem.hpp"
 #include "analytics/AnalyticsRegistration.hpp"
+#include "app/InGameAlertView.hpp"
 #include "board/cell/BlockVisualsHelper.hpp"
 #include "board/data/BoardVariablesDefaults.hpp"
 #include "engine/BuildInfo.hpp"
@@ -29,6 +30,8 @@
 #include "framework/storage/StorageLifecycleRelay.hpp"
 #include "framework/storage/StorageSystem.hpp"
 #include "framework/time/TimeUpdaterConfig.hpp"
+#include "shell/InGameAlertPopup.hpp"
+#include "shell/InGameAlertSystem.hpp"
 #include "shell/ui/BackButtonSystem.hpp"
 #include "shell/ui/UIBehaviour.hpp"
 #include "shell/ui/UISystem.hpp"
@@ -157,7 +160,7 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _powerUps(_currencies, engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
-      _menuScreens(_remoteConfig, &_onRemoteFetch),
+      _menuScreens(_remoteConfig, &_onRemoteFetch), _inGameAlert(_remoteConfig, &_onRemoteFetch),
       _popups(std::make_unique<PopupAssets>(_remoteConfig, &_onRemoteFetch, _settings, _device,
                                             PosterOf(engine), _board, _progress)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
@@ -315,6 +318,7 @@ void GameRoot::RegisterVariables() {
     _powerUps.Register(_variables);
     _ads->Register(_variables);
     _menuScreens.Register(_variables);
+    _inGameAlert.Register(_variables);
     _popups->Register(_variables);
 }
 
@@ -372,6 +376,15 @@ void GameRoot::RegisterSystems() {
     AudioSystem::Register(_registry, {_music, _sound});
     HapticSystem::Register(_registry, {&_vibration});
     AppReviewSystem::Register(_registry, _popups->AppReviewWiring(_device, _progress.stats.currentLevel));
+    InGameAlertSystem::Register(_registry, {.config = {.triggerPopup = &_inGameAlert.triggerPopup,
+                                                       .languageVariable = &_language,
+                                                       .levelVariable = &_progress.stats.currentLevel},
+                                            .data = &_inGameAlert.data,
+                                            .preferences = _stores.plain.get(),
+                                            .popupTemplate = [this]() -> InGameAlertPopup* {
+                                                return &BuildInGameAlertPopup(_engine.ActiveScene(), *this);
+                                            },
+                                            .alwaysShow = false});
     SafeAreaSystem::Register(_registry, {.bannerAds = [this]() -> ISafeAreaBanner* {
                                  return _safeAreaBanner ? &*_safeAreaBanner : nullptr;
                              }});

@@ -7,6 +7,7 @@
 #include "app/BoardAssets.hpp"
 #include "app/CurrencyAssets.hpp"
 #include "app/GameOverAssets.hpp"
+#include "app/InGameAlertAssets.hpp"
 #include "app/MenuScreensAssets.hpp"
 #include "app/OverlayAssets.hpp"
 #include "app/PopupAssets.hpp"
@@ -100,6 +101,7 @@ public:
     OverlayAssets& Overlays() { return _overlays; }
     AdsAssets& Ads() { return *_ads; }
     MenuScreensAssets& MenuScreens() { return _menuScreens; }
+    InGameAlertAssets& InGameAlert() { return _inGameAlert; }
     // The player's switches and language, as the settings screen shows them.
     BoolVariable& MusicSwitch() { return _music; }
     BoolVariable& SoundSwitch() { return _sound; }
@@ -184,6 +186,7 @@ private:
     OverlayAssets _overlays;
     std::unique_ptr<AdsAssets> _ads;
     MenuScreensAssets _menuScreens;
+    InGameAlertAssets _inGameAlert;
     std::unique_ptr<PopupAssets> _popups;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;
