@@ -20,19 +20,19 @@ using engine::SceneObject;
 
 // Over every screen and popup, under the overlays and the save notice.
 constexpr int kSortingOrder = 30;
-constexpr engine::Vector2 kPanelSize{860, 820};
-constexpr TextSlot kTitle{52, 90, 80};
-constexpr TextSlot kText{34, 330, 340};
-constexpr engine::Vector2 kButtonSize{560, 110};
-constexpr float kPrimaryFromTop = 560;
-constexpr float kSecondaryFromTop = 700;
+constexpr engine::Vector2 kPanelSize{620, 660};
+constexpr TextSlot kTitle{44, 70, 64};
+constexpr TextSlot kText{30, 240, 240};
+constexpr engine::Vector2 kButtonSize{420, 96};
+constexpr float kPrimaryFromTop = 450;
+constexpr float kSecondaryFromTop = 570;
 
 } // namespace
 
 InGameAlertPopup& BuildInGameAlertPopup(engine::Scene& scene, GameRoot& root) {
     PopupFrame frame = AddPopupFrame(scene, "In-Game Alert", kSortingOrder, kPanelSize);
     scene.GetEngine().DontDestroyOnLoad(frame.canvas);
-    auto& group = frame.canvas.AddComponent<engine::ui::CanvasGroup>();
+    auto& group = *frame.canvas.GetComponent<engine::ui::CanvasGroup>();
     group.SetAlpha(0.0f);
     auto& raycaster = *frame.canvas.GetComponent<engine::ui::GraphicRaycaster>();
     raycaster.SetEnabled(false);
