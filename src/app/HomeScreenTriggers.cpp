@@ -4,16 +4,6 @@
 #include "shell/uitools/UI_HomeScreen.hpp"
 
 namespace app {
-namespace {
-
-engine::Task<bool> Answered(bool value) {
-    engine::TaskCompletionSource<bool> source;
-    source.TrySetResult(value);
-    return source.GetTask();
-}
-
-} // namespace
-
 // Each feature appends its trigger with home.Triggers().triggers.push_back(...): an
 // AwaitableTrigger over an IAwaitableTrigger that outlives the menu, or
 // AwaitableTrigger::FromPromise for a function that answers with a task.
@@ -22,7 +12,7 @@ void AddHomeScreenTriggers(UI_HomeScreen& home, GameRoot& root) {
     // screen, and the triggers after it wait for the next opening.
     home.Triggers().triggers.push_back(AwaitableTrigger::FromPromise([&alert = root.InGameAlert()] {
         alert.triggerPopup.Invoke();
-        return Answered(!alert.isShowing.Value());
+        return engine::CompletedTask(!alert.isShowing.Value());
     }));
 }
 

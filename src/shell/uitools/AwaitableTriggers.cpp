@@ -16,12 +16,6 @@ struct AwaitableTriggers::Run {
 
 namespace {
 
-engine::Task<bool> Answered(bool value) {
-    engine::TaskCompletionSource<bool> source;
-    source.TrySetResult(value);
-    return source.GetTask();
-}
-
 void ReportFailure(std::exception_ptr error) {
     try {
         std::rethrow_exception(std::move(error));
@@ -51,9 +45,9 @@ AwaitableTrigger AwaitableTrigger::FromPromise(Promise promise) {
 
 engine::Task<bool> AwaitableTrigger::GetTask() const {
     if (_usePromise) {
-        return _promiseTrigger ? _promiseTrigger() : Answered(true);
+        return _promiseTrigger ? _promiseTrigger() : engine::CompletedTask(true);
     }
-    return _awaitableTrigger != nullptr ? _awaitableTrigger->CheckTrigger() : Answered(true);
+    return _awaitableTrigger != nullptr ? _awaitableTrigger->CheckTrigger() : engine::CompletedTask(true);
 }
 
 engine::Task<bool> AwaitableTriggers::CheckTriggers() {
