@@ -199,12 +199,13 @@ private:
 
     SimpleEvent _startSystems;
     SimpleEvent _allSystemsHandled;
+    // Made once the ads service is, when it is; before the registry, so that it outlives the
+    // safe area that follows it.
+    std::optional<SafeAreaBanner> _safeAreaBanner;
     KestrionSystemsRegistry _registry;
     KestrionSystemsInitializer _initializer;
     UISystem* _ui = nullptr;
     SafeAreaSystem* _safeArea = nullptr;
-    // Made once the ads service is, when it is.
-    std::optional<SafeAreaBanner> _safeAreaBanner;
     LocalizationSystem* _localization = nullptr;
     BackButtonSystem* _backButtons = nullptr;
 };

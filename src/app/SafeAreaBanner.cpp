@@ -4,16 +4,28 @@
 
 namespace app {
 
+SafeAreaBanner::SafeAreaBanner(KT_BannerAdsHandler& banner) : _banner(&banner) {}
+
 bool SafeAreaBanner::IsShowing() const {
-    return _banner.IsShowing();
+    const KT_BannerAdsHandler* banner = _banner.Get();
+    return banner != nullptr && banner->IsShowing();
 }
 
 float SafeAreaBanner::GetBannerHeight(float screenHeight) const {
-    return _banner.GetBannerHeight(screenHeight);
+    const KT_BannerAdsHandler* banner = _banner.Get();
+    return banner != nullptr ? banner->GetBannerHeight(screenHeight) : 0.0f;
 }
 
-engine::Event<bool>& SafeAreaBanner::OnBannerVisibilityChanged() {
-    return _banner.OnBannerVisibilityChanged();
+void SafeAreaBanner::FollowVisibility(const engine::Callback<void(bool)>& callback) {
+    if (KT_BannerAdsHandler* banner = _banner.Get()) {
+        banner->OnBannerVisibilityChanged().Add(callback);
+    }
+}
+
+void SafeAreaBanner::UnfollowVisibility(const engine::Callback<void(bool)>& callback) {
+    if (KT_BannerAdsHandler* banner = _banner.Get()) {
+        banner->OnBannerVisibilityChanged().Remove(callback);
+    }
 }
 
 } // namespace app

@@ -136,13 +136,13 @@ void SafeAreaSystem::StopChecks() {
 void SafeAreaSystem::FollowBanner(bool follow) {
     const auto callback = engine::Bind<&SafeAreaSystem::OnBannerVisibilityChanged>(this);
     if (_followedBanner != nullptr) {
-        _followedBanner->OnBannerVisibilityChanged().Remove(callback);
+        _followedBanner->UnfollowVisibility(callback);
         _followedBanner = nullptr;
     }
     if (follow && _wiring.bannerAds) {
         _followedBanner = _wiring.bannerAds();
         if (_followedBanner != nullptr) {
-            _followedBanner->OnBannerVisibilityChanged().Add(callback);
+            _followedBanner->FollowVisibility(callback);
         }
     }
 }

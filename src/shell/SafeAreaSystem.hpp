@@ -21,7 +21,9 @@ public:
     virtual bool IsShowing() const = 0;
     // In pixels for a screen of `screenHeight` pixels.
     virtual float GetBannerHeight(float screenHeight) const = 0;
-    virtual engine::Event<bool>& OnBannerVisibilityChanged() = 0;
+    // Told true when a banner comes on screen and false when it goes, until unfollowed.
+    virtual void FollowVisibility(const engine::Callback<void(bool)>& callback) = 0;
+    virtual void UnfollowVisibility(const engine::Callback<void(bool)>& callback) = 0;
 };
 
 // The rectangle of the screen in which UI may be laid out, in screen pixels from the

@@ -24,7 +24,10 @@ class FakeBanner : public ISafeAreaBanner {
 public:
     bool IsShowing() const override { return showing; }
     float GetBannerHeight(float screenHeight) const override { return screenHeight == 2400 ? 150.0f : 0.0f; }
-    engine::Event<bool>& OnBannerVisibilityChanged() override { return visibility; }
+    void FollowVisibility(const engine::Callback<void(bool)>& callback) override { visibility.Add(callback); }
+    void UnfollowVisibility(const engine::Callback<void(bool)>& callback) override {
+        visibility.Remove(callback);
+    }
     // What the handler does when a banner comes or goes.
     void Set(bool shown) {
         showing = shown;
