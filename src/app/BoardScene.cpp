@@ -441,6 +441,7 @@ BoardController& BuildBoard(engine::Scene& scene, GameRoot& root, const GameScre
                                        onGameStart.Invoke();
                                        ads.OnNewGameStarted();
                                    },
+                               .safeArea = &root.SafeArea(),
                                .moveSaveHold = &root.MoveSaveHold(),
                                .moveDuration = assets.timing.MoveDuration,
                                .moveDelay = assets.timing.MoveDelay});

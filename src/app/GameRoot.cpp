@@ -2,7 +2,9 @@
 
 #include "ads/AdsRegistration.hpp"
 #include "ads/AdsSettings.hpp"
+#include "ads/AdsSystem.hpp"
 #include "analytics/AnalyticsRegistration.hpp"
+#include "app/InGameAlertView.hpp"
 #include "board/cell/BlockVisualsHelper.hpp"
 #include "board/data/BoardVariablesDefaults.hpp"
 #include "engine/BuildInfo.hpp"
@@ -30,6 +32,8 @@
 #include "framework/storage/StorageLifecycleRelay.hpp"
 #include "framework/storage/StorageSystem.hpp"
 #include "framework/time/TimeUpdaterConfig.hpp"
+#include "shell/InGameAlertPopup.hpp"
+#include "shell/InGameAlertSystem.hpp"
 #include "shell/ui/BackButtonSystem.hpp"
 #include "shell/ui/UIBehaviour.hpp"
 #include "shell/ui/UISystem.hpp"
@@ -40,6 +44,9 @@
 
 namespace app {
 namespace {
+
+// Pixels cut from the top of the screen's safe area, as a phone's notch would.
+constexpr std::string_view kSimulatedNotchSetting = "display.simulated_notch";
 
 using Kestrion::Tallyworks::Analytics::AnalyticsRegistration;
 using Kestrion::Tallyworks::Analytics::AnalyticsServices;
@@ -164,12 +171,16 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
                                        &_onRemoteFetch)),
       _menuScreens(_remoteConfig, &_onRemoteFetch),
       _startFrom(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
+      _inGameAlert(_remoteConfig, &_onRemoteFetch),
       _popups(std::make_unique<PopupAssets>(_remoteConfig, &_onRemoteFetch, _settings, _device,
                                             PosterOf(engine), _board, _progress)),
       _uiKit(_progress.stats.currentLevel), _dailyRewards(_remoteConfig, &_onRemoteFetch),
       _developerTools(_settings), _timeController(_timeOffset),
       _initializer(_startSystems, _allSystemsHandled) {
     LogRouting::Install();
+    // A desktop has no notch; a developer simulates one to see the layout keep clear of it.
+    engine::Screen::SimulateSafeAreaInsets(
+        static_cast<float>(_settings.GetDouble(kSimulatedNotchSetting, 0.0)), 0.0f);
     // Game code reports through channels, which write nothing until opened: a shipped game
     // still shows every warning and error, and its start-up milestones; the developer tools
     // open a channel further.
@@ -329,6 +340,7 @@ void GameRoot::RegisterVariables() {
     _adsDisplay->Register(_variables);
     _menuScreens.Register(_variables);
     _startFrom.Register(_variables);
+    _inGameAlert.Register(_variables);
     _popups->Register(_variables);
     _uiKit.Register(_variables);
     _dailyRewards.Register(_variables);
@@ -392,6 +404,18 @@ void GameRoot::RegisterSystems() {
     AudioSystem::Register(_registry, {_music, _sound});
     HapticSystem::Register(_registry, {&_vibration});
     AppReviewSystem::Register(_registry, _popups->AppReviewWiring(_device, _progress.stats.currentLevel));
+    InGameAlertSystem::Register(_registry, {.config = {.triggerPopup = &_inGameAlert.triggerPopup,
+                                                       .languageVariable = &_language,
+                                                       .levelVariable = &_progress.stats.currentLevel},
+                                            .data = &_inGameAlert.data,
+                                            .preferences = _stores.plain.get(),
+                                            .popupTemplate = [this]() -> InGameAlertPopup* {
+                                                return &BuildInGameAlertPopup(_engine.ActiveScene(), *this);
+                                            },
+                                            .alwaysShow = false});
+    SafeAreaSystem::Register(_registry, {.bannerAds = [this]() -> ISafeAreaBanner* {
+                                 return _safeAreaBanner ? &*_safeAreaBanner : nullptr;
+                             }});
     // Interstitials start from the player's level, which the high-priority forcing
     // compares with too.
     RegisterAdsSystems(_registry, {.service = &_adsService,
@@ -412,6 +436,14 @@ void GameRoot::ConfigureSystems() {
     _ui = dynamic_cast<UISystem*>(_registry.Find(UISystem::kName));
     if (_ui == nullptr) {
         throw std::runtime_error("the start-up sequence has no UISystem, so no screen could open");
+    }
+    _safeArea = dynamic_cast<SafeAreaSystem*>(_registry.Find(SafeAreaSystem::kSystemName));
+    if (_safeArea == nullptr) {
+        throw std::runtime_error(
+            "the start-up sequence has no SafeAreaSystem, so no screen could be laid out");
+    }
+    if (auto* ads = dynamic_cast<AdsSystem*>(_registry.Find("AdsSystem"))) {
+        _safeAreaBanner.emplace(ads->bannerAds());
     }
     for (UIStateBase* state : _shell.States()) {
         state->SetSystem(_ui);

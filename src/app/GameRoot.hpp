@@ -10,11 +10,13 @@
 #include "app/DailyRewardsAssets.hpp"
 #include "app/DeveloperToolsAssets.hpp"
 #include "app/GameOverAssets.hpp"
+#include "app/InGameAlertAssets.hpp"
 #include "app/MenuScreensAssets.hpp"
 #include "app/OverlayAssets.hpp"
 #include "app/PopupAssets.hpp"
 #include "app/PowerUpAssets.hpp"
 #include "app/ProgressAssets.hpp"
+#include "app/SafeAreaBanner.hpp"
 #include "app/ShellAssets.hpp"
 #include "app/StartFromAssets.hpp"
 #include "app/TutorialAssets.hpp"
@@ -53,6 +55,7 @@
 #include "progression/UI_RewardDiamondsCollection.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +116,7 @@ public:
     BoolEvent& PauseEvent() { return _onPause; }
     // The game clock's debug offset.
     TimeOffsetVariable& TimeOffset() { return _timeOffset; }
+    InGameAlertAssets& InGameAlert() { return _inGameAlert; }
     // The player's switches and language, as the settings screen shows them.
     BoolVariable& MusicSwitch() { return _music; }
     BoolVariable& SoundSwitch() { return _sound; }
@@ -137,6 +141,8 @@ public:
     const platform::Settings& AppSettings() const { return _settings; }
     // Null until the systems are configured.
     UISystem* Ui() const { return _ui; }
+    // The area UI is laid out in; valid once the systems are configured.
+    SafeAreaSystem& SafeArea() const { return *_safeArea; }
     // Null without localization in the start-up sequence: texts then show their keys.
     LocalizationSystem* Localization() const { return _localization; }
     // Null without the back key's system in the start-up sequence.
@@ -202,6 +208,7 @@ private:
     std::unique_ptr<AdsAssets> _ads;
     MenuScreensAssets _menuScreens;
     StartFromAssets _startFrom;
+    InGameAlertAssets _inGameAlert;
     std::unique_ptr<PopupAssets> _popups;
     UiKitAssets _uiKit;
     DailyRewardsAssets _dailyRewards;
@@ -220,9 +227,13 @@ private:
 
     SimpleEvent _startSystems;
     SimpleEvent _allSystemsHandled;
+    // Made once the ads service is, when it is; before the registry, so that it outlives the
+    // safe area that follows it.
+    std::optional<SafeAreaBanner> _safeAreaBanner;
     KestrionSystemsRegistry _registry;
     KestrionSystemsInitializer _initializer;
     UISystem* _ui = nullptr;
+    SafeAreaSystem* _safeArea = nullptr;
     LocalizationSystem* _localization = nullptr;
     BackButtonSystem* _backButtons = nullptr;
 };

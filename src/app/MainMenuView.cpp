@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "framework/events/PopupEvent.hpp"
 #include "shell/MainMenuScreen.hpp"
+#include "shell/uitools/SafeAreaBehaviour.hpp"
 #include "shell/uitools/UIText_VariableDisplay.hpp"
 
 #include <utility>
@@ -87,6 +88,8 @@ engine::SceneObject& BuildMainMenu(engine::Scene& scene, GameRoot& root, const M
     branding::AddLogo(canvas);
     SceneObject& content = canvas.CreateChild("Content");
     ui_parts::Stretched(content);
+    // Clear of a notch, and of a banner while one shows.
+    content.AddComponent<SafeAreaBehaviour>(root.SafeArea());
     AddBestScore(content, root);
     AddMenuScreenButtons(content, root, actions.showNextGoal);
 

@@ -63,6 +63,7 @@ void ResetToDefault(Variable* variable) {
 
 BoardController::BoardController(SceneReferences references) : _references(std::move(references)) {
     _screenController.SetReferencesKeeper(_references.referencesKeeper);
+    _screenController.SetSafeArea(_references.safeArea);
     if (_references.referencesKeeper != nullptr) {
         if (Ads::AdsDisplayHandler* ads = _references.referencesKeeper->AdsDisplayHandler()) {
             _screenController.SetBannerSize(

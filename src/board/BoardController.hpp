@@ -21,6 +21,7 @@
 #include <vector>
 
 class GDPRController;
+class SafeAreaSystem;
 
 namespace Kestrion::Tallyworks {
 class EpicRaceStateChangedEvent;
@@ -58,6 +59,8 @@ public:
         engine::Callback<void()> onNewMaxValueReachedEvent{};
         engine::Callback<void()> onNewGameStartedEvent{};
         EpicRaceStateChangedEvent* epicRaceStateChangedEvent = nullptr;
+        // The area the game screen is laid out in; none: the device's safe area.
+        const SafeAreaSystem* safeArea = nullptr;
         // Held from a release to the end of its move; none holds nothing.
         SaveHold* moveSaveHold = nullptr;
         // Fall timing of the refill.

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "framework/logging/LogChannel.hpp"
 #include "framework/services/DynamicFeature.hpp"
+#include "shell/SafeAreaSystem.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -83,7 +84,8 @@ void GameScreenController::CalculateAndApplyBounds() {
     _audioAdAllowance = std::max(0.0f, engine::Screen::Dpi() / kReferenceDpi * kAudioAdHeight / _scaleRatio -
                                            Height(keeper.TopElementsResizable()));
 
-    const engine::Rect safeArea = engine::Screen::GetSafeArea();
+    const engine::Rect safeArea =
+        _safeArea != nullptr ? _safeArea->GetSafeArea() : engine::Screen::GetSafeArea();
     Log(Format("Safe area (x:%.2f, y:%.2f, width:%.2f, height:%.2f)", safeArea.x, safeArea.y, safeArea.width,
                safeArea.height));
     _safeAreaTop = (screenHeight - safeArea.height - safeArea.y) / _scaleRatio;

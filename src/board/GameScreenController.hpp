@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+class SafeAreaSystem;
 namespace engine::ui {
 class RectTransform;
 }
@@ -34,6 +35,8 @@ public:
     void SetReferencesKeeper(const BoardReferencesKeeper* referencesKeeper) {
         _referencesKeeper = referencesKeeper;
     }
+    // Without one the device's safe area is used, with no banner taken out of it.
+    void SetSafeArea(const SafeAreaSystem* safeArea) { _safeArea = safeArea; }
     // Without one no banner space is reserved.
     void SetBannerSize(BannerSize bannerSize) { _bannerSize = std::move(bannerSize); }
 
@@ -60,6 +63,7 @@ private:
     float HeightBoundCell(float reserved) const;
 
     const BoardReferencesKeeper* _referencesKeeper = nullptr;
+    const SafeAreaSystem* _safeArea = nullptr;
     BannerSize _bannerSize;
     float _boardWidth = 0.0f;
     float _boardHeight = 0.0f;

@@ -3,6 +3,8 @@
 #include "engine/Context.hpp"
 #include "engine/Math.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 // The render target's size in pixels, its density and the safe area (x, y from the
@@ -21,7 +23,22 @@ public:
     static int Width() { return Metrics().width; }
     static int Height() { return Metrics().height; }
     static float Dpi() { return Metrics().dpi; }
-    static Rect GetSafeArea() { return Metrics().safeArea; }
+    // The reported safe area less the simulated insets, never less than nothing.
+    static Rect GetSafeArea() {
+        Rect area = Metrics().safeArea;
+        if (const SafeAreaInsets* insets = FindContextSlot<SafeAreaInsets>()) {
+            const float top = std::clamp(insets->top, 0.0f, area.height);
+            const float bottom = std::clamp(insets->bottom, 0.0f, area.height - top);
+            area.y += bottom;
+            area.height -= top + bottom;
+        }
+        return area;
+    }
+    // A desktop has no notch: these insets (pixels cut from the top and the bottom of
+    // whatever the window reports) stand one in, and stay through resizes.
+    static void SimulateSafeAreaInsets(float top, float bottom) {
+        ContextSlot<SafeAreaInsets>() = SafeAreaInsets{top, bottom};
+    }
     static void Set(int width, int height, float dpi, Rect safeArea) {
         ContextSlot<ScreenMetrics>() = ScreenMetrics{width, height, dpi, safeArea};
     }
@@ -30,6 +47,10 @@ public:
     }
 
 private:
+    struct SafeAreaInsets {
+        float top = 0.0f;
+        float bottom = 0.0f;
+    };
     static ScreenMetrics Metrics() {
         const ScreenMetrics* metrics = FindContextSlot<ScreenMetrics>();
         return metrics != nullptr ? *metrics : ScreenMetrics{};

@@ -104,4 +104,12 @@ private:
     std::shared_ptr<typename Task<T>::State> _state;
 };
 
+// A task that has already completed with `value`.
+template <class T>
+Task<T> CompletedTask(T value) {
+    TaskCompletionSource<T> source;
+    source.TrySetResult(std::move(value));
+    return source.GetTask();
+}
+
 } // namespace engine

@@ -8,8 +8,10 @@ constexpr float kAsideX = 10000.0f;
 
 } // namespace
 
+// Where its anchors put it: content fitted to the safe area has anchors that leave its
+// pivot off its parent's, so a local position of zero would shift it out of the area.
 void TransitionBase::PlaceAtOrigin(engine::ui::RectTransform& content) {
-    content.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    content.SetAnchoredPosition({0.0f, 0.0f});
 }
 
 void TransitionBase::MoveAside(engine::ui::RectTransform& content) {

@@ -12,15 +12,12 @@ struct AwaitableTriggers::Run {
     std::size_t next = 0;
     bool cancelled = false;
     engine::TaskCompletionSource<bool> answer;
+    // The trigger being awaited. Its continuation holds the run only weakly, so a trigger
+    // that never answers does not keep itself and the run alive through each other.
+    std::optional<engine::Task<bool>> waiting;
 };
 
 namespace {
-
-engine::Task<bool> Answered(bool value) {
-    engine::TaskCompletionSource<bool> source;
-    source.TrySetResult(value);
-    return source.GetTask();
-}
 
 void ReportFailure(std::exception_ptr error) {
     try {
@@ -51,9 +48,9 @@ AwaitableTrigger AwaitableTrigger::FromPromise(Promise promise) {
 
 engine::Task<bool> AwaitableTrigger::GetTask() const {
     if (_usePromise) {
-        return _promiseTrigger ? _promiseTrigger() : Answered(true);
+        return _promiseTrigger ? _promiseTrigger() : engine::CompletedTask(true);
     }
-    return _awaitableTrigger != nullptr ? _awaitableTrigger->CheckTrigger() : Answered(true);
+    return _awaitableTrigger != nullptr ? _awaitableTrigger->CheckTrigger() : engine::CompletedTask(true);
 }
 
 engine::Task<bool> AwaitableTriggers::CheckTriggers() {
@@ -88,14 +85,17 @@ void AwaitableTriggers::Continue(const std::shared_ptr<Run>& run) {
             continue;
         }
         if (!task->IsCompleted()) {
-            task->OnCompleted([run, done = *task] {
-                if (run->cancelled) {
+            run->waiting = *task;
+            task->OnCompleted([weak = std::weak_ptr<Run>(run)] {
+                const std::shared_ptr<Run> awaited = weak.lock();
+                if (awaited == nullptr || awaited->cancelled) {
                     return;
                 }
+                const engine::Task<bool> done = *std::exchange(awaited->waiting, std::nullopt);
                 if (Passed(done)) {
-                    Continue(run);
+                    Continue(awaited);
                 } else {
-                    run->answer.TrySetResult(false);
+                    awaited->answer.TrySetResult(false);
                 }
             });
             return;

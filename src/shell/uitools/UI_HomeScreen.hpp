@@ -5,6 +5,8 @@
 #include "shell/ui/UIBehaviour.hpp"
 #include "shell/uitools/AwaitableTriggers.hpp"
 
+#include <optional>
+
 class DateTimeVariable;
 class ProcessesVariable;
 

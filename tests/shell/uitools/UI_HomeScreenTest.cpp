@@ -59,9 +59,7 @@ protected:
 
     engine::Task<bool> Answer(const std::string& name, bool value) {
         log.push_back(name);
-        engine::TaskCompletionSource<bool> source;
-        source.TrySetResult(value);
-        return source.GetTask();
+        return engine::CompletedTask(value);
     }
 
     int Blocking() const { return blocked.Count(UI_HomeScreen::kCheckTriggersProcess); }
