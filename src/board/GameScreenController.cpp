@@ -85,7 +85,7 @@ void GameScreenController::CalculateAndApplyBounds() {
                                            Height(keeper.TopElementsResizable()));
 
     const engine::Rect safeArea =
-        _safeArea != nullptr ? _safeArea->GetSafeArea() : engine::Screen::GetSafeArea();
+        _safeArea != nullptr ? _safeArea->GetScreenSafeArea() : engine::Screen::GetSafeArea();
     Log(Format("Safe area (x:%.2f, y:%.2f, width:%.2f, height:%.2f)", safeArea.x, safeArea.y, safeArea.width,
                safeArea.height));
     _safeAreaTop = (screenHeight - safeArea.height - safeArea.y) / _scaleRatio;

@@ -71,6 +71,10 @@ engine::Rect SafeAreaSystem::GetSafeArea() const {
     return safeArea ? *safeArea : DeviceSafeArea();
 }
 
+engine::Rect SafeAreaSystem::GetScreenSafeArea() const {
+    return safeArea ? _cachedScreenSafeArea : DeviceSafeArea();
+}
+
 void SafeAreaSystem::ForceUpdateSafeArea() {
     ISafeAreaBanner* banner = _wiring.bannerAds ? _wiring.bannerAds() : nullptr;
     OnBannerVisibilityChanged(banner != nullptr && banner->IsShowing());

@@ -55,6 +55,9 @@ public:
 
     // Before the start: the device's safe area.
     engine::Rect GetSafeArea() const;
+    // The device's safe area without the banner's cut: for a layout that makes room for the
+    // banner itself, which would otherwise give it up twice.
+    engine::Rect GetScreenSafeArea() const;
     // Recomputes from the banner's current state.
     void ForceUpdateSafeArea();
     engine::Event<>& onSafeAreaChanged() { return _onSafeAreaChanged; }

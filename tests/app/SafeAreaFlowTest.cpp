@@ -40,7 +40,8 @@ private:
 TEST_F(SafeAreaFlowTest, ASimulatedNotchKeepsTheMenuAndTheGameHeaderBelowIt) {
     std::ofstream(folder / "settings.json") << R"({"display": {"simulated_notch": 120}})";
     StartNewGame();
-    EXPECT_EQ(root->SafeArea().GetSafeArea(), (engine::Rect{0, 0, 1080, 1800}));
+    // The game's banner may cut the bottom; the notch cuts the top.
+    EXPECT_EQ(root->SafeArea().GetScreenSafeArea(), (engine::Rect{0, 0, 1080, 1800}));
     EXPECT_LE(TopEdge(kGameHeader), 1800.5f);
     EXPECT_GT(TopEdge(kGameHeader), 1700.0f) << "the header sits just under the notch";
 
@@ -49,9 +50,8 @@ TEST_F(SafeAreaFlowTest, ASimulatedNotchKeepsTheMenuAndTheGameHeaderBelowIt) {
     EXPECT_NEAR(TopEdge(kMenuContent), 1800.0f, 0.5f);
 }
 
-// A short screen, where the board's height bounds its cells. The layout follows the
-// banner at each board start.
-TEST_F(SafeAreaFlowTest, AShownBannerShortensTheSafeAreaAndTheNextBoard) {
+// A short screen, where the board's height bounds its cells.
+TEST_F(SafeAreaFlowTest, AShownBannerShortensTheSafeAreaButTheBoardMakesItsOwnRoom) {
     engine::Screen::Set(1080, 1600);
     StartUpToTheMenu();
     const float bannerHeight = Banner().GetBannerHeight(1600);
@@ -67,8 +67,9 @@ TEST_F(SafeAreaFlowTest, AShownBannerShortensTheSafeAreaAndTheNextBoard) {
     Banner().OnBannerVisibilityChanged().Invoke(false);
     EXPECT_EQ(root->SafeArea().GetSafeArea(), (engine::Rect{0, 0, 1080, 1600}));
     ContinueWith(kSnake);
-    const float rows = static_cast<float>(kSnake.size());
-    EXPECT_NEAR(Board().ScreenController().BlockSize().x - cellWithBanner, bannerHeight / 1.5f / rows, 0.5f);
+    // The board makes room for the banner itself (only what the space under it lacks), so
+    // the banner's cut of the safe area must not shrink it a second time.
+    EXPECT_NEAR(Board().ScreenController().BlockSize().x, cellWithBanner, 0.5f);
 }
 
 } // namespace
