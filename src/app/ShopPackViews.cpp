@@ -72,7 +72,7 @@ SceneObject& AddPackCard(SceneObject& list, GameRoot& root, IAPSystem_Pack& pack
         AddTextAt(card, "Amount", kAmountSize, kAmountRect, kTextsFromMiddle, bonus ? 50 : 62);
     amount.SetBold(true);
     amount.SetColor(ui_parts::kDiamond);
-    card.AddComponent<UI_IAPPack_CoinsAmount>(amount);
+    amount.Owner().AddComponent<UI_IAPPack_CoinsAmount>(amount);
     ui::Label& name = AddTextAt(card, "Name", kNameSize, kNameRect, kTextsFromMiddle, bonus ? 95 : 112);
     name.SetColor(kNameColor);
     if (LocalizationSystem* localization = root.Localization()) {

@@ -59,7 +59,8 @@ TEST_F(ShopFlowTest, ABoughtDiamondPackIsPaidOnceAndTheCounterCountsUpToIt) {
     OpenStore();
     const int start = Diamonds();
     EXPECT_EQ(Text(std::string(kSmallPack) + "/Buy Button/Caption"), "$1.99");
-    EXPECT_EQ(Text(std::string(kSmallPack) + "/Name"), "250 diamonds");
+    EXPECT_EQ(Text(std::string(kSmallPack) + "/Name"), "Handful of diamonds");
+    EXPECT_EQ(Text(std::string(kSmallPack) + "/Amount"), "250");
 
     PressBuy(kSmallPack);
     EXPECT_TRUE(LoadingShown());
