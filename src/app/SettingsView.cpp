@@ -163,11 +163,12 @@ void AddRemoveAdsRow(SceneObject& panel, GameRoot& root, float fromTop) {
     UIStateBase& store = root.MenuScreens().store;
     button.button.OnClick().Add([&store] { store.Activate(); });
     AddClickSound(button.button, root);
-    panel.AddComponent<UI_RemoveAdsHandler>(
-        UI_RemoveAdsHandler::Parts{.boughtNoAds = root.Ads().boughtNoAds,
-                                   .noAdsActive = root.MenuScreens().showNoAdsIap,
-                                   .removeAdsPackActive = {},
-                                   .noAdsContainer = row});
+    panel.AddComponent<UI_RemoveAdsHandler>(UI_RemoveAdsHandler::Parts{
+        .boughtNoAds = root.Ads().boughtNoAds,
+        .noAdsActive = root.MenuScreens().showNoAdsIap,
+        .removeAdsPackActive =
+            [&shop = root.Shop()] { return shop.removeAdsPack != nullptr && shop.removeAdsPack->IsActive(); },
+        .noAdsContainer = row});
 }
 
 void BuildSettingsPopup(engine::Scene& scene, GameRoot& root) {
