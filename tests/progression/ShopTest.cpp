@@ -88,12 +88,13 @@ protected:
     };
 
     platform::FakeRemoteConfigService remote;
+    // Before the diamonds, which stop listening to it when they go.
+    StringEvent succeeded;
     Resource_HardCurrency diamonds{"PlayerData_Diamonds", 0, "diamonds", false};
     Resource_SoftCurrency hammers{"PlayerData_Hammers", 0, "hammer", false};
     ItemResource diamondsItem{"diamonds", &diamonds};
     ItemResource hammerItem{"hammer", &hammers};
     Items items;
-    StringEvent succeeded;
     SimpleEvent failed;
     ShowIngameLoadingEvent showLoading;
     SimpleEvent hideLoading;
