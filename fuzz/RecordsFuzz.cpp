@@ -26,6 +26,10 @@
 #include "framework/time/TimerOffset.hpp"
 #include "framework/time/TimerWithOffsetVariable.hpp"
 #include "progression/LevelProgressSettings.hpp"
+#include "progression/PackData.hpp"
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -40,6 +44,20 @@ void RoundTrip(std::string_view text) {
     const auto again = serializer.TryDeserialize(written);
     fuzz::Check(again.has_value(), "a written record reads", written);
     fuzz::Check(serializer.Serialize(*again) == written, "a written record is written the same", written);
+}
+
+// A shop pack's record, written without the members that keep their defaults.
+template <class T>
+void PackRoundTrip(std::string_view text) {
+    bool hasRewards = false;
+    const std::optional<T> read = PackDataJson::Read<T>(text, hasRewards);
+    if (!read) {
+        return;
+    }
+    const std::string written = PackDataJson::Write(*read);
+    const std::optional<T> again = PackDataJson::Read<T>(written, hasRewards);
+    fuzz::Check(again.has_value(), "a written pack record reads", written);
+    fuzz::Check(PackDataJson::Write(*again) == written, "a written pack record is written the same", written);
 }
 
 using Reader = void (*)(std::string_view);
@@ -69,6 +87,8 @@ constexpr Reader kRecords[] = {
     RoundTrip<AdSystemConfig>,
     RoundTrip<AudioAdsData>,
     RoundTrip<AdUnitLists>,
+    PackRoundTrip<PackData>,
+    PackRoundTrip<PackDataWithNoAds>,
 };
 
 } // namespace

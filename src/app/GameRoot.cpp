@@ -169,6 +169,9 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _powerUps(_currencies, engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
+      _shop(std::make_unique<ShopAssets>(
+          ShopAssets::Wiring{_settings, dataFolder, RunLaterOf(engine), engine.GetResources(), _remoteConfig,
+                             &_onRemoteFetch, _ads->noAdsHandler, _progress.diamonds, _ads->boughtNoAds})),
       _menuScreens(_remoteConfig, &_onRemoteFetch),
       _startFrom(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _inGameAlert(_remoteConfig, &_onRemoteFetch),
@@ -338,6 +341,7 @@ void GameRoot::RegisterVariables() {
     _powerUps.Register(_variables);
     _ads->Register(_variables);
     _adsDisplay->Register(_variables);
+    _shop->Register(_variables);
     _menuScreens.Register(_variables);
     _startFrom.Register(_variables);
     _inGameAlert.Register(_variables);
@@ -416,6 +420,7 @@ void GameRoot::RegisterSystems() {
     SafeAreaSystem::Register(_registry, {.bannerAds = [this]() -> ISafeAreaBanner* {
                                  return _safeAreaBanner ? &*_safeAreaBanner : nullptr;
                              }});
+    _shop->RegisterSystem(_registry);
     // Interstitials start from the player's level, which the high-priority forcing
     // compares with too.
     RegisterAdsSystems(_registry, {.service = &_adsService,
@@ -480,6 +485,7 @@ void GameRoot::ConfigureSystems() {
     TimeUpdaterConfig::Shared().SetCloudTimeSystem(
         dynamic_cast<const CloudTimeSystem*>(_registry.Find("CloudTimeSystem")));
     LoadBoardSounds();
+    _shop->Configure(_registry);
     _menuScreens.Configure(*_ui, dynamic_cast<AudioSystem*>(_registry.Find(AudioSystem::kSystemName)),
                            _engine.System<engine::audio::Audio>());
 }

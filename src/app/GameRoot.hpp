@@ -18,6 +18,7 @@
 #include "app/ProgressAssets.hpp"
 #include "app/SafeAreaBanner.hpp"
 #include "app/ShellAssets.hpp"
+#include "app/ShopAssets.hpp"
 #include "app/StartFromAssets.hpp"
 #include "app/TutorialAssets.hpp"
 #include "app/UiKitAssets.hpp"
@@ -107,6 +108,8 @@ public:
     OverlayAssets& Overlays() { return _overlays; }
     AdsAssets& Ads() { return *_ads; }
     AdsDisplayAssets& AdsDisplay() { return *_adsDisplay; }
+    // The store, the packs on sale and the purchase events.
+    ShopAssets& Shop() { return *_shop; }
     MenuScreensAssets& MenuScreens() { return _menuScreens; }
     // The offer to start a new game from a higher block.
     StartFromAssets& StartFrom() { return _startFrom; }
@@ -206,6 +209,7 @@ private:
     PowerUpAssets _powerUps;
     OverlayAssets _overlays;
     std::unique_ptr<AdsAssets> _ads;
+    std::unique_ptr<ShopAssets> _shop;
     MenuScreensAssets _menuScreens;
     StartFromAssets _startFrom;
     InGameAlertAssets _inGameAlert;

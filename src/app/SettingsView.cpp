@@ -169,11 +169,12 @@ void AddRemoveAdsRow(SceneObject& panel, GameRoot& root, float fromTop) {
     UIStateBase& store = root.MenuScreens().store;
     button.button.OnClick().Add([&store] { store.Activate(); });
     AddClickSound(button.button, root);
-    panel.AddComponent<UI_RemoveAdsHandler>(
-        UI_RemoveAdsHandler::Parts{.boughtNoAds = root.Ads().boughtNoAds,
-                                   .noAdsActive = root.MenuScreens().showNoAdsIap,
-                                   .removeAdsPackActive = {},
-                                   .noAdsContainer = row});
+    panel.AddComponent<UI_RemoveAdsHandler>(UI_RemoveAdsHandler::Parts{
+        .boughtNoAds = root.Ads().boughtNoAds,
+        .noAdsActive = root.MenuScreens().showNoAdsIap,
+        .removeAdsPackActive =
+            [&shop = root.Shop()] { return shop.removeAdsPack != nullptr && shop.removeAdsPack->IsActive(); },
+        .noAdsContainer = row});
 }
 
 // The maker's contact and privacy-policy pages, as two links in one line of text.

@@ -6,6 +6,19 @@ Resource_HardCurrency::~Resource_HardCurrency() {
     Resource_HardCurrency::OnDisable();
 }
 
+void Resource_HardCurrency::SetPurchaseSucceededEvent(StringEvent* purchaseSucceeded) {
+    const bool listening = _listening;
+    if (_listening) {
+        _purchaseSucceededEvent->Unsubscribe(engine::Bind<&Resource_HardCurrency::OnPurchaseSucceeded>(this));
+        _listening = false;
+    }
+    _purchaseSucceededEvent = purchaseSucceeded;
+    if (listening && _isPackProcessor && _purchaseSucceededEvent != nullptr) {
+        _purchaseSucceededEvent->Subscribe(engine::Bind<&Resource_HardCurrency::OnPurchaseSucceeded>(this));
+        _listening = true;
+    }
+}
+
 void Resource_HardCurrency::OnEnable() {
     Resource_Currency::OnEnable();
     if (!_listening && _isPackProcessor && _purchaseSucceededEvent != nullptr) {

@@ -16,9 +16,9 @@ public:
 
     bool IsHardCurrency() const override { return true; }
 
-    void SetPurchaseSucceededEvent(StringEvent* purchaseSucceeded) {
-        _purchaseSucceededEvent = purchaseSucceeded;
-    }
+    // Moves a running subscription to the new event; none stops it (for an event that goes
+    // before the currency).
+    void SetPurchaseSucceededEvent(StringEvent* purchaseSucceeded);
     void SetProductPacks(std::vector<const InventorySystem_Pack*> packs) { _productPacks = std::move(packs); }
     void SetNoAdsBought(BoolVariable* noAdsBought) { _noAdsBought = noAdsBought; }
     void SetIsPackProcessor(bool isPackProcessor) { _isPackProcessor = isPackProcessor; }
