@@ -154,6 +154,7 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
       _menuScreens(_remoteConfig, &_onRemoteFetch),
+      _starterPack(_remoteConfig, &_onRemoteFetch, _shell, _firstOpenTimestamp),
       _popups(std::make_unique<PopupAssets>(_remoteConfig, &_onRemoteFetch, _settings, _device,
                                             PosterOf(engine), _board, _progress)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {
@@ -202,6 +203,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
     _allSystemsHandled.Subscribe([this] {
         SystemsLogger::Info("services ready", {"GameRoot"});
         _progress.RecordFirstInstall();
+        // Once the first open is recorded: the first window starts there.
+        _starterPack.handler.CheckStatus();
     });
 }
 
@@ -308,6 +311,7 @@ void GameRoot::RegisterVariables() {
     _powerUps.Register(_variables);
     _ads->Register(_variables);
     _menuScreens.Register(_variables);
+    _starterPack.Register(_variables);
     _popups->Register(_variables);
 }
 
@@ -397,6 +401,7 @@ void GameRoot::ConfigureSystems() {
     for (UIStateBase* state : _popups->States()) {
         state->SetSystem(_ui);
     }
+    _starterPack.Configure(*_ui);
     _ui->SetEmptyPopup(&_shell.emptyPopup);
     _localization = dynamic_cast<LocalizationSystem*>(_registry.Find("LocalizationSystem"));
     _backButtons = dynamic_cast<BackButtonSystem*>(_registry.Find(BackButtonSystem::kName));

@@ -13,6 +13,7 @@
 #include "app/PowerUpAssets.hpp"
 #include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
+#include "app/StarterPackAssets.hpp"
 #include "app/TutorialAssets.hpp"
 #include "app/ZentrixCipher.hpp"
 #include "board/data/BoardDataVariable.hpp"
@@ -98,6 +99,7 @@ public:
     OverlayAssets& Overlays() { return _overlays; }
     AdsAssets& Ads() { return *_ads; }
     MenuScreensAssets& MenuScreens() { return _menuScreens; }
+    StarterPackAssets& StarterPack() { return _starterPack; }
     // The player's switches and language, as the settings screen shows them.
     BoolVariable& MusicSwitch() { return _music; }
     BoolVariable& SoundSwitch() { return _sound; }
@@ -180,6 +182,7 @@ private:
     OverlayAssets _overlays;
     std::unique_ptr<AdsAssets> _ads;
     MenuScreensAssets _menuScreens;
+    StarterPackAssets _starterPack;
     std::unique_ptr<PopupAssets> _popups;
     PopupEvent _popupOpen;
     SimpleEvent _popupClose;

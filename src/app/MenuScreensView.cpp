@@ -11,6 +11,7 @@
 #include "app/PopupViews.hpp"
 #include "app/ScreenParts.hpp"
 #include "app/SettingsView.hpp"
+#include "app/StarterPackView.hpp"
 #include "app/UiParts.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
@@ -303,6 +304,7 @@ void AddMenuScreenButtons(SceneObject& content, GameRoot& root, std::function<vo
     AddMenuButton(row, root, "Settings", "\u2699", "settings", -3 * half,
                   [&screens] { screens.settingsPopup.Activate(); });
     AddMenuButton(row, root, "Store", "\u25C6", "store", -half, [&screens] { screens.store.Activate(); });
+    AddStarterPackBadge(*row.Find("Store Button"), root);
     AddMenuButton(row, root, "Leaderboard", "\u265B", "leaderboard", half,
                   [&screens] { screens.leaderboard.Activate(); });
     AddMenuButton(row, root, "Next Goal", "\u25CE", "next_goal", 3 * half, std::move(showNextGoal));
