@@ -30,10 +30,11 @@ constexpr TextSlot kText{30, 135, 44};
 constexpr TextSlot kEndsIn{26, 520, 36};
 constexpr TextSlot kTimeLeft{42, 565, 54};
 
-// The badge: a red pill over the store button's top right edge.
-constexpr engine::Vector2 kBadgeSize{84, 38};
-constexpr engine::Vector2 kBadgeOffset{-6, -4};
-constexpr float kBadgeTextSize = 22;
+// The badge: a small red pill centred on the store button's top right corner, clear of
+// its glyph.
+constexpr engine::Vector2 kBadgeSize{74, 30};
+constexpr engine::Vector2 kBadgeOffset{-8, -6};
+constexpr float kBadgeTextSize = 18;
 constexpr engine::Color kBadgeColor{0.91f, 0.26f, 0.24f, 1};
 
 } // namespace
@@ -69,7 +70,6 @@ void AddStarterPackBadge(SceneObject& storeButton, GameRoot& root) {
     SceneObject& badge = storeButton.CreateChild("Starter Pack Badge");
     auto& rect = badge.AddComponent<ui::RectTransform>();
     rect.SetAnchors({1, 1}, {1, 1});
-    rect.SetPivot({1, 1});
     rect.SetSizeDelta(kBadgeSize);
     rect.SetAnchoredPosition(kBadgeOffset);
     auto& pill = badge.AddComponent<ui::Image>();
