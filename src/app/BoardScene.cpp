@@ -15,6 +15,7 @@
 #include "app/RewardFlyInView.hpp"
 #include "app/ScreenParts.hpp"
 #include "app/SettingsView.hpp"
+#include "app/ShopRedirect.hpp"
 #include "app/TutorialHelperView.hpp"
 #include "app/TutorialOverlay.hpp"
 #include "app/UiParts.hpp"
@@ -414,8 +415,10 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     // The popup queue shows the level-up popup, which borrows the level bar's medal, and
     // the bar queues that popup: medal, popup, queue, then the bar.
     const GameScreen screen = BuildGameScreen(scene, root);
-    BuildRewardFlyIn(screen.canvas, screen.header.rect.Owner(), assets.visuals.TopElementsHeight, shell.game,
-                     root, kSettingsButtonSpan);
+    const RewardFlyIn flyIn =
+        BuildRewardFlyIn(screen.canvas, screen.header.rect.Owner(), assets.visuals.TopElementsHeight,
+                         shell.game, root, kSettingsButtonSpan);
+    OpenShopOnClick(flyIn.diamondCounter.Owner(), root);
     LevelProgressPopup& levelUp = BuildLevelUpPopup(scene, root, screen.levelBar.medal);
     QueueablePopupsController& popups = BuildPopupQueue(scene, root, levelUp);
     levelUp.SetLevelProgressBarController(&AddLevelBarController(screen.levelBar, root, popups));

@@ -153,6 +153,9 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _powerUps(_currencies, engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _ads(std::make_unique<AdsAssets>(AdsAssetData::Load(engine.GetResources()), _remoteConfig,
                                        &_onRemoteFetch)),
+      _shop(std::make_unique<ShopAssets>(
+          ShopAssets::Wiring{_settings, dataFolder, RunLaterOf(engine), engine.GetResources(), _remoteConfig,
+                             &_onRemoteFetch, _ads->noAdsHandler, _progress.diamonds, _ads->boughtNoAds})),
       _menuScreens(_remoteConfig, &_onRemoteFetch),
       _starterPack(_remoteConfig, &_onRemoteFetch, _shell, _firstOpenTimestamp),
       _popups(std::make_unique<PopupAssets>(_remoteConfig, &_onRemoteFetch, _settings, _device,
@@ -310,6 +313,7 @@ void GameRoot::RegisterVariables() {
     _gameOver.Register(_variables);
     _powerUps.Register(_variables);
     _ads->Register(_variables);
+    _shop->Register(_variables);
     _menuScreens.Register(_variables);
     _starterPack.Register(_variables);
     _popups->Register(_variables);
@@ -369,6 +373,7 @@ void GameRoot::RegisterSystems() {
     AudioSystem::Register(_registry, {_music, _sound});
     HapticSystem::Register(_registry, {&_vibration});
     AppReviewSystem::Register(_registry, _popups->AppReviewWiring(_device, _progress.stats.currentLevel));
+    _shop->RegisterSystem(_registry);
     // Interstitials start from the player's level, which the high-priority forcing
     // compares with too.
     RegisterAdsSystems(_registry, {.service = &_adsService,
@@ -413,6 +418,7 @@ void GameRoot::ConfigureSystems() {
     TimeUpdaterConfig::Shared().SetCloudTimeSystem(
         dynamic_cast<const CloudTimeSystem*>(_registry.Find("CloudTimeSystem")));
     LoadBoardSounds();
+    _shop->Configure(_registry);
     _menuScreens.Configure(*_ui, dynamic_cast<AudioSystem*>(_registry.Find(AudioSystem::kSystemName)),
                            _engine.System<engine::audio::Audio>());
 }

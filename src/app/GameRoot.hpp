@@ -13,6 +13,7 @@
 #include "app/PowerUpAssets.hpp"
 #include "app/ProgressAssets.hpp"
 #include "app/ShellAssets.hpp"
+#include "app/ShopAssets.hpp"
 #include "app/StarterPackAssets.hpp"
 #include "app/TutorialAssets.hpp"
 #include "app/ZentrixCipher.hpp"
@@ -98,6 +99,8 @@ public:
     PowerUpAssets& PowerUps() { return _powerUps; }
     OverlayAssets& Overlays() { return _overlays; }
     AdsAssets& Ads() { return *_ads; }
+    // The store, the packs on sale and the purchase events.
+    ShopAssets& Shop() { return *_shop; }
     MenuScreensAssets& MenuScreens() { return _menuScreens; }
     StarterPackAssets& StarterPack() { return _starterPack; }
     // The player's switches and language, as the settings screen shows them.
@@ -181,6 +184,7 @@ private:
     PowerUpAssets _powerUps;
     OverlayAssets _overlays;
     std::unique_ptr<AdsAssets> _ads;
+    std::unique_ptr<ShopAssets> _shop;
     MenuScreensAssets _menuScreens;
     StarterPackAssets _starterPack;
     std::unique_ptr<PopupAssets> _popups;

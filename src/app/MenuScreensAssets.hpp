@@ -46,8 +46,6 @@ public:
 
     // The remove-ads offer is switched on.
     BoolVariable_Configurable showNoAdsIap;
-    // The code of a pack just bought.
-    StringEvent purchaseSucceeded;
     // A popup's title and details keys: no rewarded ad for a power-up.
     StringStringEvent watchAdForPowerUpError;
     // The processes during which no UI input is taken (a purchase, a claim).

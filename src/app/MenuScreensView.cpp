@@ -9,9 +9,12 @@
 #include "app/GameRoot.hpp"
 #include "app/NextGoalView.hpp"
 #include "app/PopupViews.hpp"
+#include "app/RewardFlyInView.hpp"
 #include "app/ScreenParts.hpp"
 #include "app/SettingsView.hpp"
+#include "app/ShopPackViews.hpp"
 #include "app/StarterPackView.hpp"
+#include "app/StoreConfirmationCard.hpp"
 #include "app/UiParts.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneObject.hpp"
@@ -25,12 +28,11 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Scrollbar.hpp"
+#include "progression/UI_IAPPack.hpp"
 #include "shell/LeaderboardBehaviour.hpp"
 #include "shell/NextGoalPopupController.hpp"
-#include "shell/StorePackView.hpp"
 #include "shell/StoreScreen.hpp"
 #include "shell/ui/UISystem.hpp"
-#include "shell/uitools/UI_ScrollView.hpp"
 #include "shell/widgets/CanvasGroupOpacityController.hpp"
 #include "shell/widgets/GlobalInputBlocker.hpp"
 
@@ -42,7 +44,6 @@ namespace {
 
 using engine::SceneObject;
 using Kestrion::Tallyworks::UI::NextGoalPopupController;
-using Kestrion::Tallyworks::UI::StorePackView;
 using Kestrion::Tallyworks::UI::StoreScreen;
 using Kestrion::Tallyworks::UI::StoreScreenSettings;
 namespace ui = engine::ui;
@@ -62,15 +63,12 @@ constexpr float kAdsCardHeight = 150;
 constexpr float kAdsCardFromTop = 90;
 constexpr float kNoAdsCardHeight = 190;
 constexpr float kNoAdsCardFromTop = 280;
-constexpr float kPacksNoteFromTop = 460;
-constexpr float kRowsHeight = 520;
+constexpr float kPacksFromTop = 400;
 constexpr float kScrollbarWidth = 8;
 constexpr engine::Color kScrollbarColor{1, 1, 1, 0.25f};
 constexpr float kCardTitleSize = 36;
 constexpr float kCardTextSize = 26;
-constexpr engine::Vector2 kSoonSize{150, 56};
-constexpr engine::Color kSoonColor{80 / 255.0f, 88 / 255.0f, 130 / 255.0f, 1};
-constexpr engine::Color kNoteColor{170 / 255.0f, 178 / 255.0f, 215 / 255.0f, 1};
+constexpr engine::Vector2 kRemoveAdsBuySize{190, 56};
 
 constexpr float kErrorGlyphFromTop = 470;
 constexpr float kErrorGlyphSize = 120;
@@ -132,9 +130,12 @@ SceneObject& AddNoAdsCard(SceneObject& list, GameRoot& root) {
     ui_parts::Localize(title, root.Localization(), "remove_ads", TextCase::UPPERCASE);
     ui::Label& duration = AddText(offer, "Duration", kCardTextSize + 4, CardText(40), 100);
     duration.SetColor(ui_parts::kGold);
-    ui_parts::ButtonParts soon = ui_parts::AddButton(offer, "Soon", kSoonSize, 150, kSoonColor);
-    soon.button.SetInteractable(false);
-    ui_parts::Localize(soon.caption, root.Localization(), "coming_soon", TextCase::UPPERCASE);
+    if (ShopAssets& shop = root.Shop(); shop.removeAdsPack) {
+        MakePackView(offer, *shop.removeAdsPack);
+        ui_parts::ButtonParts buy =
+            ui_parts::AddButton(offer, "Buy Button", kRemoveAdsBuySize, 150, ui_parts::kGreen);
+        MakeBuyButton(buy.button, buy.caption, root);
+    }
 
     SceneObject& off = card.CreateChild("Ads Off");
     ui_parts::Stretched(off);
@@ -168,7 +169,6 @@ void BuildStoreScreen(engine::Scene& scene, GameRoot& root) {
     SceneObject& list = view.CreateChild("Rows");
     auto& rows = ui_parts::TopAnchored(list);
     rows.SetAnchors({0, 1}, {1, 1});
-    rows.SetSizeDelta({0, kRowsHeight});
     scroll.SetContent(&rows);
     SceneObject& bar = view.CreateChild("Scrollbar");
     auto& barRect = bar.AddComponent<ui::RectTransform>();
@@ -182,7 +182,6 @@ void BuildStoreScreen(engine::Scene& scene, GameRoot& root) {
     handleImage.SetColor(kScrollbarColor);
     scrollbar.SetHandleRect(&handle.AddComponent<ui::RectTransform>());
     scroll.SetVerticalScrollbar(&scrollbar);
-    view.AddComponent<UI_ScrollView<StorePackView>>();
 
     SceneObject& adsRow = AddCard(list, "Ads Row", kAdsCardHeight, kAdsCardFromTop);
     ui::Label& adsTitle = AddText(adsRow, "Title", kCardTitleSize, CardText(50), 45);
@@ -193,23 +192,30 @@ void BuildStoreScreen(engine::Scene& scene, GameRoot& root) {
     ui_parts::Localize(adsText, root.Localization(), "free_diamonds_text");
 
     SceneObject& noAdsRow = AddNoAdsCard(list, root);
-    ui::Label& packs = AddText(list, "Packs Note", kCardTextSize, CardText(60), kPacksNoteFromTop);
-    packs.SetColor(kNoteColor);
-    ui_parts::Localize(packs, root.Localization(), "store_packs_soon");
+    ShopPackCards packs = AddShopPackCards(list, root, kPacksFromTop);
+    const auto layOut = [&rows, layOutPacks = std::move(packs.layOut)] {
+        rows.SetSizeDelta({0, layOutPacks() + kListBottomGap});
+    };
+    layOut();
 
     auto* adsSystem = dynamic_cast<AdsSystem*>(root.Registry().Find(AdsSystem::kSystemName));
     StoreScreenSettings store;
     store.isRewardedAdReady = [adsSystem] {
         return adsSystem != nullptr && adsSystem->rewardedAds().IsReady();
     };
-    store.purchaseSucceededEvent = &screens.purchaseSucceeded;
+    store.purchaseSucceededEvent = &root.Shop().purchaseSucceeded;
     store.adsRow = &adsRow;
     store.noAdsRow = &noAdsRow;
     store.scrollbar = &scrollbar;
     store.showNoAdsIapVariable = &screens.showNoAdsIap;
     store.noAdsBought = &root.Ads().boughtNoAds;
-    store.onPlayDiamondsAnimation = &root.Board().diamondsFlyIn;
+    store.packs.assign(packs.packs.begin(), packs.packs.end());
+    // A pack's buy button flies its diamonds in itself, once it is paid.
+    store.onPlayDiamondsAnimation = nullptr;
+    // A fetch may have put packs on sale or taken them off.
+    store.onOpenedEvent = layOut;
     screen.canvas.AddComponent<StoreScreen>(ScreenSettings(root, screens.store), std::move(store));
+    BuildRewardFlyIn(screen.canvas, content, kScreenHeaderHeight, screens.store, root);
 }
 
 // Until the leaderboard service is built the screen can only say that it cannot load.
@@ -284,6 +290,7 @@ std::function<void()> BuildMenuScreens(engine::Scene& scene, GameRoot& root) {
     BuildLeaderboardScreen(scene, root);
     BuildSettingsPopups(scene, root);
     BuildWatchAdErrorPopup(scene, root);
+    BuildStoreConfirmationCard(scene, root);
     NextGoalPopupController& nextGoal = BuildNextGoalPopup(scene, root);
     scene.CreateObject("Global Input Blocker")
         .AddComponent<GlobalInputBlocker>(root.MenuScreens().globalInputBlocked,

@@ -11,6 +11,7 @@
 #include "framework/resources/UI_CoinsParticlesProgress.hpp"
 #include "progression/AnimatedResourceCollector.hpp"
 #include "progression/AnimatedResourcesCollectorController.hpp"
+#include "progression/DisplayedBalanceText.hpp"
 #include "progression/ResourceParticlesProgress.hpp"
 #include "shell/ui/StateBasedObjectEnabler.hpp"
 
@@ -103,7 +104,9 @@ RewardFlyIn BuildRewardFlyIn(SceneObject& canvas, SceneObject& header, float hea
     counterRect.SetAnchors({1, 1}, {1, 1});
     counterRect.SetSizeDelta(kCounterSize);
     counterRect.SetAnchoredPosition({-rightInset - kCounterInset - kCounterSize.x / 2, -headerHeight / 2});
-    ui_parts::ShowVariable(AddPill(counter, kDiamond), diamonds);
+    // It counts a bought pack up as the pack's coins land, though the pack is paid already.
+    ui::Label& count = AddPill(counter, kDiamond);
+    counter.AddComponent<DisplayedBalanceText>(diamonds, root.Shop().displayedBalances, count);
 
     SceneObject& flyIn = canvas.CreateChild("Reward Fly-In");
     ui_parts::Stretched(flyIn);

@@ -251,4 +251,8 @@ std::optional<bool> ParseBoolean(std::string_view text) {
     return std::nullopt;
 }
 
+double DecimalOf(float value) {
+    return ParseDouble(FormatFloat(value)).value_or(static_cast<double>(value));
+}
+
 } // namespace platform

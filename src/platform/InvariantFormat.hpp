@@ -37,6 +37,8 @@ double RoundHalfAwayFromZero(double value);
 // scientific beyond ("1E+15", "1.5E-05"); "-0", "NaN", "Infinity" and "-Infinity" for the special values.
 std::string FormatDouble(double value);
 std::string FormatFloat(float value);
+// The decimal a float was written as, as a double: 4.99f gives 4.99, not 4.989999771.
+double DecimalOf(float value);
 
 // Invariant parses: optional surrounding white space, an optional "+" or "-", then the number and
 // nothing else. Doubles take fixed or exponent notation and "Infinity"/"NaN" in any case. Values out of

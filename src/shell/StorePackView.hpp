@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.hpp"
+#include "shell/ui/UIBehaviour_Component.hpp"
 
 #include <string>
 
@@ -8,7 +8,7 @@ namespace Kestrion::Tallyworks::UI {
 
 // A pack shown in the store, as the store screen sees it: the code a purchase reports and
 // the place its bought diamonds fly from. The shop's pack views derive from it.
-class StorePackView : public engine::Component {
+class StorePackView : public UIBehaviour_Component {
 public:
     virtual std::string PackCode() const = 0;
     // The store's recycled list tells a pack view which line of the list it now shows.
