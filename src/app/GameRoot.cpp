@@ -157,7 +157,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
           ShopAssets::Wiring{_settings, dataFolder, RunLaterOf(engine), engine.GetResources(), _remoteConfig,
                              &_onRemoteFetch, _ads->noAdsHandler, _progress.diamonds, _ads->boughtNoAds})),
       _menuScreens(_remoteConfig, &_onRemoteFetch),
-      _starterPack(_remoteConfig, &_onRemoteFetch, _shell, _firstOpenTimestamp),
+      _starterPack(engine.GetResources(), _remoteConfig, &_onRemoteFetch, _shell, *_shop, _ads->noAdsHandler,
+                   _firstOpenTimestamp),
       _popups(std::make_unique<PopupAssets>(_remoteConfig, &_onRemoteFetch, _settings, _device,
                                             PosterOf(engine), _board, _progress)),
       _timeController(_timeOffset), _initializer(_startSystems, _allSystemsHandled) {

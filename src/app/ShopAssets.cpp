@@ -80,7 +80,10 @@ ShopAssets::ShopAssets(Wiring wiring)
     _wiring.diamonds.SetIsPackProcessor(true);
 }
 
-ShopAssets::~ShopAssets() = default;
+// The diamonds outlive the purchase event they listen to, which goes with this object.
+ShopAssets::~ShopAssets() {
+    _wiring.diamonds.OnDisable();
+}
 
 void ShopAssets::SellPack(IAPSystem_Pack& pack) {
     _onSale.push_back(&pack);

@@ -4,27 +4,35 @@
 #include "framework/events/EventAsset.hpp"
 #include "framework/remoteconfig/Variable_Configurable.hpp"
 #include "framework/variables/TypedVariables.hpp"
+#include "progression/IAP_PackConfigurableGeneric.hpp"
+#include "progression/IAP_StarterPack.hpp"
 #include "progression/StarterPackHandler.hpp"
 #include "shell/ui/UIStatePopup.hpp"
 
 class PersistedVariables;
 class UISystem;
 
+namespace engine {
+class Resources;
+}
 namespace platform {
 class IRemoteConfigService;
 }
 
 namespace app {
 
+class ShopAssets;
 struct ShellAssets;
 
 // The starter pack's offer: its remote rules, the saved window start and purchases, the
-// popup's state and the handler that decides. Made by the composition root, so they
-// outlive every scene.
+// pack and the undiscounted product it is measured against (data/shop/StarterPack.json,
+// each replaced by its remote record), the popup's state and the handler that decides.
+// Made by the composition root after the shop, so they outlive every scene.
 class StarterPackAssets {
 public:
-    StarterPackAssets(const platform::IRemoteConfigService& remoteConfig, BoolEvent* onFetch,
-                      ShellAssets& shell, Kestrion::Tallyworks::Analytics::LongVariable& firstOpenTimestamp);
+    StarterPackAssets(const engine::Resources& resources, const platform::IRemoteConfigService& remoteConfig,
+                      BoolEvent* onFetch, ShellAssets& shell, ShopAssets& shop, NoAdsHandler& noAdsHandler,
+                      Kestrion::Tallyworks::Analytics::LongVariable& firstOpenTimestamp);
     StarterPackAssets(const StarterPackAssets&) = delete;
     StarterPackAssets& operator=(const StarterPackAssets&) = delete;
 
@@ -42,9 +50,9 @@ public:
     IntVariable maxPurchase;
     IntVariable frequency;
     Kestrion::Tallyworks::Analytics::LongVariable startTimestamp{"PlayerData_StarterPackStartTimestamp", 0};
-    // What the player has paid in the store; nothing is sold yet.
-    FloatVariable iapRevenue{"IapRevenue", 0.0f};
 
+    IAP_StarterPack pack;
+    IAP_SimplePackConfigurable fullPricePack;
     StarterPackHandler handler;
 };
 

@@ -5,7 +5,7 @@
 #include "progression/StarterPackHandler.hpp"
 
 UI_StarterPackHandler::UI_StarterPackHandler(Parts parts, Settings settings)
-    : UI_StarterPackHandlerBase(parts), _settings(settings) {}
+    : UI_StarterPackHandlerBase(std::move(parts)), _settings(settings) {}
 
 void UI_StarterPackHandler::Activated() {
     UI_StarterPackHandlerBase::Activated();

@@ -8,7 +8,7 @@
 
 #include <utility>
 
-UI_StarterPackHandlerBase::UI_StarterPackHandlerBase(Parts parts) : _parts(parts) {}
+UI_StarterPackHandlerBase::UI_StarterPackHandlerBase(Parts parts) : _parts(std::move(parts)) {}
 
 // The slot's size is remembered as soon as the widget wakes, so that a view updated
 // before its first frame already restores the right size.

@@ -3,6 +3,7 @@
 #include "platform/DateTime.hpp"
 #include "platform/PreferenceStores.hpp"
 #include "platform/Settings.hpp"
+#include "progression/IAP_BuyButtonBase.hpp"
 
 #include <cstdint>
 #include <fstream>
@@ -131,6 +132,37 @@ TEST_F(StarterPackFlowTest, TheWindowKeepsItsStartAcrossRestarts) {
     EXPECT_EQ(SavedStart(), kFirstOpen + 48 * kHour + 3 * kDay) << "a restart does not start it again";
     StartUpToTheMenuAt(96 * kHour + 3 * kDay + 1);
     EXPECT_FALSE(Shown(kBadge)) << "nor does it end the window early or late";
+}
+
+// The offer is bought from its popup: the store's card confirms, the pack's contents arrive
+// once, the popup closes, input comes back, and the offer is over.
+TEST_F(StarterPackFlowTest, BuyingTheOfferCreditsItsContentsOnceAndClosesIt) {
+    StartUpToTheMenuAt(0);
+    SetClock(65);
+    UnlockThe1024();
+    AnswerPopupsUntilTheOffer();
+    ASSERT_EQ(Current(), &root->StarterPack().popup);
+    EXPECT_EQ(Text("Starter Pack Popup/Content/Panel/Discount/Ribbon/Percent"), "-70%")
+        << "2.99 against 9.99";
+    EXPECT_EQ(Text("Starter Pack Popup/Content/Panel/Diamonds Amount"), "1000");
+    const int diamonds = root->Progress().diamonds.Balance();
+    const int hammers = root->Currencies().hammers.Balance();
+    const int swaps = root->Currencies().swaps.Balance();
+
+    Click("Starter Pack Popup/Content/Panel/Buy Button");
+    StepUntil([&] { return Shown("Store Confirmation Card"); });
+    Click("Store Confirmation Card/Content/Panel/Buy Button");
+    StepUntil([&] { return Current() != &root->StarterPack().popup; }, 8.0);
+    StepUntil(
+        [&] { return root->MenuScreens().globalInputBlocked.Count(IAP_BuyButtonBase::kProcessName) == 0; },
+        5.0);
+    StepFor(2.0);
+    EXPECT_EQ(root->Progress().diamonds.Balance(), diamonds + 1000);
+    EXPECT_EQ(root->Currencies().hammers.Balance(), hammers + 5);
+    EXPECT_EQ(root->Currencies().swaps.Balance(), swaps + 5);
+    EXPECT_EQ(root->StarterPack().purchasesCount.Value(), 1);
+    EXPECT_FALSE(root->StarterPack().handler.IsActive()) << "one purchase is the maximum";
+    EXPECT_FALSE(root->Ads().noAdsTimer.IsExpired()) << "its ad-free days have started";
 }
 
 } // namespace

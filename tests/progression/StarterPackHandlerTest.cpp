@@ -6,6 +6,7 @@
 #include "framework/time/TimeOffsetVariable.hpp"
 #include "framework/variables/TypedVariables.hpp"
 #include "platform/PlatformContext.hpp"
+#include "progression/UIText_CalculateStarterPackDiscount.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -157,6 +158,23 @@ TEST_F(StarterPackHandlerTest, ThePopupFollowsTheUnlocksFromTheMinimumAtTheSetFr
     currentUnlockedBlock.SetValue(5);
     offerSwitch.SetValue(false);
     EXPECT_FALSE(handler.CanShowStarterPackPopup()) << "no popup while the offer is closed";
+}
+
+} // namespace
+
+namespace {
+
+TEST(StarterPackDiscountTest, TheDiscountIsTheWholePercentOffTheFullPrice) {
+    struct Case {
+        double cost;
+        double fullCost;
+        int percent;
+    };
+    for (const Case& c : {Case{2.99, 9.99, 70}, Case{9.99, 9.99, 0}, Case{0.43, 1.0, 57}, Case{12.0, 9.99, 0},
+                          Case{2.99, 0.0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.cost) + " of " + std::to_string(c.fullCost));
+        EXPECT_EQ(UIText_CalculateStarterPackDiscount::DiscountPercent(c.cost, c.fullCost), c.percent);
+    }
 }
 
 } // namespace
