@@ -164,6 +164,7 @@ void BuildStoreScreen(engine::Scene& scene, GameRoot& root) {
     auto& viewRect = ui_parts::Stretched(view);
     viewRect.SetOffsetMax({0, -(kScreenHeaderHeight + kListTopGap)});
     viewRect.SetOffsetMin({0, kListBottomGap});
+    AddStarterPackPanel(content, viewRect, kScreenHeaderHeight + kListTopGap, root);
     view.AddComponent<ui::Mask>();
     auto& scroll = view.AddComponent<ui::ScrollRect>();
     SceneObject& list = view.CreateChild("Rows");

@@ -15,11 +15,13 @@
 #include "engine/ui/RectTransform.hpp"
 #include "framework/localization/LocalizationSystem.hpp"
 #include "progression/IAP_BuyButtonStarterPackPopup.hpp"
+#include "progression/IAP_BuyButtonStarterPackShop.hpp"
 #include "progression/UIText_CalculateStarterPackDiscount.hpp"
 #include "progression/UI_DiscountBadgeHolder.hpp"
 #include "progression/UI_IAPPack_Price.hpp"
 #include "progression/UI_LocalizedPriceForPack.hpp"
 #include "progression/UI_StarterPackCountdownText.hpp"
+#include "progression/UI_StarterPackHandler.hpp"
 #include "shell/GenericQueueablePopup.hpp"
 #include "shell/ui/UISystem.hpp"
 
@@ -60,9 +62,9 @@ constexpr float kAmountGap = 78;
 constexpr float kAmountSize = 34;
 constexpr TextSlot kNoAdsDays{28, 405, 40};
 
-// The discount: a red ribbon on the panel's top left corner.
+// The discount: a red ribbon stuck on the panel's top left corner, above the title.
 constexpr engine::Vector2 kRibbonSize{130, 56};
-constexpr engine::Vector2 kRibbonAt{84, -44};
+constexpr engine::Vector2 kRibbonAt{76, -2};
 constexpr float kRibbonTextSize = 30;
 
 // The badge: a small red pill centred on the store button's top right corner, clear of
@@ -71,6 +73,39 @@ constexpr engine::Vector2 kBadgeSize{74, 30};
 constexpr engine::Vector2 kBadgeOffset{-8, -6};
 constexpr float kBadgeTextSize = 18;
 constexpr engine::Color kBadgeColor{0.91f, 0.26f, 0.24f, 1};
+
+// The store's panel: a gold-edged card over the list, its texts on the left, the
+// countdown and the buy button on the right.
+constexpr float kPanelSlotHeight = 230;
+constexpr engine::Vector2 kCardSize{620, 210};
+constexpr engine::Color kCardColor{70 / 255.0f, 58 / 255.0f, 110 / 255.0f, 1};
+constexpr float kCardCornerRadius = 28;
+constexpr float kCardTextsX = -110;
+constexpr engine::Vector2 kCardTextRect{360, 44};
+constexpr engine::Vector2 kCardBuySize{190, 84};
+constexpr float kCardRightX = 195;
+constexpr float kCollapseSeconds = 0.2f;
+
+// Keeps the store's list under the panel's slot while the panel shows, whatever the
+// slot's height is now (it shrinks as the panel collapses), and at the slot's top else.
+class ListBelowSlot : public engine::Component {
+public:
+    ListBelowSlot(ui::RectTransform& slot, const SceneObject& panel, ui::RectTransform& list, float top)
+        : _slot(slot), _panel(panel), _list(list), _top(top) {}
+
+protected:
+    unsigned Updates() const override { return kLateUpdate; }
+    void LateUpdate() override {
+        const float height = _panel.ActiveSelf() ? _slot.SizeDelta().y : 0;
+        _list.SetOffsetMax({_list.OffsetMax().x, -(_top + height)});
+    }
+
+private:
+    ui::RectTransform& _slot;
+    const SceneObject& _panel;
+    ui::RectTransform& _list;
+    float _top;
+};
 
 // The amount of `resource` among the rewards, 0 when it brings none.
 int AmountOf(const std::vector<ResourceReward>& rewards, const Resource& resource) {
@@ -201,6 +236,89 @@ QueueableScreen& BuildStarterPackPopup(engine::Scene& scene, GameRoot& root) {
         }
     });
     return popup;
+}
+
+void AddStarterPackPanel(SceneObject& content, ui::RectTransform& list, float top, GameRoot& root) {
+    StarterPackAssets& starter = root.StarterPack();
+    LocalizationSystem* localization = root.Localization();
+    SceneObject& slot = content.CreateChild("Starter Pack Slot");
+    auto& slotRect = ui_parts::TopAnchored(slot);
+    slotRect.SetAnchors({0, 1}, {1, 1});
+    slotRect.SetSizeDelta({0, kPanelSlotHeight});
+    slotRect.SetAnchoredPosition({0, -top});
+    SceneObject& panel = slot.CreateChild("Panel");
+    ui_parts::Stretched(panel);
+    SceneObject& card = panel.CreateChild("Card");
+    auto& cardRect = card.AddComponent<ui::RectTransform>();
+    cardRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    cardRect.SetSizeDelta(kCardSize);
+    auto& image = card.AddComponent<ui::Image>();
+    image.SetSprite(ui_parts::RoundedRect(kCardCornerRadius));
+    image.SetColor(kCardColor);
+    MakePackView(card, starter.pack);
+
+    const auto addText = [&card](std::string name, float size, float x, float fromTop) -> ui::Label& {
+        ui::Label& label = ui_parts::AddLabelAt(card, std::move(name), size, kCardTextRect, fromTop);
+        ui::RectTransform::Of(label.Owner())->SetAnchoredPosition({x, -fromTop});
+        label.SetAutoSize(true);
+        label.SetFontSizeRange(size / 2, size);
+        return label;
+    };
+    ui::Label& title = addText("Title", 38, kCardTextsX, 45);
+    title.SetBold(true);
+    title.SetColor(ui_parts::kGold);
+    ui_parts::Localize(title, localization, "starter_pack_title", TextCase::UPPERCASE);
+    ui::Label& contents = addText("Contents", 26, kCardTextsX, 100);
+    ui::Label& fullPrice = addText("Full Price", 24, kCardTextsX, 150);
+    fullPrice.SetColor({1, 1, 1, 0.6f});
+    fullPrice.Owner().AddComponent<UI_LocalizedPriceForPack>(localization, starter.fullPricePack, fullPrice,
+                                                             "starter_pack_full_price");
+
+    ui::Label& timeLeft = addText("Time Left", 26, kCardRightX, 50);
+    ui::RectTransform::Of(timeLeft.Owner())->SetSizeDelta({kCardBuySize.x + 20, 40});
+
+    SceneObject& discount = card.CreateChild("Discount");
+    auto& discountRect = discount.AddComponent<ui::RectTransform>();
+    discountRect.SetAnchors({0, 1}, {0, 1});
+    discountRect.SetSizeDelta(kRibbonSize);
+    discountRect.SetAnchoredPosition({36, 8});
+    SceneObject& ribbon = discount.CreateChild("Ribbon");
+    ui_parts::Stretched(ribbon);
+    auto& ribbonImage = ribbon.AddComponent<ui::Image>();
+    ribbonImage.SetSprite(ui_parts::RoundedRect(kRibbonSize.y / 2));
+    ribbonImage.SetColor(kBadgeColor);
+    ribbonImage.SetRaycastTarget(false);
+    ui::Label& percent = ui_parts::AddLabel(ribbon, "Percent", kRibbonTextSize, {0, 0}, {1, 1});
+    percent.SetBold(true);
+    discount.AddComponent<UIText_CalculateStarterPackDiscount>(starter.fullPricePack, percent, &ribbon,
+                                                               "-{0}%");
+
+    ui_parts::ButtonParts buy = ui_parts::AddButton(card, "Buy Button", kCardBuySize, 130, ui_parts::kGreen);
+    ui::RectTransform::Of(buy.object)->SetAnchoredPosition({kCardRightX, -130});
+    buy.caption.Owner().AddComponent<UI_IAPPack_Price>(buy.caption);
+
+    auto& handler = slot.AddComponent<UI_StarterPackHandler>(
+        UI_StarterPackHandlerBase::Parts{.starterPackPanel = panel,
+                                         .content = *ui::RectTransform::Of(panel),
+                                         .scaleDuration = kCollapseSeconds},
+        UI_StarterPackHandler::Settings{.starterPackDuration = starter.duration,
+                                        .starterPackHandler = starter.handler,
+                                        .purchasesCount = starter.purchasesCount,
+                                        .countdownText = &timeLeft.Owner(),
+                                        .checkPurchasesCount = false});
+    timeLeft.Owner().AddComponent<UI_StarterPackCountdownText>(localization, starter.handler, timeLeft,
+                                                               &handler);
+    auto& buyButton =
+        buy.object.AddComponent<IAP_BuyButtonStarterPackShop>(ShopBuyButtonWiring(root), handler);
+    buy.button.OnClick().Add([&buyButton] { buyButton.Buy(); });
+    AddClickSound(buy.button, root);
+    slot.AddComponent<ListBelowSlot>(slotRect, panel, list, top);
+
+    // What the pack holds, in one line; the main scene is built after the fetch.
+    const std::vector<ResourceReward>& rewards = starter.pack.Rewards();
+    contents.SetText("\u25C6 " + std::to_string(AmountOf(rewards, root.Progress().diamonds)) + "   \u2692 " +
+                     std::to_string(AmountOf(rewards, root.Currencies().hammers)) + "   \u21C4 " +
+                     std::to_string(AmountOf(rewards, root.Currencies().swaps)));
 }
 
 void AddStarterPackBadge(SceneObject& storeButton, GameRoot& root) {

@@ -1,5 +1,6 @@
 #include "app/AppFlowFixture.hpp"
 #include "app/StarterPackAssets.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "platform/DateTime.hpp"
 #include "platform/PreferenceStores.hpp"
 #include "platform/Settings.hpp"
@@ -16,6 +17,8 @@
 // menu's store button.
 namespace apptest {
 namespace {
+
+namespace ui = engine::ui;
 
 constexpr std::int64_t kFirstOpen = 1'800'000'000;
 constexpr std::int64_t kHour = 3600;
@@ -163,6 +166,36 @@ TEST_F(StarterPackFlowTest, BuyingTheOfferCreditsItsContentsOnceAndClosesIt) {
     EXPECT_EQ(root->StarterPack().purchasesCount.Value(), 1);
     EXPECT_FALSE(root->StarterPack().handler.IsActive()) << "one purchase is the maximum";
     EXPECT_FALSE(root->Ads().noAdsTimer.IsExpired()) << "its ad-free days have started";
+}
+
+// Bought in the store, the last purchase the offer allows folds its panel away before the
+// game takes input again, and the store's list moves up into its place.
+TEST_F(StarterPackFlowTest, TheStoresPanelFoldsAwayOnceTheOfferIsBoughtOut) {
+    StartUpToTheMenuAt(0);
+    SetClock(65);
+    Click("Main Menu/Content/Menu Screens/Store Button");
+    StepUntil([&] { return Current() == &root->MenuScreens().store; });
+    StepFor(0.5);
+    ASSERT_TRUE(Shown("Store/Content/Starter Pack Slot/Panel"));
+    EXPECT_EQ(Text("Store/Content/Starter Pack Slot/Panel/Card/Time Left"), "1d 23h 58m");
+    const auto listTop = [&] { return ui::RectTransform::Of(Object("Store/Content/List"))->OffsetMax().y; };
+    const float below = listTop();
+
+    Click("Store/Content/Starter Pack Slot/Panel/Card/Buy Button");
+    StepUntil([&] { return Shown("Store Confirmation Card"); });
+    Click("Store Confirmation Card/Content/Panel/Buy Button");
+    const auto blocked = [&] {
+        return root->MenuScreens().globalInputBlocked.Count(IAP_BuyButtonBase::kProcessName) > 0;
+    };
+    StepUntil([&] { return !Shown("Store/Content/Starter Pack Slot/Panel") || !blocked(); }, 8.0);
+    EXPECT_FALSE(Shown("Store/Content/Starter Pack Slot/Panel"));
+    StepUntil([&] { return !blocked(); }, 1.0);
+    StepFor(0.1);
+    EXPECT_GT(listTop(), below) << "the list took the panel's place";
+    EXPECT_EQ(root->StarterPack().purchasesCount.Value(), 1);
+    Click("Store/Content/Back Button");
+    StepUntil([&] { return Current() == &root->Shell().mainMenu; });
+    EXPECT_FALSE(Shown(kBadge)) << "the offer is over";
 }
 
 } // namespace
