@@ -74,7 +74,7 @@ constexpr engine::Vector2 kBadgeOffset{-8, -6};
 constexpr float kBadgeTextSize = 18;
 constexpr engine::Color kBadgeColor{0.91f, 0.26f, 0.24f, 1};
 
-// The store's panel: a gold-edged card over the list, its texts on the left, the
+// The store's panel: a card in the offer's own violet over the list, its texts on the left, the
 // countdown and the buy button on the right.
 constexpr float kPanelSlotHeight = 230;
 constexpr engine::Vector2 kCardSize{620, 210};
