@@ -175,6 +175,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
       _menuScreens(_remoteConfig, &_onRemoteFetch),
       _startFrom(engine.GetResources(), _remoteConfig, &_onRemoteFetch),
       _inGameAlert(_remoteConfig, &_onRemoteFetch),
+      _starterPack(engine.GetResources(), _remoteConfig, &_onRemoteFetch, _shell, *_shop, _ads->noAdsHandler,
+                   _firstOpenTimestamp),
       _popups(std::make_unique<PopupAssets>(_remoteConfig, &_onRemoteFetch, _settings, _device,
                                             PosterOf(engine), _board, _progress)),
       _uiKit(_progress.stats.currentLevel), _dailyRewards(_remoteConfig, &_onRemoteFetch),
@@ -234,6 +236,8 @@ GameRoot::GameRoot(engine::Engine& engine, const platform::DataFolder& dataFolde
     _allSystemsHandled.Subscribe([this] {
         SystemsLogger::Info("services ready", {"GameRoot"});
         _progress.RecordFirstInstall();
+        // Once the first open is recorded: the first window starts there.
+        _starterPack.handler.CheckStatus();
     });
 }
 
@@ -345,6 +349,7 @@ void GameRoot::RegisterVariables() {
     _menuScreens.Register(_variables);
     _startFrom.Register(_variables);
     _inGameAlert.Register(_variables);
+    _starterPack.Register(_variables);
     _popups->Register(_variables);
     _uiKit.Register(_variables);
     _dailyRewards.Register(_variables);
@@ -470,6 +475,7 @@ void GameRoot::ConfigureSystems() {
             dynamic_cast<const PerformanceAdjustmentSystem*>(_registry.Find("PerformanceAdjustmentSystem"))) {
         _board.canUseParticles = [performance] { return performance->CanUseParticles(); };
     }
+    _starterPack.Configure(*_ui);
     _ui->SetEmptyPopup(&_shell.emptyPopup);
     _localization = dynamic_cast<LocalizationSystem*>(_registry.Find("LocalizationSystem"));
     _backButtons = dynamic_cast<BackButtonSystem*>(_registry.Find(BackButtonSystem::kName));

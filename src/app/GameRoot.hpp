@@ -20,6 +20,7 @@
 #include "app/ShellAssets.hpp"
 #include "app/ShopAssets.hpp"
 #include "app/StartFromAssets.hpp"
+#include "app/StarterPackAssets.hpp"
 #include "app/TutorialAssets.hpp"
 #include "app/UiKitAssets.hpp"
 #include "app/ZentrixCipher.hpp"
@@ -120,6 +121,7 @@ public:
     // The game clock's debug offset.
     TimeOffsetVariable& TimeOffset() { return _timeOffset; }
     InGameAlertAssets& InGameAlert() { return _inGameAlert; }
+    StarterPackAssets& StarterPack() { return _starterPack; }
     // The player's switches and language, as the settings screen shows them.
     BoolVariable& MusicSwitch() { return _music; }
     BoolVariable& SoundSwitch() { return _sound; }
@@ -213,6 +215,7 @@ private:
     MenuScreensAssets _menuScreens;
     StartFromAssets _startFrom;
     InGameAlertAssets _inGameAlert;
+    StarterPackAssets _starterPack;
     std::unique_ptr<PopupAssets> _popups;
     UiKitAssets _uiKit;
     DailyRewardsAssets _dailyRewards;

@@ -13,6 +13,7 @@
 #include "app/ScreenParts.hpp"
 #include "app/SettingsView.hpp"
 #include "app/ShopPackViews.hpp"
+#include "app/StarterPackView.hpp"
 #include "app/StoreConfirmationCard.hpp"
 #include "app/UiParts.hpp"
 #include "engine/Scene.hpp"
@@ -163,6 +164,7 @@ void BuildStoreScreen(engine::Scene& scene, GameRoot& root) {
     auto& viewRect = ui_parts::Stretched(view);
     viewRect.SetOffsetMax({0, -(kScreenHeaderHeight + kListTopGap)});
     viewRect.SetOffsetMin({0, kListBottomGap});
+    AddStarterPackPanel(content, viewRect, kScreenHeaderHeight + kListTopGap, root);
     view.AddComponent<ui::Mask>();
     auto& scroll = view.AddComponent<ui::ScrollRect>();
     SceneObject& list = view.CreateChild("Rows");
@@ -310,6 +312,7 @@ void AddMenuScreenButtons(SceneObject& content, GameRoot& root, std::function<vo
     AddMenuButton(row, root, "Settings", "\u2699", "settings", -3 * half,
                   [&screens] { screens.settingsPopup.Activate(); });
     AddMenuButton(row, root, "Store", "\u25C6", "store", -half, [&screens] { screens.store.Activate(); });
+    AddStarterPackBadge(*row.Find("Store Button"), root);
     AddMenuButton(row, root, "Leaderboard", "\u265B", "leaderboard", half,
                   [&screens] { screens.leaderboard.Activate(); });
     AddMenuButton(row, root, "Next Goal", "\u25CE", "next_goal", 3 * half, std::move(showNextGoal));

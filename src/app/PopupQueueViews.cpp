@@ -3,6 +3,7 @@
 #include "app/GameRoot.hpp"
 #include "app/PopupParts.hpp"
 #include "app/PopupViews.hpp"
+#include "app/StarterPackView.hpp"
 #include "app/UiParts.hpp"
 #include "board/DisplayBlockHelper.hpp"
 #include "engine/Scene.hpp"
@@ -361,6 +362,7 @@ QueueablePopupsController& BuildPopupQueue(engine::Scene& scene, GameRoot& root,
     RatePopupController& rate = BuildRatePopup(scene, root);
     QueueableScreen& support = BuildFeedbackPopup(scene, root);
     QueueableScreen& adsAreBack = BuildAdsAreBackPopup(scene, root);
+    QueueableScreen& starterPack = BuildStarterPackPopup(scene, root);
     BuildAppReviewPopup(scene, root);
 
     QueueablePopupsSettings settings;
@@ -371,8 +373,9 @@ QueueablePopupsController& BuildPopupQueue(engine::Scene& scene, GameRoot& root,
     settings.uiSystem = root.Ui();
     settings.emptyPopup = &shell.emptyPopup;
     settings.screensInQueue = &shell.screensInQueue;
-    // No starter pack is sold yet, so it is never offered.
-    settings.canShowStarterPackPopup = [] { return false; };
+    settings.canShowStarterPackPopup = [&handler = root.StarterPack().handler] {
+        return handler.CanShowStarterPackPopup();
+    };
     settings.currentUnlockedBlock = &shell.currentUnlockedBlock;
     settings.triggerAdsAreBackPopup = &popups.triggerAdsAreBackPopup;
     // The unlock's reward for watching an ad is not offered yet: both variants are the one
@@ -384,7 +387,8 @@ QueueablePopupsController& BuildPopupQueue(engine::Scene& scene, GameRoot& root,
                         {ScreenType::BlockRemoved, &popups.blockRemovedPopup, &removed},
                         {ScreenType::RateMe, &popups.rateMePopup, &rate},
                         {ScreenType::Support, &popups.supportPopup, &support},
-                        {ScreenType::AdsAreBack, &popups.adsAreBackPopup, &adsAreBack}};
+                        {ScreenType::AdsAreBack, &popups.adsAreBackPopup, &adsAreBack},
+                        {ScreenType::StarterPack, &root.StarterPack().popup, &starterPack}};
     settings.showScreenDelay = kShowScreenDelay;
     settings.showRateMeCondition = [&popups] { return popups.showRateMe.IsValid(); };
     auto& queue =

@@ -139,7 +139,7 @@ TEST_F(StartFromFlowTest, TooFewDiamondsLeadToTheShopAndKeepTheBalance) {
     Click(Part("Start Button"));
     StepFor(0.3);
 
-    EXPECT_EQ(Current(), &root->Shell().genericPopup);
+    EXPECT_EQ(Current(), &root->MenuScreens().store);
     EXPECT_EQ(Diamonds(), 40);
     EXPECT_FALSE(root->Board().gameInProgress.Value());
     EXPECT_NE(State(), GameState::ReadyForInput) << "no board was dealt";
@@ -149,7 +149,7 @@ TEST_F(StartFromFlowTest, TooFewDiamondsLeadToTheShopAndKeepTheBalance) {
     EXPECT_EQ(Current(), &root->StartFrom().state) << "the offer is still there to take";
     Click(Part("Balance Button"));
     StepFor(0.3);
-    EXPECT_EQ(Current(), &root->Shell().genericPopup);
+    EXPECT_EQ(Current(), &root->MenuScreens().store);
     EXPECT_EQ(Diamonds(), 40);
 }
 
