@@ -181,8 +181,32 @@ void StartFromController::Decline() {
 }
 
 void StartFromController::RedirectToStore() {
-    if (_startFrom.openStore) {
-        _startFrom.openStore();
+    if (!_startFrom.openStore) {
+        return;
+    }
+    UISystem* ui = GetUISystem();
+    if (ui != nullptr && _storeVisit == StoreVisit::None) {
+        _storeVisit = StoreVisit::Opening;
+        ui->onStateChanged().Add(engine::Bind<&StartFromController::OnStateChangedDuringStoreVisit>(this));
+    }
+    _startFrom.openStore();
+}
+
+void StartFromController::OnStateChangedDuringStoreVisit(UIStateBase* state, bool /*popup*/) {
+    if (_storeVisit == StoreVisit::Opening) {
+        // The first change is the store itself opening.
+        _storeVisit = state == _startFrom.startFromState ? StoreVisit::None : StoreVisit::Open;
+    } else {
+        _storeVisit = StoreVisit::None;
+        if (!IsOpen() && state != _startFrom.startFromState) {
+            Show();
+        }
+    }
+    if (_storeVisit == StoreVisit::None) {
+        if (UISystem* ui = GetUISystem()) {
+            ui->onStateChanged().Remove(
+                engine::Bind<&StartFromController::OnStateChangedDuringStoreVisit>(this));
+        }
     }
 }
 

@@ -68,6 +68,7 @@ public:
     void RewardSelectedOption();
     // Closes the screen and reports kNoStartBlock: the player goes on to a plain game.
     void Decline();
+    // Opens the store; the offer opens again when the player comes back from it.
     void RedirectToStore();
 
     // Reported by Decline: no start block was chosen.
@@ -90,9 +91,15 @@ private:
     int Diamonds() const;
     // Closes the screen and reports the selected power; the selection is used up.
     void TakeSelectedOption(bool charge);
+    void OnStateChangedDuringStoreVisit(UIStateBase* state, bool popup);
+
+    // The store is a full screen: opening it drops this popup from the screen history, so
+    // coming back from it would find the game screen with no board and nothing to choose.
+    enum class StoreVisit { None, Opening, Open };
 
     Settings _startFrom;
     std::optional<StartFromValue> _selectedStartFromValue;
+    StoreVisit _storeVisit = StoreVisit::None;
 };
 
 } // namespace Kestrion::Tallyworks::Board

@@ -144,8 +144,10 @@ TEST_F(StartFromFlowTest, TooFewDiamondsLeadToTheShopAndKeepTheBalance) {
     EXPECT_FALSE(root->Board().gameInProgress.Value());
     EXPECT_NE(State(), GameState::ReadyForInput) << "no board was dealt";
 
+    // The store is a full screen that drops the offer from the history: coming back from it
+    // must bring the offer back, not a game screen with no board.
     engine.Pointer().PushBackKey();
-    StepFor(0.3);
+    StepFor(0.5);
     EXPECT_EQ(Current(), &root->StartFrom().state) << "the offer is still there to take";
     Click(Part("Balance Button"));
     StepFor(0.3);
