@@ -273,12 +273,11 @@ void BuildDailyRewardsPopup(engine::Scene& scene, GameRoot& root) {
         strip.StartAnimation();
     });
     adButton.Pressed().Add([&strip] { strip.StopAnimation(); });
-    // Claimed: the next gift is due at midnight, and the popup closes.
+    // Claimed: the next gift is due at midnight, saved as the gift starts to pay so that a
+    // run ended during the coins cannot claim it again; the popup closes once they are in.
     for (ClaimRewardButton* button : {static_cast<ClaimRewardButton*>(&adButton), &collectButton}) {
-        button->ContinueEvent().Add([&popup, system] {
-            popup.SaveRewardedTime();
-            system->OnBack();
-        });
+        button->Rewarding().Add([&popup] { popup.SaveRewardedTime(); });
+        button->ContinueEvent().Add([system] { system->OnBack(); });
     }
 }
 

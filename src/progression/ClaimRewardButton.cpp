@@ -62,6 +62,7 @@ void ClaimRewardButton::AnimateReward(int amount) {
         CoreLogger::Error("The currency variable is not assigned!!!", {"ClaimRewardButton"});
         return;
     }
+    _rewarding.Invoke();
     Vector3ActionActionFloatEvent* shower = _references.onPlayDiamondsAnimation;
     if (shower == nullptr) {
         CoreLogger::Warn("OnPlayDiamondsAnimation event not assigned on gameobject: " + Owner().Name(),

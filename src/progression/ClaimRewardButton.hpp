@@ -55,6 +55,9 @@ public:
     engine::Event<>& ContinueEvent() { return _continueEvent; }
     // Told of every press the button takes, before it pays.
     engine::Event<>& Pressed() { return _pressed; }
+    // Told when the reward starts to pay, before the coins fly: from here on the claim is
+    // made, whether or not the animation ever ends.
+    engine::Event<>& Rewarding() { return _rewarding; }
     // Takes no press until its screen shows again: a screen with several ways to claim one
     // reward locks them all at the first press, so two presses in one frame pay once.
     void Lock();
@@ -73,6 +76,7 @@ private:
     SceneReferences _references;
     engine::Event<> _continueEvent;
     engine::Event<> _pressed;
+    engine::Event<> _rewarding;
     bool _locked = false;
 };
 

@@ -102,6 +102,19 @@ TEST_F(DailyRewardsFlowTest, AClaimPaysOnceAndTheStreakAdvancesDayByDay) {
     EXPECT_EQ(Daily().dailyBonusStreak.Value(), 2);
 }
 
+// The claim is made as the gift starts to pay: a run ended while the coins fly must not
+// find the gift still due.
+TEST_F(DailyRewardsFlowTest, TheClaimIsSavedBeforeTheCoinsArrive) {
+    SeedDaily(AnHourAgo(), 0);
+    OpenPopup();
+    Click(std::string(kPanel) + "Collect Button");
+    StepFor(0.05);
+    ASSERT_TRUE(PopupShown()) << "the coins are still flying";
+    const platform::DateTime now = app::DailyRewardsAssets::LocalNow();
+    EXPECT_EQ(Daily().nextRewardTime.Value(), now.Date().AddDays(1));
+    EXPECT_EQ(Daily().dailyBonusStreak.Value(), 1);
+}
+
 TEST_F(DailyRewardsFlowTest, ADaySkippedStartsTheStreakOver) {
     SeedDaily(AnHourAgo(), 0);
     OpenPopup();
