@@ -133,6 +133,26 @@ ui::Label& AddItem(SceneObject& panel, const std::string& name, float offset,
     return amount;
 }
 
+// The discount ribbon ("-70%") at the top left of `parent`; it hides while the pack has no
+// full price to be measured against.
+void AddDiscountRibbon(SceneObject& parent, StarterPackAssets& starter, engine::Vector2 at) {
+    SceneObject& discount = parent.CreateChild("Discount");
+    auto& discountRect = discount.AddComponent<ui::RectTransform>();
+    discountRect.SetAnchors({0, 1}, {0, 1});
+    discountRect.SetSizeDelta(kRibbonSize);
+    discountRect.SetAnchoredPosition(at);
+    SceneObject& ribbon = discount.CreateChild("Ribbon");
+    ui_parts::Stretched(ribbon);
+    auto& ribbonImage = ribbon.AddComponent<ui::Image>();
+    ribbonImage.SetSprite(ui_parts::RoundedRect(kRibbonSize.y / 2));
+    ribbonImage.SetColor(kBadgeColor);
+    ribbonImage.SetRaycastTarget(false);
+    ui::Label& percent = ui_parts::AddLabel(ribbon, "Percent", kRibbonTextSize, {0, 0}, {1, 1});
+    percent.SetBold(true);
+    discount.AddComponent<UIText_CalculateStarterPackDiscount>(starter.fullPricePack, percent, &ribbon,
+                                                               "-{0}%");
+}
+
 } // namespace
 
 QueueableScreen& BuildStarterPackPopup(engine::Scene& scene, GameRoot& root) {
@@ -147,21 +167,7 @@ QueueableScreen& BuildStarterPackPopup(engine::Scene& scene, GameRoot& root) {
     ui_parts::Localize(AddPanelText(frame.panel, "Text", kText), localization, "starter_pack_text");
 
     // The ribbon hides without a discount; its holder stays, to take the popup's opening.
-    SceneObject& discount = frame.panel.CreateChild("Discount");
-    auto& discountRect = discount.AddComponent<ui::RectTransform>();
-    discountRect.SetAnchors({0, 1}, {0, 1});
-    discountRect.SetSizeDelta(kRibbonSize);
-    discountRect.SetAnchoredPosition(kRibbonAt);
-    SceneObject& ribbon = discount.CreateChild("Ribbon");
-    ui_parts::Stretched(ribbon);
-    auto& ribbonImage = ribbon.AddComponent<ui::Image>();
-    ribbonImage.SetSprite(ui_parts::RoundedRect(kRibbonSize.y / 2));
-    ribbonImage.SetColor(kBadgeColor);
-    ribbonImage.SetRaycastTarget(false);
-    ui::Label& percent = ui_parts::AddLabel(ribbon, "Percent", kRibbonTextSize, {0, 0}, {1, 1});
-    percent.SetBold(true);
-    discount.AddComponent<UIText_CalculateStarterPackDiscount>(starter.fullPricePack, percent, &ribbon,
-                                                               "-{0}%");
+    AddDiscountRibbon(frame.panel, starter, kRibbonAt);
 
     CurrencyAssets& currencies = root.Currencies();
     const Resource& diamonds = root.Progress().diamonds;
@@ -277,21 +283,7 @@ void AddStarterPackPanel(SceneObject& content, ui::RectTransform& list, float to
     ui::Label& timeLeft = addText("Time Left", 26, kCardRightX, 50);
     ui::RectTransform::Of(timeLeft.Owner())->SetSizeDelta({kCardBuySize.x + 20, 40});
 
-    SceneObject& discount = card.CreateChild("Discount");
-    auto& discountRect = discount.AddComponent<ui::RectTransform>();
-    discountRect.SetAnchors({0, 1}, {0, 1});
-    discountRect.SetSizeDelta(kRibbonSize);
-    discountRect.SetAnchoredPosition({36, 8});
-    SceneObject& ribbon = discount.CreateChild("Ribbon");
-    ui_parts::Stretched(ribbon);
-    auto& ribbonImage = ribbon.AddComponent<ui::Image>();
-    ribbonImage.SetSprite(ui_parts::RoundedRect(kRibbonSize.y / 2));
-    ribbonImage.SetColor(kBadgeColor);
-    ribbonImage.SetRaycastTarget(false);
-    ui::Label& percent = ui_parts::AddLabel(ribbon, "Percent", kRibbonTextSize, {0, 0}, {1, 1});
-    percent.SetBold(true);
-    discount.AddComponent<UIText_CalculateStarterPackDiscount>(starter.fullPricePack, percent, &ribbon,
-                                                               "-{0}%");
+    AddDiscountRibbon(card, starter, {36, 8});
 
     ui_parts::ButtonParts buy = ui_parts::AddButton(card, "Buy Button", kCardBuySize, 130, ui_parts::kGreen);
     ui::RectTransform::Of(buy.object)->SetAnchoredPosition({kCardRightX, -130});

@@ -197,11 +197,7 @@ TEST_F(AnalyticsFlowTest, TheNextGameClosesAGameThatRanOutOfMoves) {
     Click("Main Menu/Content/Continue/New Game Button");
     StepFor(0.5);
     ASSERT_EQ(Current(), &root->Shell().genericPopup);
-    engine.FindObjectOfType<UIBehaviour_GenericPopup>()
-        ->Buttons()[0]
-        ->GetComponent<engine::ui::Button>()
-        ->OnClick()
-        .Invoke();
+    PressGenericPopupButton(0);
     StepUntil([&] { return State() == GameState::ReadyForInput; });
 
     const std::vector<platform::Json> ends = Events("game_end");

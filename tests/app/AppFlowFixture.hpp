@@ -16,6 +16,7 @@
 #include "platform/DataFolder.hpp"
 #include "platform/PreferenceStores.hpp"
 #include "shell/QueueablePopupsController.hpp"
+#include "shell/ui/UIBehaviour_GenericPopup.hpp"
 #include "shell/ui/UISystem.hpp"
 #include "support/SeededPlayer.hpp"
 #include "support/TempFolder.hpp"
@@ -118,6 +119,15 @@ protected:
         Object(path).GetComponent<engine::ui::Button>()->OnClick().Invoke();
     }
     bool Shown(const std::string& path) { return Object(path).ActiveInHierarchy(); }
+    // Presses a button of the generic popup (the are-you-sure, the quit question), first = 0.
+    void PressGenericPopupButton(std::size_t index) {
+        engine.FindObjectOfType<UIBehaviour_GenericPopup>()
+            ->Buttons()
+            .at(index)
+            ->GetComponent<engine::ui::Button>()
+            ->OnClick()
+            .Invoke();
+    }
 
     UIStateBase* Current() const { return root->Ui()->CurrentState(); }
     GameState State() { return static_cast<GameState>(root->Board().gameState.Value()); }

@@ -221,11 +221,7 @@ TEST_F(AppFlowTest, TheBackKeyOnTheMenuAsksToQuit) {
 
     engine.Pointer().PushBackKey();
     StepFor(0.3);
-    engine.FindObjectOfType<UIBehaviour_GenericPopup>()
-        ->Buttons()[0]
-        ->GetComponent<engine::ui::Button>()
-        ->OnClick()
-        .Invoke();
+    PressGenericPopupButton(0);
     EXPECT_TRUE(engine.QuitRequested());
 }
 

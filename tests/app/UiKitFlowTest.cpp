@@ -134,11 +134,7 @@ TEST_F(UiKitFlowTest, TheHintShowsOnceAcrossARestart) {
     Click("Main Menu/Content/Continue/New Game Button");
     StepFor(0.5);
     ASSERT_EQ(Current(), &root->Shell().genericPopup);
-    engine.FindObjectOfType<UIBehaviour_GenericPopup>()
-        ->Buttons()[0]
-        ->GetComponent<engine::ui::Button>()
-        ->OnClick()
-        .Invoke();
+    PressGenericPopupButton(0);
     StepUntil([&] { return State() == apptest::GameState::ReadyForInput; });
     StepFor(1.5);
     EXPECT_FALSE(OnboardingShown());
