@@ -467,9 +467,9 @@ void BuildBoardScene(engine::Scene& scene, GameRoot& root) {
     QueueablePopupsController& popups = BuildPopupQueue(scene, root, levelUp);
     levelUp.SetLevelProgressBarController(&AddLevelBarController(screen.levelBar, root, popups));
     auto& tutorial = BuildTutorialOverlay(scene, root, screen.canvas);
-    auto& gameOver = BuildGameOverSequence(scene, root);
-    BoardController& controller =
-        BuildBoard(scene, root, screen, popups, tutorial, gameOver, BuildAdsDisplay(scene, root));
+    auto& ads = BuildAdsDisplay(scene, root);
+    auto& gameOver = BuildGameOverSequence(scene, root, ads);
+    BoardController& controller = BuildBoard(scene, root, screen, popups, tutorial, gameOver, ads);
     tutorial.SetBoardController(&controller);
     gameOver.SetBoardController(&controller);
     BuildPowerUps(scene, root, screen.powerUps, controller);

@@ -1,5 +1,6 @@
 #include "app/GameOverViews.hpp"
 
+#include "ads/ui/InterstitialAdTrigger.hpp"
 #include "app/GameRoot.hpp"
 #include "app/PopupViews.hpp"
 #include "app/PowerUpIcon.hpp"
@@ -18,12 +19,16 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace app {
 namespace {
 
 using engine::SceneObject;
+using Kestrion::Tallyworks::Ads::AdsDisplayHandler;
+using Kestrion::Tallyworks::Ads::InterstitialAdTrigger;
+using Kestrion::Tallyworks::Ads::InterstitialAdTriggerType;
 using Kestrion::Tallyworks::Board::BoardController;
 using Kestrion::Tallyworks::Board::GameOverSequenceController;
 namespace ui = engine::ui;
@@ -32,6 +37,8 @@ namespace ui = engine::ui;
 constexpr int kSortingOrder = 15;
 // The rewarded placement of the out-of-moves hammer, also the source of the hammer it pays.
 constexpr const char* kAdSource = "out_of_moves";
+// The interstitial placement of leaving the ended game's statistics.
+constexpr std::string_view kGameOverInterstitial = "game_over";
 
 constexpr engine::Vector2 kOfferPanelSize{600, 660};
 constexpr TextSlot kTitle{50, 72, 70};
@@ -190,7 +197,8 @@ void BuildOffers(engine::Scene& scene, GameRoot& root, GameOverSequenceControlle
     Show(areYouSure, root, states.outOfMovesAreYouSure);
 }
 
-void BuildStatistics(engine::Scene& scene, GameRoot& root, GameOverSequenceController& sequence) {
+void BuildStatistics(engine::Scene& scene, GameRoot& root, GameOverSequenceController& sequence,
+                     AdsDisplayHandler& ads) {
     GameOverAssets& states = root.GameOver();
     UISystem* system = root.Ui();
     PopupFrame stats = AddPopup(scene, root, "Game Over Popup", kStatsPanelSize, "game_over_title", "");
@@ -220,6 +228,11 @@ void BuildStatistics(engine::Scene& scene, GameRoot& root, GameOverSequenceContr
                             })
                       .object,
                   root);
+    // Between one game and the next, whichever way out the player takes.
+    stats.canvas.AddComponent<InterstitialAdTrigger>(
+        InterstitialAdTrigger::Settings{.adsDisplayHandler = &ads,
+                                        .adId = std::string(kGameOverInterstitial),
+                                        .triggerType = InterstitialAdTriggerType::OnClose});
     auto& view = stats.canvas.AddComponent<UIBehaviour>(PopupSettings(root, states.gameOverStats));
     // A game that ran out of moves with nothing to offer ends without a choice: its score
     // still counts for the periods. Given up through the offers it was recorded already,
@@ -229,7 +242,8 @@ void BuildStatistics(engine::Scene& scene, GameRoot& root, GameOverSequenceContr
 
 } // namespace
 
-GameOverSequenceController& BuildGameOverSequence(engine::Scene& scene, GameRoot& root) {
+GameOverSequenceController& BuildGameOverSequence(engine::Scene& scene, GameRoot& root,
+                                                  AdsDisplayHandler& ads) {
     GameOverAssets& states = root.GameOver();
     // The hammer offer first: the sequence shows its price or the hammers owned.
     PopupFrame useHammer = AddPopup(scene, root, "Out Of Moves Hammer Popup", kOfferPanelSize,
@@ -255,7 +269,7 @@ GameOverSequenceController& BuildGameOverSequence(engine::Scene& scene, GameRoot
     auto& sequence = scene.CreateObject("Game Over Sequence")
                          .AddComponent<GameOverSequenceController>(std::move(references));
     BuildOffers(scene, root, sequence, useHammer);
-    BuildStatistics(scene, root, sequence);
+    BuildStatistics(scene, root, sequence, ads);
     return sequence;
 }
 

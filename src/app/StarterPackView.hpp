@@ -21,7 +21,8 @@ Kestrion::Tallyworks::UI::QueueableScreen& BuildStarterPackPopup(engine::Scene& 
 // The store's starter-pack panel, `top` units under the top of `content`, above the
 // store's `list`, which moves down by the panel's height while it shows and back up as a
 // bought-out offer's panel collapses.
-void AddStarterPackPanel(engine::SceneObject& content, engine::ui::RectTransform& list, float top, GameRoot& root);
+void AddStarterPackPanel(engine::SceneObject& content, engine::ui::RectTransform& list, float top,
+                         GameRoot& root);
 // A badge on the corner of the menu's store button while the offer is open.
 void AddStarterPackBadge(engine::SceneObject& storeButton, GameRoot& root);
 

@@ -169,6 +169,22 @@ TEST_F(AdsFlowTest, TheLevelUpInterstitialShowsWithTheLevelUpPopupAndItsCloseIsH
                 ::testing::ElementsAre(app::AdsDisplayAssets::kInterstitialAdSource));
 }
 
+// The ended game's statistics ask as they close, not as they open.
+TEST_F(AdsFlowTest, LeavingTheEndedGamesStatisticsAsksForAnInterstitial) {
+    StartNewGame();
+    root->Progress().stats.currentLevel.SetValue(5); // past the level interstitials start from
+    root->GameOver().gameOverStats.Activate();
+    StepFor(1.0);
+    EXPECT_FALSE(Placeholder().FullScreenShown());
+    EXPECT_THAT(ShowsOf("interstitial"), ::testing::IsEmpty());
+
+    engine.Pointer().PushBackKey();
+    StepUntil([&] { return Placeholder().FullScreenShown(); }, 3.0);
+    EXPECT_THAT(ShowsOf("interstitial"), ::testing::ElementsAre("game_over"));
+    StepFor(AdPlaceholderView::kCountdownSeconds + 0.5);
+    EXPECT_EQ(Current(), &root->Shell().mainMenu);
+}
+
 TEST_F(AdsFlowTest, AudioAdsRunFromTheirHighestBlockOnTheGameScreenAndStopOnTheMenu) {
     StartNewGame();
     auto* ads = dynamic_cast<AdsSystem*>(root->Registry().Find(AdsSystem::kSystemName));
