@@ -21,6 +21,7 @@
 #include "progression/RewardMultiplierAnimationController.hpp"
 #include "progression/RewardMultiplierCustomLayout.hpp"
 #include "progression/RewardedAdButton.hpp"
+#include "progression/RewardedAdButtonStatus.hpp"
 #include "shell/ui/UISystem.hpp"
 #include "shell/widgets/AnimateCoinAmountHelper.hpp"
 
@@ -38,6 +39,7 @@ using Kestrion::Tallyworks::UI::DailyRewardsPopup;
 using Kestrion::Tallyworks::UI::DailyRewardsPopupSettings;
 using Kestrion::Tallyworks::UI::RewardedAdButton;
 using Kestrion::Tallyworks::UI::RewardedAdButtonReferences;
+using Kestrion::Tallyworks::UI::RewardedAdButtonStatus;
 namespace ui = engine::ui;
 
 // Over the main menu and its screens' popups, under the generic popup.
@@ -60,6 +62,7 @@ constexpr int kStripCells = 5;
 constexpr float kArrowEdge = 26;
 constexpr TextSlot kMultipliedAmount{52, 605, 70};
 constexpr engine::Vector2 kButtonSize{440, 100};
+constexpr float kPlayMarkerSize = 40;
 constexpr float kWatchFromTop = 700;
 constexpr float kCollectFromTop = 830;
 constexpr TextSlot kCountdown{36, 600, 60};
@@ -228,6 +231,13 @@ void BuildDailyRewardsPopup(engine::Scene& scene, GameRoot& root) {
     auto& adButton = watch.object.AddComponent<RewardedAdButton>(Claim(root, watchGroup, "daily_reward_ad"),
                                                                  std::move(ad));
     watch.button.OnClick().Add(engine::Bind<&RewardedAdButton::OnButtonPressed>(&adButton));
+    // The play sign at the button's left says a video is ready to watch.
+    ui::Label& play = ui_parts::AddLabel(watch.object, "Video Marker", kPlayMarkerSize, {0, 0}, {0.2f, 1});
+    play.SetText("\u25B6");
+    watch.object.AddComponent<RewardedAdButtonStatus>(
+        RewardedAdButtonStatus::References{.ads = RewardedAdsOf(root),
+                                           .targetObject = &play.Owner(),
+                                           .fakeRewardedAds = &root.DeveloperTools().fakeRewardedAds});
     auto& multiplied = due.AddComponent<RewardMultiplierCustomLayout>(
         &amount, nullptr, daily.rewards.front().get(), &daily.rewardMultiplier);
 

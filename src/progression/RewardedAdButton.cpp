@@ -19,10 +19,7 @@ RewardedAdButton::RewardedAdButton(SceneReferences claim, RewardedAdButtonRefere
     : ClaimRewardButton(std::move(claim)), _ad(std::move(ad)) {}
 
 bool RewardedAdButton::IsRewardedAdReady() const {
-    if (_ad.fakeRewardedAds != nullptr && _ad.fakeRewardedAds->Value()) {
-        return true;
-    }
-    return _ad.ads.isReady && _ad.ads.isReady();
+    return RewardedAdReady(_ad.ads, _ad.fakeRewardedAds);
 }
 
 void RewardedAdButton::Activated() {

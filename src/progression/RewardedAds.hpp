@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+class BoolVariable;
+
 namespace Kestrion::Tallyworks::UI {
 
 // The rewarded videos as a screen offering one sees them: whether one is ready, and the
@@ -13,5 +15,8 @@ struct RewardedAds {
                        std::function<void()> onNotRewarded, std::function<void()> onNotLoaded)>
         attemptShow{};
 };
+
+// Ready to show, or faked ready by the developer switch (which may be absent).
+bool RewardedAdReady(const RewardedAds& ads, const BoolVariable* fakeRewardedAds);
 
 } // namespace Kestrion::Tallyworks::UI

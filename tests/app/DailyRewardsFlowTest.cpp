@@ -1,5 +1,6 @@
 #include "AppFlowFixture.hpp"
 #include "app/DailyRewardsAssets.hpp"
+#include "app/RewardedAds.hpp"
 #include "framework/serializers/ValueSerializers.hpp"
 #include "progression/DailyRewardGift.hpp"
 #include "progression/RewardedAdButton.hpp"
@@ -132,6 +133,20 @@ TEST_F(DailyRewardsFlowTest, AGiftNotYetDueOpensNothing) {
     StepFor(1.0);
     EXPECT_EQ(Current(), &root->Shell().mainMenu);
     EXPECT_EQ(Daily().dailyBonusStreak.Value(), 2);
+}
+
+// The play sign follows the video's readiness while the popup shows.
+TEST_F(DailyRewardsFlowTest, ThePlaySignShowsOnceAVideoIsReady) {
+    SeedDaily(AnHourAgo(), 0);
+    StartUpToTheMenu();
+    StepUntil([&] { return PopupShown(); });
+    const std::string marker = std::string(kPanel) + "Due/Watch Ad Button/Video Marker";
+    const auto rewarded = app::RewardedAdsOf(*root);
+    if (!rewarded.isReady()) {
+        EXPECT_FALSE(Object(marker).ActiveSelf());
+    }
+    StepUntil([&] { return rewarded.isReady(); }, 5.0);
+    EXPECT_TRUE(Object(marker).ActiveSelf());
 }
 
 TEST_F(DailyRewardsFlowTest, AWatchedAdMultipliesTheGiftByTheStripsMultiplier) {
