@@ -129,8 +129,9 @@ std::string AtCell(Cell cell) {
 }
 
 // Start-up and a new board each take well under these; a slow machine draws fewer
-// frames in the time but the game's waits still end.
-constexpr const char* kUntilTheMenuIsUp = "wait 5\n";
+// frames in the time but the game's waits still end. The menu takes no press until its
+// opening triggers have run, so a sanitizer build on a loaded machine needs the margin.
+constexpr const char* kUntilTheMenuIsUp = "wait 8\n";
 constexpr const char* kUntilTheBoardHasSettled = "wait 3\n";
 
 std::string Text(const fs::path& path) {
