@@ -251,7 +251,7 @@ TEST_F(StartFromFlowTest, TheTopValueTileDrawsItsPicture) {
     const std::filesystem::path shot = dir / "board.png";
     // Continue is the menu's main button while a game is in progress.
     std::ofstream(dir / "script.txt")
-        << "wait 5\npress 240 1230\nrelease\nwait 3\nscreenshot " << shot.string() << "\nquit\n";
+        << "wait 8\npress 240 1230\nrelease\nwait 3\nscreenshot " << shot.string() << "\nquit\n";
     const auto run = testsupport::RunProcess(TALLYWORKS_BINARY, {"--headless", "--data-dir", dir.string(),
                                                                  "--replay", (dir / "script.txt").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -56,7 +56,7 @@ std::vector<std::string> ScreensOfARun(const std::filesystem::path& folder, cons
 }
 
 // Up to the menu, then its new game (the big button), and the board dealt.
-constexpr const char* kMenuThenNewGame = "wait 5\npress 240 1230\nrelease\nwait 3\nquit\n";
+constexpr const char* kMenuThenNewGame = "wait 8\npress 240 1230\nrelease\nwait 3\nquit\n";
 
 class TutorialFlowTest : public apptest::AppFlowFixture {
 protected:

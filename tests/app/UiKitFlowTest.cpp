@@ -122,7 +122,7 @@ TEST_F(UiKitFlowTest, TheHintPointsAtTheHammerAndItsTouchAreaUsesIt) {
 TEST_F(UiKitFlowTest, TheHintShowsOnceAcrossARestart) {
     testsupport::SeedReturningPlayer(folder.Path());
     const std::filesystem::path script = folder / "onboarding.txt";
-    std::ofstream(script) << "wait 5\nsignal onboarding\npress 240 1230\nrelease\nwait 3\nquit\n";
+    std::ofstream(script) << "wait 8\nsignal onboarding\npress 240 1230\nrelease\nwait 3\nquit\n";
     const auto run = testsupport::RunProcess(
         TALLYWORKS_BINARY, {"--headless", "--data-dir", folder.Path().string(), "--replay", script.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
