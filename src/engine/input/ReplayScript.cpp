@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
@@ -74,8 +75,13 @@ constexpr Syntax kSyntax[] = {
 bool ReadArguments(ReplayAction& action, const std::vector<std::string>& args) {
     using Kind = ReplayAction::Kind;
     const auto position = [&]() {
-        const auto x = ParseNumber(args[0]);
-        const auto y = ParseNumber(args[1]);
+        // A coordinate beyond a float's range would become infinite and lose its place.
+        const auto coordinate = [](const std::string& text) {
+            const auto value = ParseNumber(text);
+            return value && std::abs(*value) <= std::numeric_limits<float>::max() ? value : std::nullopt;
+        };
+        const auto x = coordinate(args[0]);
+        const auto y = coordinate(args[1]);
         if (x && y) {
             action.position = {static_cast<float>(*x), static_cast<float>(*y)};
         }

@@ -68,6 +68,7 @@ TEST(ReplayScriptTest, BadLineNamesItsNumberAndTheExpectedForm) {
         {"press 1 2 3", "line 3: expected 'press X Y'"},
         {"press 1,5 2", "line 3: expected 'press X Y'"},
         {"press nan 2", "line 3: expected 'press X Y'"},
+        {"press 1e300 2", "line 3: expected 'press X Y'"},
         {"move 1 2 -0.5", "line 3: expected 'move X Y [SECONDS]', SECONDS 0 or more"},
         {"move 1 2 3 4", "line 3: expected 'move X Y [SECONDS]'"},
         {"wait", "line 3: expected 'wait SECONDS', SECONDS 0 or more"},
