@@ -11,13 +11,16 @@ PowerUpAssets::PowerUpAssets(CurrencyAssets& currencies, const engine::Resources
                              const platform::IRemoteConfigService& remoteConfig, BoolEvent* onFetch)
     : hammer(&currencies.hammers, &hammerStatusChanged), swap(&currencies.swaps, &swapStatusChanged),
       hammerPrices(kHammerPriceListKey, PowerUpPriceList::Load(resources, kHammerPriceListTable),
-                   remoteConfig, onFetch) {
+                   remoteConfig, onFetch),
+      watchAdForPower(kWatchAdForPowerKey, false, remoteConfig, onFetch) {
     powerUps._data = {{PowerUpType::Hammer, &hammer}, {PowerUpType::SwapBlocks, &swap}};
 }
 
 void PowerUpAssets::Register(PersistedVariables& variables) {
     hammerPrices.OnEnable();
     variables.Add(hammerPrices);
+    watchAdForPower.OnEnable();
+    variables.Add(watchAdForPower);
 }
 
 } // namespace app

@@ -25,9 +25,11 @@
 #include "engine/ui/RectTransform.hpp"
 #include "shell/ui/BackButtonObject.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "shell/widgets/SwitchPowerUpButtons.hpp"
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace app {
 namespace {
@@ -128,6 +130,31 @@ void StartOverlay(UIStateBase& state) {
     state.Activate();
 }
 
+// A button paid from its count or in diamonds, through its helper; a table of tiers, when
+// given, sets its price by the highest block.
+UsePowerUpButtonHelper& AddBuyButton(GameRoot& root, const BarButton& bar,
+                                     Kestrion::Tallyworks::Board::PowerUp::AbstractPowerUp& powerUp,
+                                     PowerUpType type, PowerUpPriceVariable_Configurable* tiers,
+                                     IntVariable* tieredCost) {
+    PowerUpAssets& powerUps = root.PowerUps();
+    BoardAssets& board = root.Board();
+    auto& helper = bar.object.AddComponent<UsePowerUpButtonHelper>(UsePowerUpButtonHelper::References{
+        .boardController = nullptr,
+        .gameStateVariable = &board.gameState,
+        .tutorialInProgress = &root.Tutorial().tutorialInProgress,
+        .powerUpType = type,
+        .onUsePowerUpEvent = [&powerUps] { StartOverlay(powerUps.usePowerUp); },
+        .onRedirectToShopEvent = [&root] { OpenShop(root); }});
+    bar.button.OnClick().Add(engine::Bind<&UsePowerUpButtonHelper::OnClick>(&helper));
+    bar.object.AddComponent<BuyPowerUpButton>(
+        ButtonParts(bar, powerUp, nullptr),
+        BuyPowerUpButton::Pricing{.priceVariable = tiers,
+                                  .buttonHelper = &helper,
+                                  .dynamicCostVariable = tieredCost,
+                                  .currentMaxValue = &board.currentMaxValue});
+    return helper;
+}
+
 PowerUpBar AddBarButtons(GameRoot& root, ui::RectTransform& bar) {
     PowerUpAssets& powerUps = root.PowerUps();
     CurrencyAssets& currencies = root.Currencies();
@@ -136,21 +163,11 @@ PowerUpBar AddBarButtons(GameRoot& root, ui::RectTransform& bar) {
 
     BarButton hammer = AddBarButton(bar, "Hammer Button", -offset, &AddHammerIcon, currencies.hammers,
                                     currencies.hammerCost);
-    auto& helper = hammer.object.AddComponent<UsePowerUpButtonHelper>(UsePowerUpButtonHelper::References{
-        .boardController = nullptr,
-        .gameStateVariable = &board.gameState,
-        .tutorialInProgress = &root.Tutorial().tutorialInProgress,
-        .powerUpType = PowerUpType::Hammer,
-        .onUsePowerUpEvent = [&powerUps] { StartOverlay(powerUps.usePowerUp); },
-        .onRedirectToShopEvent = [&root] { OpenShop(root); }});
-    hammer.button.OnClick().Add(engine::Bind<&UsePowerUpButtonHelper::OnClick>(&helper));
-    hammer.object.AddComponent<BuyPowerUpButton>(
-        ButtonParts(hammer, powerUps.hammer, nullptr),
-        BuyPowerUpButton::Pricing{.priceVariable = &powerUps.hammerPrices,
-                                  .buttonHelper = &helper,
-                                  .dynamicCostVariable = &currencies.hammerCost,
-                                  .currentMaxValue = &board.currentMaxValue});
+    UsePowerUpButtonHelper& hammerHelper = AddBuyButton(root, hammer, powerUps.hammer, PowerUpType::Hammer,
+                                                        &powerUps.hammerPrices, &currencies.hammerCost);
 
+    // Two swaps in one place, one shown at a time by the remote switch: one that also
+    // takes a video, one paid in diamonds alone.
     BarButton swap =
         AddBarButton(bar, "Swap Button", offset, &AddSwapIcon, currencies.swaps, currencies.swapCost);
     ui::Label& adSign = AddBadge(swap.object, "Watch Ad", ui_parts::kGreen);
@@ -170,7 +187,17 @@ PowerUpBar AddBarButtons(GameRoot& root, ui::RectTransform& bar) {
                 },
             .onUsePowerUpEvent = [&powerUps] { StartOverlay(powerUps.usePowerUp); }});
     swap.button.OnClick().Add(engine::Bind<&BuyPowerUpOrWatchAdButton::OnClick>(&swapButton));
-    return {bar, helper, swapButton};
+
+    BarButton paidSwap = AddBarButton(bar, "Swap Button Without Ad", offset, &AddSwapIcon, currencies.swaps,
+                                      currencies.swapCost);
+    // The swap's price is one remote value, not a table of tiers.
+    UsePowerUpButtonHelper& paidSwapHelper =
+        AddBuyButton(root, paidSwap, powerUps.swap, PowerUpType::SwapBlocks, nullptr, nullptr);
+
+    bar.Owner().AddComponent<SwitchPowerUpButtons>(powerUps.watchAdForPower,
+                                                   std::vector<SceneObject*>{&swap.object},
+                                                   std::vector<SceneObject*>{&paidSwap.object});
+    return {bar, hammerHelper, swapButton, paidSwapHelper};
 }
 
 // The hammer's blow: a hammer over the chosen block that swings down once; the use goes on
@@ -277,6 +304,7 @@ void BuildPowerUps(engine::Scene& scene, GameRoot& root, const PowerUpBar& bar, 
     controller.PowerUpsController().SetWiring({.powerUps = &root.PowerUps().powerUps, .uiSystem = root.Ui()});
     bar.hammer.SetBoardController(&controller);
     bar.swap.SetBoardController(&controller);
+    bar.paidSwap.SetBoardController(&controller);
     BuildOverlay(scene, root, controller);
 }
 

@@ -20,12 +20,14 @@ namespace app {
 class GameRoot;
 
 // The power-up bar on the game canvas, under the board, where the layout keeps room for
-// it: the hammer priced by its tiers, the swap also for a video. Made with the screen's
-// other widgets, before its behaviour; the board joins later.
+// it: the hammer priced by its tiers, and the swap, by the remote "watch_ad_for_power",
+// also for a video or in diamonds alone. Made with the screen's other widgets, before its
+// behaviour; the board joins later.
 struct PowerUpBar {
     engine::ui::RectTransform& rect;
     Kestrion::Tallyworks::UI::UsePowerUpButtonHelper& hammer;
     Kestrion::Tallyworks::UI::BuyPowerUpOrWatchAdButton& swap;
+    Kestrion::Tallyworks::UI::UsePowerUpButtonHelper& paidSwap;
 };
 PowerUpBar AddPowerUpBar(engine::SceneObject& gameCanvas, GameRoot& root);
 

@@ -5,7 +5,6 @@
 #include "app/RewardedAds.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "framework/serializers/ValueSerializers.hpp"
 
 #include <gmock/gmock.h>
 #include <string>
@@ -30,12 +29,6 @@ protected:
     AdsDisplayHandler& Display() { return *engine.FindObjectOfType<AdsDisplayHandler>(); }
     app::AdsDisplayAssets& DisplayAssets() { return root->AdsDisplay(); }
     int Diamonds() { return root->Progress().diamonds.Balance(); }
-    int Saved(const char* key) {
-        const auto stores = platform::PreferenceStores::Open(data, platform::Settings());
-        return CustomSerializer_ObscuredInt()
-            .Deserialize(stores.protectedStore->GetString(key).value_or(""))
-            .Value();
-    }
     // A player past the interstitials' start level, on a game with a 64, with ad breaks
     // rather than level-up interstitials.
     void PlayWithAdBreaks() {
@@ -112,7 +105,7 @@ TEST_F(AdsFlowTest, TheAdBreakAnnouncesItsAdShowsItAndPaysItsDiamondsIntoTheSave
     EXPECT_NE(Current(), &DisplayAssets().adBreakPopup);
     EXPECT_EQ(Display().CurrentAdIndex(), 2);
     root.reset();
-    EXPECT_EQ(Saved("PlayerData_Diamonds"), start + kAdBreakReward);
+    EXPECT_EQ(SavedBalance("PlayerData_Diamonds"), start + kAdBreakReward);
 }
 
 TEST_F(AdsFlowTest, NoAdBreakWhileNoAdsIsOnAndThenAdsAreBackAtTheNextAdBreak) {

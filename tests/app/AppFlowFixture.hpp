@@ -11,10 +11,14 @@
 #include "engine/Screen.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/SilentAudioBackend.hpp"
+#include "engine/input/PointerInput.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "framework/serializers/ValueSerializers.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/PreferenceStores.hpp"
+#include "platform/Settings.hpp"
 #include "shell/QueueablePopupsController.hpp"
 #include "shell/ui/UIBehaviour_GenericPopup.hpp"
 #include "shell/ui/UISystem.hpp"
@@ -183,6 +187,27 @@ protected:
             engine.Step(kFrame);
         }
         events.Invoke(EventType::PointerUp, block(cells.back()), {});
+    }
+    // A finger's press and lift on the block, as the window would send them.
+    void Tap(Cell cell) {
+        const auto* rect = engine::ui::RectTransform::Of(
+            Board().BoardData().CellAt(cell.first, cell.second)->Block->Owner());
+        const engine::Vector2 canvas = rect->Position();
+        const float scale = rect->ScaleFactor();
+        const engine::Vector2 screen{canvas.x * scale,
+                                     static_cast<float>(engine::Screen::Height()) - canvas.y * scale};
+        using Kind = engine::input::PointerEvent::Kind;
+        engine.Pointer().Push({Kind::Down, screen});
+        engine.Step(kFrame);
+        engine.Pointer().Push({Kind::Up, screen});
+        engine.Step(kFrame);
+    }
+    // A balance as the disk holds it now, whatever the running game still means to write.
+    int SavedBalance(const char* key) {
+        const auto stores = platform::PreferenceStores::Open(data, platform::Settings());
+        return CustomSerializer_ObscuredInt()
+            .Deserialize(stores.protectedStore->GetString(key).value_or(""))
+            .Value();
     }
     std::string Text(const std::string& path) {
         return Object(path).GetComponent<engine::ui::Label>()->Text();

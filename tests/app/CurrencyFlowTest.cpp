@@ -4,9 +4,6 @@
 #include "engine/fx/ParticleEmitter.hpp"
 #include "framework/bus/CommandAndEventGroups.hpp"
 #include "framework/bus/Facade.hpp"
-#include "framework/serializers/ValueSerializers.hpp"
-#include "platform/PreferenceStores.hpp"
-#include "platform/Settings.hpp"
 #include "progression/AnimatedResourcesCollectorController.hpp"
 #include "support/RunBinary.hpp"
 
@@ -27,12 +24,6 @@ protected:
     app::CurrencyAssets& Currencies() { return root->Currencies(); }
     int Diamonds() { return root->Progress().diamonds.Balance(); }
 
-    // The balance under `key` as the last run left it on disk.
-    int Saved(const char* key) {
-        const auto stores = platform::PreferenceStores::Open(data, platform::Settings());
-        const std::string text = stores.protectedStore->GetString(key).value_or("");
-        return CustomSerializer_ObscuredInt().Deserialize(text).Value();
-    }
     // The remote start balances, as the remote configuration serves them.
     void ServeStart(int diamonds, int hammers) {
         std::ofstream(data.File("remote_config.json"))
@@ -47,9 +38,9 @@ TEST_F(CurrencyFlowTest, TheStartBalancesAreGivenOnceOnAFirstRun) {
     const auto first = testsupport::RunProcess(
         TALLYWORKS_BINARY, {"--headless", "--frames", "120", "--data-dir", folder.Path().string()});
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_EQ(Saved("PlayerData_Diamonds"), 500);
-    EXPECT_EQ(Saved("PlayerData_Hammers"), 9);
-    EXPECT_GT(Saved("PlayerData_Swaps"), 0) << "the swaps start from their shipped start";
+    EXPECT_EQ(SavedBalance("PlayerData_Diamonds"), 500);
+    EXPECT_EQ(SavedBalance("PlayerData_Hammers"), 9);
+    EXPECT_GT(SavedBalance("PlayerData_Swaps"), 0) << "the swaps start from their shipped start";
 
     ServeStart(700, 1);
     StartUpToTheMenu();
@@ -114,7 +105,7 @@ TEST_F(CurrencyFlowTest, AHighCombosDiamondsFlyIntoTheHeaderCounter) {
     }
     EXPECT_EQ(reports, 1);
     root.reset();
-    EXPECT_EQ(Saved("PlayerData_Diamonds"), start + reward);
+    EXPECT_EQ(SavedBalance("PlayerData_Diamonds"), start + reward);
 }
 
 // A collected item slides in on the game screen's panel and counts up there; the menu

@@ -1,6 +1,4 @@
 #include "app/AppFlowFixture.hpp"
-#include "engine/input/PointerInput.hpp"
-#include "engine/ui/RectTransform.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -33,19 +31,6 @@ protected:
 
     Kestrion::Tallyworks::Board::Cell::BoardBlock& Block(Cell cell) {
         return *Board().BoardData().CellAt(cell.first, cell.second)->Block;
-    }
-    // A finger's press and lift on the block, as the window would send them.
-    void Tap(Cell cell) {
-        const auto* rect = engine::ui::RectTransform::Of(Block(cell).Owner());
-        const engine::Vector2 canvas = rect->Position();
-        const float scale = rect->ScaleFactor();
-        const engine::Vector2 screen{canvas.x * scale,
-                                     static_cast<float>(engine::Screen::Height()) - canvas.y * scale};
-        using Kind = engine::input::PointerEvent::Kind;
-        engine.Pointer().Push({Kind::Down, screen});
-        engine.Step(kFrame);
-        engine.Pointer().Push({Kind::Up, screen});
-        engine.Step(kFrame);
     }
     void ReachTheOffer() {
         ContinueWithoutMoves();

@@ -1,7 +1,4 @@
 #include "app/AppFlowFixture.hpp"
-#include "framework/serializers/ValueSerializers.hpp"
-#include "platform/PreferenceStores.hpp"
-#include "platform/Settings.hpp"
 #include "progression/IAP_BuyButtonBase.hpp"
 #include "shell/uitools/UI_IngameLoading.hpp"
 
@@ -27,13 +24,6 @@ protected:
         return root->MenuScreens().globalInputBlocked.Count(IAP_BuyButtonBase::kProcessName) > 0;
     }
     bool LoadingShown() { return engine.FindObjectOfType<UI_IngameLoading>()->Blocking(); }
-    // The balance as the disk holds it now, whatever the running game still means to write.
-    int SavedDiamonds() {
-        const auto stores = platform::PreferenceStores::Open(data, platform::Settings());
-        return CustomSerializer_ObscuredInt()
-            .Deserialize(stores.protectedStore->GetString("PlayerData_Diamonds").value_or(""))
-            .Value();
-    }
     // The game dies and starts again on the same data folder; the engine, shut down with
     // the root, is made anew.
     void Restart() {
@@ -81,7 +71,7 @@ TEST_F(ShopFlowTest, ABoughtDiamondPackIsPaidOnceAndTheCounterCountsUpToIt) {
     EXPECT_FALSE(LoadingShown());
     EXPECT_EQ(root->Shop().totalRevenue.Value(), 1.99f);
     root.reset();
-    EXPECT_EQ(SavedDiamonds(), start + 250);
+    EXPECT_EQ(SavedBalance("PlayerData_Diamonds"), start + 250);
 }
 
 // The game is killed while the coins still fly: the disk holds the whole pack already, and
@@ -92,7 +82,7 @@ TEST_F(ShopFlowTest, AKillBetweenTheSuccessAndTheFlyInKeepsThePackPaidOnce) {
     PressBuy(kSmallPack);
     Click(kCardBuy);
     StepUntil([&] { return Diamonds() != start; });
-    StepUntil([&] { return SavedDiamonds() == start + 250; }, 1.0);
+    StepUntil([&] { return SavedBalance("PlayerData_Diamonds") == start + 250; }, 1.0);
     EXPECT_TRUE(InputBlocked()) << "still flying in";
 
     Restart();
