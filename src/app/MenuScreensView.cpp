@@ -24,6 +24,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -38,6 +39,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace app {
 namespace {
@@ -56,14 +58,14 @@ constexpr engine::Color kCardColor{56 / 255.0f, 66 / 255.0f, 116 / 255.0f, 1};
 constexpr float kCardCornerRadius = 28;
 constexpr float kCardWidth = 620;
 constexpr float kCardTextMargin = 30;
-// Row positions count from the list's top, which lies under the header.
+// The list lies under the header; its rows stand in a column and close up over the rows
+// that are hidden.
 constexpr float kListTopGap = 10;
 constexpr float kListBottomGap = 30;
+constexpr ui::Padding kRowsPadding{.left = 0, .right = 0, .top = 15, .bottom = 30};
+constexpr float kRowSpacing = 20;
 constexpr float kAdsCardHeight = 150;
-constexpr float kAdsCardFromTop = 90;
 constexpr float kNoAdsCardHeight = 190;
-constexpr float kNoAdsCardFromTop = 280;
-constexpr float kPacksFromTop = 400;
 constexpr float kScrollbarWidth = 8;
 constexpr engine::Color kScrollbarColor{1, 1, 1, 0.25f};
 constexpr float kCardTitleSize = 36;
@@ -106,9 +108,9 @@ ScreenParts AddMenuScreen(engine::Scene& scene, GameRoot& root, std::string name
     return screen;
 }
 
-SceneObject& AddCard(SceneObject& parent, std::string name, float height, float fromTop) {
+SceneObject& AddCard(SceneObject& parent, std::string name, float height) {
     SceneObject& card = parent.CreateChild(std::move(name));
-    ui_parts::Centred(card, {kCardWidth, height}, fromTop);
+    ui_parts::Centred(card, {kCardWidth, height}, 0);
     auto& image = card.AddComponent<ui::Image>();
     image.SetSprite(ui_parts::RoundedRect(kCardCornerRadius));
     image.SetColor(kCardColor);
@@ -122,7 +124,7 @@ constexpr engine::Vector2 CardText(float height) {
 // The offer to remove ads for good, or, while an ad-free period runs, its time left.
 SceneObject& AddNoAdsCard(SceneObject& list, GameRoot& root) {
     AdsAssets& ads = root.Ads();
-    SceneObject& card = AddCard(list, "No Ads Row", kNoAdsCardHeight, kNoAdsCardFromTop);
+    SceneObject& card = AddCard(list, "No Ads Row", kNoAdsCardHeight);
     SceneObject& offer = card.CreateChild("Remove Ads");
     ui_parts::Stretched(offer);
     ui::Label& title = AddText(offer, "Title", kCardTitleSize, CardText(50), 45);
@@ -171,6 +173,11 @@ void BuildStoreScreen(engine::Scene& scene, GameRoot& root) {
     auto& rows = ui_parts::TopAnchored(list);
     rows.SetAnchors({0, 1}, {1, 1});
     scroll.SetContent(&rows);
+    auto& column = list.AddComponent<ui::LayoutGroup>(ui::LayoutGroup::Axis::Vertical);
+    column.SetChildAlignment(engine::render::TextAlign::Top);
+    column.SetPadding(kRowsPadding);
+    column.SetSpacing(kRowSpacing);
+    list.AddComponent<ui::ContentSizeFitter>().SetFit(false, true);
     SceneObject& bar = view.CreateChild("Scrollbar");
     auto& barRect = bar.AddComponent<ui::RectTransform>();
     barRect.SetAnchors({1, 0}, {1, 1});
@@ -184,7 +191,7 @@ void BuildStoreScreen(engine::Scene& scene, GameRoot& root) {
     scrollbar.SetHandleRect(&handle.AddComponent<ui::RectTransform>());
     scroll.SetVerticalScrollbar(&scrollbar);
 
-    SceneObject& adsRow = AddCard(list, "Ads Row", kAdsCardHeight, kAdsCardFromTop);
+    SceneObject& adsRow = AddCard(list, "Ads Row", kAdsCardHeight);
     ui::Label& adsTitle = AddText(adsRow, "Title", kCardTitleSize, CardText(50), 45);
     adsTitle.SetBold(true);
     ui_parts::Localize(adsTitle, root.Localization(), "free_diamonds", TextCase::UPPERCASE);
@@ -193,11 +200,7 @@ void BuildStoreScreen(engine::Scene& scene, GameRoot& root) {
     ui_parts::Localize(adsText, root.Localization(), "free_diamonds_text");
 
     SceneObject& noAdsRow = AddNoAdsCard(list, root);
-    ShopPackCards packs = AddShopPackCards(list, root, kPacksFromTop);
-    const auto layOut = [&rows, layOutPacks = std::move(packs.layOut)] {
-        rows.SetSizeDelta({0, layOutPacks() + kListBottomGap});
-    };
-    layOut();
+    const std::vector<UI_IAPPack*> packs = AddShopPackCards(list, root);
 
     auto* adsSystem = dynamic_cast<AdsSystem*>(root.Registry().Find(AdsSystem::kSystemName));
     StoreScreenSettings store;
@@ -210,11 +213,9 @@ void BuildStoreScreen(engine::Scene& scene, GameRoot& root) {
     store.scrollbar = &scrollbar;
     store.showNoAdsIapVariable = &screens.showNoAdsIap;
     store.noAdsBought = &root.Ads().boughtNoAds;
-    store.packs.assign(packs.packs.begin(), packs.packs.end());
+    store.packs.assign(packs.begin(), packs.end());
     // A pack's buy button flies its diamonds in itself, once it is paid.
     store.onPlayDiamondsAnimation = nullptr;
-    // A fetch may have put packs on sale or taken them off.
-    store.onOpenedEvent = layOut;
     screen.canvas.AddComponent<StoreScreen>(ScreenSettings(root, screens.store), std::move(store));
     BuildRewardFlyIn(screen.canvas, content, kScreenHeaderHeight, screens.store, root);
 }

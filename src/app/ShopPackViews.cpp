@@ -9,9 +9,11 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "framework/localization/LocalizationSystem.hpp"
 #include "progression/UI_IAPPack.hpp"
+#include "progression/UI_IAPPackActivator.hpp"
 #include "progression/UI_IAPPack_CoinsAmount.hpp"
 #include "progression/UI_IAPPack_Name.hpp"
 #include "progression/UI_IAPPack_Price.hpp"
@@ -29,7 +31,6 @@ using engine::SceneObject;
 constexpr engine::Color kCardColor{56 / 255.0f, 66 / 255.0f, 116 / 255.0f, 1};
 constexpr float kCardCornerRadius = 28;
 constexpr engine::Vector2 kCardSize{620, 170};
-constexpr float kCardGap = 20;
 // Left to right: the diamond, the amount over the name (and the ad-free bonus), the price.
 constexpr float kGemFromMiddle = -250;
 constexpr float kGemSize = 64;
@@ -53,14 +54,22 @@ ui::Label& AddTextAt(SceneObject& card, std::string name, float size, engine::Ve
     return label;
 }
 
-SceneObject& AddPackCard(SceneObject& list, GameRoot& root, IAPSystem_Pack& pack,
-                         std::optional<int> daysNoAds) {
-    SceneObject& card = list.CreateChild("Pack " + pack.Code());
+// The pack's view holds its card, which shows only while the pack is on sale; the view
+// then takes no height in the list.
+UI_IAPPack& AddPackCard(SceneObject& list, GameRoot& root, IAPSystem_Pack& pack,
+                        std::optional<int> daysNoAds) {
+    SceneObject& holder = list.CreateChild("Pack " + pack.Code());
+    ui_parts::Centred(holder, kCardSize, 0);
+    UI_IAPPack& view = MakePackView(holder, pack);
+    auto& column = holder.AddComponent<ui::LayoutGroup>(ui::LayoutGroup::Axis::Vertical);
+    column.SetChildAlignment(engine::render::TextAlign::Top);
+
+    SceneObject& card = holder.CreateChild("Card");
     ui_parts::Centred(card, kCardSize, 0);
+    card.AddComponent<UI_IAPPackActivator>();
     auto& image = card.AddComponent<ui::Image>();
     image.SetSprite(ui_parts::RoundedRect(kCardCornerRadius));
     image.SetColor(kCardColor);
-    MakePackView(card, pack);
 
     ui::Label& gem =
         AddTextAt(card, "Gem", kGemSize, {kGemSize * 1.5f, kGemSize * 1.5f}, kGemFromMiddle, kCardSize.y / 2);
@@ -95,7 +104,7 @@ SceneObject& AddPackCard(SceneObject& list, GameRoot& root, IAPSystem_Pack& pack
         ui_parts::AddButton(card, "Buy Button", kBuySize, kCardSize.y / 2, ui_parts::kGreen);
     ui::RectTransform::Of(buy.object)->SetAnchoredPosition({kBuyFromMiddle, -kCardSize.y / 2});
     MakeBuyButton(buy.button, buy.caption, root);
-    return card;
+    return view;
 }
 
 } // namespace
@@ -127,37 +136,16 @@ IAP_BuyButtonPack& MakeBuyButton(ui::Button& button, ui::Label& priceCaption, Ga
     return buyButton;
 }
 
-ShopPackCards AddShopPackCards(SceneObject& list, GameRoot& root, float fromTop) {
+std::vector<UI_IAPPack*> AddShopPackCards(SceneObject& list, GameRoot& root) {
     ShopAssets& shop = root.Shop();
-    struct Card {
-        SceneObject* object;
-        const std::function<bool()> onSale;
-    };
-    auto cards = std::make_shared<std::vector<Card>>();
-    ShopPackCards made;
+    std::vector<UI_IAPPack*> views;
     for (auto& pack : shop.currencyPacks) {
-        SceneObject& card = AddPackCard(list, root, *pack, std::nullopt);
-        cards->push_back({&card, [&pack = *pack] { return pack.IsActive(); }});
-        made.packs.push_back(card.GetComponent<UI_IAPPack>());
+        views.push_back(&AddPackCard(list, root, *pack, std::nullopt));
     }
     for (auto& pack : shop.noAdsDaysPacks) {
-        SceneObject& card = AddPackCard(list, root, *pack, pack->DaysNoAds());
-        cards->push_back({&card, [&pack = *pack] { return pack.IsActive(); }});
-        made.packs.push_back(card.GetComponent<UI_IAPPack>());
+        views.push_back(&AddPackCard(list, root, *pack, pack->DaysNoAds()));
     }
-    made.layOut = [cards, fromTop] {
-        float top = fromTop;
-        for (const Card& card : *cards) {
-            const bool onSale = card.onSale();
-            card.object->SetActive(onSale);
-            if (onSale) {
-                ui::RectTransform::Of(*card.object)->SetAnchoredPosition({0, -(top + kCardSize.y / 2)});
-                top += kCardSize.y + kCardGap;
-            }
-        }
-        return top;
-    };
-    return made;
+    return views;
 }
 
 } // namespace app

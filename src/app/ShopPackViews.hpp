@@ -27,13 +27,8 @@ IAP_BuyButtonBase::Wiring ShopBuyButtonWiring(GameRoot& root);
 UI_IAPPack& MakePackView(engine::SceneObject& object, IAPSystem_Pack& pack);
 IAP_BuyButtonPack& MakeBuyButton(engine::ui::Button& button, engine::ui::Label& priceCaption, GameRoot& root);
 
-// The store's pack cards, one per pack of the shop, in a column under `fromTop` of
-// `list`; `layOut` shows the packs on sale and closes the gaps of the others, and gives
-// the column's bottom.
-struct ShopPackCards {
-    std::vector<UI_IAPPack*> packs;
-    std::function<float()> layOut;
-};
-ShopPackCards AddShopPackCards(engine::SceneObject& list, GameRoot& root, float fromTop);
+// The store's pack views, one per pack of the shop, added to `list` in the shop's order;
+// each shows its card while its pack is on sale, so `list` should lay its rows out.
+std::vector<UI_IAPPack*> AddShopPackCards(engine::SceneObject& list, GameRoot& root);
 
 } // namespace app

@@ -8,6 +8,7 @@
 #include "platform/InvariantFormat.hpp"
 #include "platform/RemoteConfigService.hpp"
 #include "progression/IAPSystem_Pack.hpp"
+#include "progression/IActivatablePack.hpp"
 #include "progression/PackData.hpp"
 
 #include <string>
@@ -20,7 +21,7 @@
 // rewards keeps the pack's rewards, and a reward naming no currency item is skipped, so a
 // bad record never leaves a pack that pays something else than it shows.
 template <class T>
-class IAP_PackConfigurableGeneric : public IAPSystem_Pack, public IConfigurable {
+class IAP_PackConfigurableGeneric : public IAPSystem_Pack, public IConfigurable, public IActivatablePack {
 public:
     IAP_PackConfigurableGeneric(std::string key, const platform::IRemoteConfigService& remoteConfig,
                                 BoolEvent* onFetch)
@@ -41,7 +42,7 @@ public:
         }
     }
 
-    bool IsActive() const { return _active; }
+    bool IsActive() const override { return _active; }
 
     BoolEvent* OnFetch() const override { return _onFetch; }
     void SetOnFetch(BoolEvent* onFetch) override { _onFetch = onFetch; }

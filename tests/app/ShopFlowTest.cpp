@@ -1,7 +1,9 @@
 #include "app/AppFlowFixture.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "progression/IAP_BuyButtonBase.hpp"
 #include "shell/uitools/UI_IngameLoading.hpp"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -9,8 +11,10 @@
 namespace {
 
 constexpr const char* kStoreButton = "Main Menu/Content/Menu Screens/Store Button";
-constexpr const char* kSmallPack = "Store/Content/List/Rows/Pack tallyworks.diamonds.1";
-constexpr const char* kWeekPack = "Store/Content/List/Rows/Pack tallyworks.noads.week";
+constexpr const char* kSmallPack = "Store/Content/List/Rows/Pack tallyworks.diamonds.1/Card";
+constexpr const char* kMediumPack = "Store/Content/List/Rows/Pack tallyworks.diamonds.2/Card";
+constexpr const char* kLargePack = "Store/Content/List/Rows/Pack tallyworks.diamonds.3/Card";
+constexpr const char* kWeekPack = "Store/Content/List/Rows/Pack tallyworks.noads.week/Card";
 constexpr const char* kCounter = "Store/Content/Diamonds/Amount";
 constexpr const char* kCard = "Store Confirmation Card";
 constexpr const char* kCardBuy = "Store Confirmation Card/Content/Panel/Buy Button";
@@ -151,6 +155,26 @@ TEST_F(ShopFlowTest, TheRemoveAdsPackRemovesAdsForGoodAndItsOfferGoes) {
     StepFor(0.5);
     EXPECT_FALSE(Shown("Store/Content/List/Rows/No Ads Row"));
     EXPECT_FALSE(Shown(std::string(kWeekPack) + "/No Ads Bonus"));
+}
+
+// A pack the remote configuration takes off sale hides its card, and the column closes up:
+// the pack under it rises by the card's height.
+TEST_F(ShopFlowTest, APackTakenOffSaleLeavesTheStoresColumn) {
+    const auto top = [&](const char* path) {
+        return engine::ui::RectTransform::Of(Object(path))->Position().y;
+    };
+    OpenStore();
+    const float shownTop = top(kLargePack);
+    ASSERT_TRUE(Shown(kMediumPack));
+    root.reset();
+
+    std::ofstream(data.File("remote_config.json"))
+        << R"({"iap_pack_diamonds_2": {"active": false, "code": "tallyworks.diamonds.2", "priceUSD": 4.99}})";
+    Restart();
+    OpenStore();
+    EXPECT_FALSE(Shown(kMediumPack));
+    EXPECT_TRUE(Shown(kLargePack));
+    EXPECT_FLOAT_EQ(top(kLargePack) - shownTop, 170) << "canvas y grows upwards";
 }
 
 TEST_F(ShopFlowTest, PowerUpWithoutDiamondsAndTheGameCounterLeadToTheStore) {

@@ -1,4 +1,5 @@
 #include "engine/SceneObject.hpp"
+#include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "framework/events/EventAsset.hpp"
 #include "framework/resources/ItemResource.hpp"
@@ -15,11 +16,13 @@
 #include "progression/IAP_BuyButtonBase.hpp"
 #include "progression/IAP_PackConfigurableGeneric.hpp"
 #include "progression/UI_IAPPack.hpp"
+#include "progression/UI_IAPPackActivator.hpp"
 #include "shell/uitools/ShowIngameLoadingEvent.hpp"
 #include "support/EngineFixture.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -177,6 +180,50 @@ TEST_F(ShopTest, SerializeLeavesDefaultsOutAndReadsBackTheSamePack) {
     IAP_SimplePackConfigurable copy{"copy", remote, nullptr};
     copy.Deserialize(pack.Serialize());
     EXPECT_EQ(copy.Serialize(), pack.Serialize());
+}
+
+// The card follows its pack each time its screen activates it; after each change the fitters
+// above it are switched off one at a time, nearest first, for one frame each, even though
+// the card has just hidden itself.
+TEST_F(ShopTest, PackActivatorFollowsThePackAndRefitsTheLayoutsAboveItOneAtATime) {
+    using engine::ui::ContentSizeFitter;
+    engine::SceneObject& column = scene().CreateObject("Column");
+    column.AddComponent<engine::ui::RectTransform>();
+    auto& outer = column.AddComponent<ContentSizeFitter>();
+    engine::SceneObject& view = column.CreateChild("Pack");
+    view.AddComponent<engine::ui::RectTransform>();
+    auto& inner = view.AddComponent<ContentSizeFitter>();
+    view.AddComponent<UI_IAPPack>(pack);
+    engine::SceneObject& card = view.CreateChild("Card");
+    auto& activator = card.AddComponent<UI_IAPPackActivator>();
+    Step();
+    const auto fitters = [&] { return std::pair(inner.Enabled(), outer.Enabled()); };
+
+    activator.Activated();
+    EXPECT_TRUE(card.ActiveSelf());
+    EXPECT_EQ(fitters(), std::pair(true, true)) << "no change, nothing to refit";
+
+    pack.Serialized_Load(R"({"active":false})");
+    activator.Activated();
+    EXPECT_FALSE(card.ActiveSelf());
+    EXPECT_EQ(fitters(), std::pair(false, true));
+    Step();
+    EXPECT_EQ(fitters(), std::pair(true, false));
+    Step();
+    EXPECT_EQ(fitters(), std::pair(true, true));
+
+    // Back on sale while the outer fitter is held off: it comes back at once and the refit
+    // starts again from the nearest.
+    pack.Serialized_Load(R"({"active":true})");
+    activator.Activated();
+    Step();
+    ASSERT_EQ(fitters(), std::pair(true, false));
+    pack.Serialized_Load(R"({"active":false})");
+    activator.Activated();
+    EXPECT_FALSE(card.ActiveSelf());
+    EXPECT_EQ(fitters(), std::pair(false, true));
+    StepFrames(3);
+    EXPECT_EQ(fitters(), std::pair(true, true));
 }
 
 TEST_F(ShopTest, PurchaseServiceReportsEachResultAndAddsUpWhatWasPaid) {
