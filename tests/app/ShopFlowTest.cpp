@@ -158,7 +158,7 @@ TEST_F(ShopFlowTest, TheRemoveAdsPackRemovesAdsForGoodAndItsOfferGoes) {
 }
 
 // A pack the remote configuration takes off sale hides its card, and the column closes up:
-// the pack under it rises by the card's height.
+// the pack under it rises by the card and one spacing.
 TEST_F(ShopFlowTest, APackTakenOffSaleLeavesTheStoresColumn) {
     const auto top = [&](const char* path) {
         return engine::ui::RectTransform::Of(Object(path))->Position().y;
@@ -174,7 +174,7 @@ TEST_F(ShopFlowTest, APackTakenOffSaleLeavesTheStoresColumn) {
     OpenStore();
     EXPECT_FALSE(Shown(kMediumPack));
     EXPECT_TRUE(Shown(kLargePack));
-    EXPECT_FLOAT_EQ(top(kLargePack) - shownTop, 170) << "canvas y grows upwards";
+    EXPECT_FLOAT_EQ(top(kLargePack) - shownTop, 170 + 20) << "canvas y grows upwards";
 }
 
 TEST_F(ShopFlowTest, PowerUpWithoutDiamondsAndTheGameCounterLeadToTheStore) {

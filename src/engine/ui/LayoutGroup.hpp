@@ -11,12 +11,13 @@ struct Padding {
 };
 
 // Places the active children of its object in a column (Vertical) or a row
-// (Horizontal), in sibling order, `spacing` apart. Each child takes its preferred size
-// along the line (a LayoutElement, a nested group's content, a label's text, or else
-// its current size); across it, it takes the full width or height with
-// controlChildSize, else keeps its size. `childAlignment` places the block and the
-// children inside the padding. The layout is redone every frame before drawing, and
-// at once with LayoutRebuilder::ForceRebuildLayoutImmediate.
+// (Horizontal), in sibling order, `spacing` apart; a child of no length along the line
+// takes no spacing either. Each child takes its preferred size along the line (a
+// LayoutElement, a nested group's content, a label's text, or else its current size);
+// across it, it takes the full width or height with controlChildSize, else keeps its
+// size. `childAlignment` places the block and the children inside the padding. The
+// layout is redone every frame before drawing, and at once with
+// LayoutRebuilder::ForceRebuildLayoutImmediate.
 class LayoutGroup : public UIBehaviour {
 public:
     enum class Axis { Vertical, Horizontal };

@@ -63,6 +63,16 @@ float AlignY(render::TextAlign align) {
     }
 }
 
+// A child with no length along the line (a holder whose content is hidden) gets no spacing
+// either, so hiding content closes the line up as if the child were not there.
+bool TakesRoom(Vector2 size, bool vertical) {
+    return (vertical ? size.y : size.x) > 0;
+}
+
+float Gaps(const LayoutGroup& group, int taking) {
+    return taking > 1 ? group.Spacing() * static_cast<float>(taking - 1) : 0.0f;
+}
+
 void LayOut(RectTransform& parent, const LayoutGroup& group) {
     const std::vector<RectTransform*> children = LaidOutChildren(parent);
     if (children.empty()) {
@@ -74,7 +84,8 @@ void LayOut(RectTransform& parent, const LayoutGroup& group) {
     const Vector2 inner{own.width - pad.left - pad.right, own.height - pad.top - pad.bottom};
 
     std::vector<Vector2> sizes;
-    float total = group.Spacing() * static_cast<float>(children.size() - 1);
+    float total = 0;
+    int taking = 0;
     for (const RectTransform* child : children) {
         const Vector2 preferred = LayoutRebuilder::PreferredSize(*child);
         const engine::Rect current = child->GetRect();
@@ -83,21 +94,28 @@ void LayOut(RectTransform& parent, const LayoutGroup& group) {
             (vertical ? size.x : size.y) = vertical ? inner.x : inner.y;
         }
         total += vertical ? size.y : size.x;
+        taking += TakesRoom(size, vertical) ? 1 : 0;
         sizes.push_back(size);
     }
+    total += Gaps(group, taking);
     const float ax = AlignX(group.ChildAlignment());
     const float ay = AlignY(group.ChildAlignment());
     float along = vertical ? (inner.y - total) * ay : (inner.x - total) * ax;
+    bool placedOne = false;
     for (std::size_t i = 0; i < children.size(); ++i) {
         RectTransform& child = *children[i];
         const Vector2 size = sizes[i];
+        if (TakesRoom(size, vertical)) {
+            along += placedOne ? group.Spacing() : 0;
+            placedOne = true;
+        }
         const float x = vertical ? (inner.x - size.x) * ax : along;
         const float y = vertical ? along : (inner.y - size.y) * ay;
         const Vector2 pivot = child.Pivot();
         child.SetAnchors({0, 1}, {0, 1});
         child.SetSizeDelta(size);
         child.SetAnchoredPosition({pad.left + x + pivot.x * size.x, -(pad.top + y + (1 - pivot.y) * size.y)});
-        along += (vertical ? size.y : size.x) + group.Spacing();
+        along += vertical ? size.y : size.x;
     }
 }
 
@@ -136,14 +154,14 @@ Vector2 LayoutRebuilder::PreferredSize(const RectTransform& rect) {
     Vector2 size;
     if (const LayoutGroup* group = Enabled<LayoutGroup>(owner)) {
         const bool vertical = group->GetAxis() == LayoutGroup::Axis::Vertical;
-        const std::vector<RectTransform*> children = LaidOutChildren(rect);
-        for (const RectTransform* child : children) {
+        int taking = 0;
+        for (const RectTransform* child : LaidOutChildren(rect)) {
             const Vector2 part = PreferredSize(*child);
             size = vertical ? Vector2{std::max(size.x, part.x), size.y + part.y}
                             : Vector2{size.x + part.x, std::max(size.y, part.y)};
+            taking += TakesRoom(part, vertical) ? 1 : 0;
         }
-        const float gaps =
-            children.empty() ? 0.0f : group->Spacing() * static_cast<float>(children.size() - 1);
+        const float gaps = Gaps(*group, taking);
         const Padding pad = group->GetPadding();
         size += Vector2{pad.left + pad.right + (vertical ? 0 : gaps),
                         pad.top + pad.bottom + (vertical ? gaps : 0)};
