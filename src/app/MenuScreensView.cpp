@@ -200,7 +200,7 @@ void BuildStoreScreen(engine::Scene& scene, GameRoot& root) {
     ui_parts::Localize(adsText, root.Localization(), "free_diamonds_text");
 
     SceneObject& noAdsRow = AddNoAdsCard(list, root);
-    const std::vector<UI_IAPPack*> packs = AddShopPackCards(list, root);
+    const std::vector<UI_IAPPack*> packs = AddShopPackViews(list, root);
 
     auto* adsSystem = dynamic_cast<AdsSystem*>(root.Registry().Find(AdsSystem::kSystemName));
     StoreScreenSettings store;

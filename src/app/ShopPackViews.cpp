@@ -136,7 +136,7 @@ IAP_BuyButtonPack& MakeBuyButton(ui::Button& button, ui::Label& priceCaption, Ga
     return buyButton;
 }
 
-std::vector<UI_IAPPack*> AddShopPackCards(SceneObject& list, GameRoot& root) {
+std::vector<UI_IAPPack*> AddShopPackViews(SceneObject& list, GameRoot& root) {
     ShopAssets& shop = root.Shop();
     std::vector<UI_IAPPack*> views;
     for (auto& pack : shop.currencyPacks) {

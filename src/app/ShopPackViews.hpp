@@ -29,6 +29,6 @@ IAP_BuyButtonPack& MakeBuyButton(engine::ui::Button& button, engine::ui::Label& 
 
 // The store's pack views, one per pack of the shop, added to `list` in the shop's order;
 // each shows its card while its pack is on sale, so `list` should lay its rows out.
-std::vector<UI_IAPPack*> AddShopPackCards(engine::SceneObject& list, GameRoot& root);
+std::vector<UI_IAPPack*> AddShopPackViews(engine::SceneObject& list, GameRoot& root);
 
 } // namespace app
