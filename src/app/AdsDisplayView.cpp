@@ -64,10 +64,7 @@ UIBehaviour_AdAnimation& AddAdSign(ui::CanvasGroup& group, engine::SceneObject& 
 void BuildAdBreakPopup(engine::Scene& scene, GameRoot& root) {
     AdsDisplayAssets& ads = root.AdsDisplay();
     PopupFrame frame = AddPopupFrame(scene, "Ad Break Popup", kAdBreakSortingOrder, kPanelSize);
-    ui::Label& title = AddPanelText(frame.panel, "Title", kTitleSlot);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
-    ui_parts::Localize(title, root.Localization(), "ad_break_title", TextCase::UPPERCASE);
+    AddPanelTitle(frame.panel, kTitleSlot, root, "ad_break_title");
     ui_parts::Localize(AddPanelText(frame.panel, "Text", kTextSlot), root.Localization(), "ad_break_text");
 
     engine::SceneObject& sign = frame.panel.CreateChild("Ad Sign");

@@ -42,10 +42,7 @@ void AddLink(engine::SceneObject& panel, GDPRPopup& popup, GameRoot& root, std::
 
 void BuildConsentPopup(engine::Scene& scene, GameRoot& root) {
     PopupFrame frame = AddPopupFrame(scene, "Consent Popup", kSortingOrder, kPanelSize);
-    ui::Label& title = AddPanelText(frame.panel, "Title", kTitle);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
-    ui_parts::Localize(title, root.Localization(), "consent_title", TextCase::UPPERCASE);
+    AddPanelTitle(frame.panel, kTitle, root, "consent_title");
     ui::Label& text = AddPanelText(frame.panel, "Text", kText);
     text.SetWordWrapping(true);
     ui_parts::Localize(text, root.Localization(), "consent_text");

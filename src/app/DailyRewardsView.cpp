@@ -191,10 +191,7 @@ void BuildDailyRewardsPopup(engine::Scene& scene, GameRoot& root) {
                                        .startAlpha = kCounterRestingAlpha,
                                        .animationDuration = kCounterFade});
 
-    ui::Label& title = AddPanelText(panel, "Title", kTitle);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
-    ui_parts::Localize(title, root.Localization(), "daily_rewards_title", TextCase::UPPERCASE);
+    AddPanelTitle(panel, kTitle, root, "daily_rewards_title");
 
     SceneObject& row = panel.CreateChild("Gifts");
     ui_parts::Centred(

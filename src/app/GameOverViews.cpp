@@ -70,10 +70,7 @@ constexpr float kStatsQuietButtonFromTop = 720;
 PopupFrame AddPopup(engine::Scene& scene, GameRoot& root, std::string name, engine::Vector2 panelSize,
                     std::string titleKey, std::string textKey) {
     PopupFrame frame = AddPopupFrame(scene, std::move(name), kSortingOrder, panelSize);
-    ui::Label& title = AddPanelText(frame.panel, "Title", kTitle);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
-    ui_parts::Localize(title, root.Localization(), std::move(titleKey), TextCase::UPPERCASE);
+    AddPanelTitle(frame.panel, kTitle, root, std::move(titleKey));
     if (!textKey.empty()) {
         ui::Label& text = AddPanelText(frame.panel, "Text", kText);
         text.SetWordWrapping(true);

@@ -37,9 +37,7 @@ InGameAlertPopup& BuildInGameAlertPopup(engine::Scene& scene, GameRoot& root) {
     auto& raycaster = *frame.canvas.GetComponent<engine::ui::GraphicRaycaster>();
     raycaster.SetEnabled(false);
 
-    engine::ui::Label& title = AddPanelText(frame.panel, "Title", kTitle);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
+    engine::ui::Label& title = AddPanelTitle(frame.panel, kTitle);
     engine::ui::Label& text = AddPanelText(frame.panel, "Text", kText);
     ui_parts::ButtonParts primary =
         ui_parts::AddButton(frame.panel, "Primary Button", kButtonSize, kPrimaryFromTop, ui_parts::kGreen);

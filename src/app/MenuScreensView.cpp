@@ -243,9 +243,7 @@ void BuildWatchAdErrorPopup(engine::Scene& scene, GameRoot& root) {
     MenuScreensAssets& screens = root.MenuScreens();
     PopupFrame frame =
         AddPopupFrame(scene, "Watch Ad Error Popup", kWatchAdErrorSortingOrder, kWatchAdErrorPanelSize);
-    ui::Label& title = AddPanelText(frame.panel, "Title", kWatchAdErrorTitle);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
+    ui::Label& title = AddPanelTitle(frame.panel, kWatchAdErrorTitle);
     ui::Label& details = AddPanelText(frame.panel, "Details", kWatchAdErrorText);
     details.SetWordWrapping(true);
     ui_parts::ButtonParts ok =

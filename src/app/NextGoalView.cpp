@@ -50,10 +50,7 @@ NextGoalPopupController& BuildNextGoalPopup(engine::Scene& scene, GameRoot& root
     dim->AddComponent<ui::Button>().OnClick().Add([system] { system->OnBack(); });
     AddCloseCross(frame.panel, root, [system] { system->OnBack(); });
 
-    ui::Label& title = AddPanelText(frame.panel, "Title", kTitle);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
-    ui_parts::Localize(title, root.Localization(), "next_goal_title", TextCase::UPPERCASE);
+    AddPanelTitle(frame.panel, kTitle, root, "next_goal_title");
     ui::Label& hint = AddPanelText(frame.panel, "Hint", kHint);
     ui_parts::Localize(hint, root.Localization(), "next_goal_hint");
 

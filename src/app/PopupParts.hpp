@@ -46,6 +46,9 @@ struct QueuedPopupParts {
 PopupFrame AddPopupFrame(engine::Scene& scene, std::string name, int sortingOrder, engine::Vector2 panelSize);
 // A label across the panel, shrinking to fit.
 engine::ui::Label& AddPanelText(engine::SceneObject& panel, std::string name, TextSlot slot);
+// The panel's title, "Title": bold and gold; with a key, its text in capitals.
+engine::ui::Label& AddPanelTitle(engine::SceneObject& panel, TextSlot slot);
+engine::ui::Label& AddPanelTitle(engine::SceneObject& panel, TextSlot slot, GameRoot& root, std::string key);
 // A popup shown under `state`, with the popups' fade.
 UIBehaviourSettings PopupSettings(GameRoot& root, UIStateBase& state);
 // The back key presses the button as a tap would.

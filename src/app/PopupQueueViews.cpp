@@ -191,10 +191,7 @@ QueueableScreen& BuildAdsAreBackPopup(engine::Scene& scene, GameRoot& root) {
 }
 
 ui::Label& AddTitle(SceneObject& panel, GameRoot& root, TextSlot slot, std::string key) {
-    ui::Label& title = AddPanelText(panel, "Title", slot);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
-    ui_parts::Localize(title, root.Localization(), std::move(key), TextCase::UPPERCASE);
+    ui::Label& title = AddPanelTitle(panel, slot, root, std::move(key));
     return title;
 }
 

@@ -97,6 +97,19 @@ ui::Label& AddPanelText(SceneObject& panel, std::string name, TextSlot slot) {
     return label;
 }
 
+ui::Label& AddPanelTitle(SceneObject& panel, TextSlot slot) {
+    ui::Label& title = AddPanelText(panel, "Title", slot);
+    title.SetBold(true);
+    title.SetColor(ui_parts::kGold);
+    return title;
+}
+
+ui::Label& AddPanelTitle(SceneObject& panel, TextSlot slot, GameRoot& root, std::string key) {
+    ui::Label& title = AddPanelTitle(panel, slot);
+    ui_parts::Localize(title, root.Localization(), std::move(key), TextCase::UPPERCASE);
+    return title;
+}
+
 UIBehaviourSettings PopupSettings(GameRoot& root, UIStateBase& state) {
     UIBehaviourSettings settings;
     settings.uiSystem = root.Ui();
@@ -142,10 +155,7 @@ void AddDisc(SceneObject& panel, std::string name, engine::render::Sprite::Kind 
 QueuedPopupParts AddQueuedPopup(engine::Scene& scene, GameRoot& root, std::string name, std::string titleKey,
                                 std::string buttonName, std::string buttonKey) {
     PopupFrame frame = AddPopupFrame(scene, std::move(name), kQueuedPopupSortingOrder, kQueuedPanelSize);
-    ui::Label& title = AddPanelText(frame.panel, "Title", kQueuedTitle);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
-    ui_parts::Localize(title, root.Localization(), std::move(titleKey), TextCase::UPPERCASE);
+    AddPanelTitle(frame.panel, kQueuedTitle, root, std::move(titleKey));
     ui::Label& text = AddPanelText(frame.panel, "Text", kQueuedText);
 
     AddDisc(frame.panel, "Spotlight", engine::render::Sprite::Kind::Circle, kSpotlightColor);

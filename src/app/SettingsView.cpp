@@ -204,10 +204,7 @@ void AddPageLinks(SceneObject& panel, GameRoot& root) {
 void BuildSettingsPopup(engine::Scene& scene, GameRoot& root) {
     MenuScreensAssets& screens = root.MenuScreens();
     PopupFrame frame = AddPopupFrame(scene, "Settings Popup", kSettingsSortingOrder, kSettingsPanelSize);
-    ui::Label& title = AddPanelText(frame.panel, "Title", kTitle);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
-    ui_parts::Localize(title, root.Localization(), "settings", TextCase::UPPERCASE);
+    AddPanelTitle(frame.panel, kTitle, root, "settings");
 
     struct Row {
         const char* key;
@@ -249,9 +246,7 @@ void BuildLanguagePicker(engine::Scene& scene, GameRoot& root) {
     }
     MenuScreensAssets& screens = root.MenuScreens();
     PopupFrame frame = AddPopupFrame(scene, "Language Popup", kLanguageSortingOrder, kLanguagePanelSize);
-    ui::Label& title = AddPanelText(frame.panel, "Title", kTitle);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
+    ui::Label& title = AddPanelTitle(frame.panel, kTitle);
     ui_parts::Localize(title, localization, "language", TextCase::UPPERCASE);
 
     std::vector<LanguageSelectButton*> buttons;

@@ -170,10 +170,7 @@ void WatchAdForSelection(GameRoot& root, StartFromController& controller) {
 StartFromController& BuildStartFromScreen(engine::Scene& scene, GameRoot& root) {
     StartFromAssets& assets = root.StartFrom();
     PopupFrame frame = AddPopupFrame(scene, "Start From Popup", kSortingOrder, kPanelSize);
-    ui::Label& title = AddPanelText(frame.panel, "Title", kTitle);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
-    ui_parts::Localize(title, root.Localization(), "start_from_title", TextCase::UPPERCASE);
+    AddPanelTitle(frame.panel, kTitle, root, "start_from_title");
     ui::Label& text = AddPanelText(frame.panel, "Text", kText);
     text.SetWordWrapping(true);
     ui_parts::Localize(text, root.Localization(), "start_from_text");

@@ -160,9 +160,7 @@ QueueableScreen& BuildStarterPackPopup(engine::Scene& scene, GameRoot& root) {
     LocalizationSystem* localization = root.Localization();
     PopupFrame frame = AddPopupFrame(scene, "Starter Pack Popup", kSortingOrder, kPanelSize);
     MakePackView(frame.panel, starter.pack);
-    ui::Label& title = AddPanelText(frame.panel, "Title", kTitle);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
+    ui::Label& title = AddPanelTitle(frame.panel, kTitle);
     ui_parts::Localize(title, localization, "starter_pack_title", TextCase::UPPERCASE);
     ui_parts::Localize(AddPanelText(frame.panel, "Text", kText), localization, "starter_pack_text");
 

@@ -61,10 +61,7 @@ void StoreConfirmationCard::Answer(bool buy) {
 
 void BuildStoreConfirmationCard(engine::Scene& scene, GameRoot& root) {
     PopupFrame frame = AddPopupFrame(scene, "Store Confirmation Card", kCardSortingOrder, kPanelSize);
-    ui::Label& title = AddPanelText(frame.panel, "Title", kTitle);
-    title.SetBold(true);
-    title.SetColor(ui_parts::kGold);
-    ui_parts::Localize(title, root.Localization(), "store_confirm_title", TextCase::UPPERCASE);
+    AddPanelTitle(frame.panel, kTitle, root, "store_confirm_title");
     ui::Label& text = AddPanelText(frame.panel, "Text", kText);
     text.SetWordWrapping(true);
 
