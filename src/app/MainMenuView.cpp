@@ -86,8 +86,7 @@ engine::SceneObject& BuildMainMenu(engine::Scene& scene, GameRoot& root, const M
     // screen showed them, before the menu has opened.
     branding::AddBackdrop(canvas);
     branding::AddLogo(canvas);
-    SceneObject& content = canvas.CreateChild("Content");
-    ui_parts::Stretched(content);
+    SceneObject& content = ui_parts::AddContent(canvas);
     // Clear of a notch, and of a banner while one shows.
     content.AddComponent<SafeAreaBehaviour>(root.SafeArea());
     AddBestScore(content, root);

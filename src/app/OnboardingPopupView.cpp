@@ -81,8 +81,7 @@ private:
 void BuildOnboardingPopup(engine::Scene& scene, GameRoot& root, SceneObject& gameCanvas) {
     UiKitAssets& assets = root.UiKit();
     SceneObject& canvas = ui_parts::AddCanvas(scene, "Onboarding Popup", kSortingOrder).Owner();
-    SceneObject& content = canvas.CreateChild("Content");
-    ui_parts::Stretched(content);
+    SceneObject& content = ui_parts::AddContent(canvas);
     SceneObject& dim = content.CreateChild("Dim");
     ui_parts::Stretched(dim);
     dim.AddComponent<ui::Image>().SetColor(kDarkening);

@@ -74,8 +74,7 @@ constexpr float kCloseButtonInset = 40;
 PopupFrame AddPopupFrame(engine::Scene& scene, std::string name, int sortingOrder,
                          engine::Vector2 panelSize) {
     SceneObject& canvas = ui_parts::AddCanvas(scene, std::move(name), sortingOrder).Owner();
-    SceneObject& content = canvas.CreateChild("Content");
-    ui_parts::Stretched(content);
+    SceneObject& content = ui_parts::AddContent(canvas);
     SceneObject& dim = content.CreateChild("Dim");
     ui_parts::Stretched(dim);
     dim.AddComponent<ui::Image>().SetColor(kDim);

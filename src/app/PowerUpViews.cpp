@@ -234,8 +234,7 @@ HammerPowerUpEffects& AddHammerBlow(SceneObject& content) {
 void BuildOverlay(engine::Scene& scene, GameRoot& root, BoardController& controller) {
     PowerUpAssets& powerUps = root.PowerUps();
     SceneObject& canvas = ui_parts::AddCanvas(scene, "Use Power Up Overlay", kOverlaySortingOrder).Owner();
-    SceneObject& content = canvas.CreateChild("Content");
-    ui_parts::Stretched(content);
+    SceneObject& content = ui_parts::AddContent(canvas);
     SceneObject& panel = content.CreateChild("Panel");
     auto& panelRect = ui_parts::TopAnchored(panel);
     panelRect.SetAnchors({0, 1}, {1, 1});

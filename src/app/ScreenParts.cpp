@@ -29,8 +29,7 @@ constexpr float kTitleSize = 52;
 
 ScreenParts AddScreen(engine::Scene& scene, std::string name, int sortingOrder) {
     engine::SceneObject& canvas = ui_parts::AddCanvas(scene, std::move(name), sortingOrder).Owner();
-    engine::SceneObject& content = canvas.CreateChild("Content");
-    ui_parts::Stretched(content);
+    engine::SceneObject& content = ui_parts::AddContent(canvas);
     branding::AddBackdrop(content);
     return {canvas, content};
 }

@@ -57,6 +57,12 @@ engine::ui::RectTransform& Stretched(engine::SceneObject& object) {
     return rect;
 }
 
+engine::SceneObject& AddContent(engine::SceneObject& canvas) {
+    engine::SceneObject& content = canvas.CreateChild("Content");
+    Stretched(content);
+    return content;
+}
+
 engine::ui::RectTransform& Centred(engine::SceneObject& object, engine::Vector2 size, float fromTop) {
     auto& rect = object.AddComponent<engine::ui::RectTransform>();
     rect.SetAnchors({0.5f, 1}, {0.5f, 1});

@@ -48,6 +48,8 @@ engine::ui::Canvas& AddCanvas(engine::Scene& scene, std::string name, int sortin
 engine::ui::RectTransform& TopAnchored(engine::SceneObject& object);
 // A rect that fills its parent.
 engine::ui::RectTransform& Stretched(engine::SceneObject& object);
+// The child "Content" that fills a canvas, which its screen or popup shows and hides.
+engine::SceneObject& AddContent(engine::SceneObject& canvas);
 // A rect of a fixed size whose centre hangs `fromTop` units below its parent's top edge.
 engine::ui::RectTransform& Centred(engine::SceneObject& object, engine::Vector2 size, float fromTop);
 engine::render::SpritePtr RoundedRect(float radius);
