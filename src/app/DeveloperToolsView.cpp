@@ -31,6 +31,7 @@
 #include "framework/services/ZentrixSystem.hpp"
 #include "progression/TestAnimatedResourcesCollector.hpp"
 #include "shell/ui/UISystem.hpp"
+#include "shell/widgets/BoolVariable_ObjectToggler.hpp"
 
 #include <string>
 #include <utility>
@@ -62,6 +63,10 @@ constexpr engine::Vector2 kTabSize{146, 60};
 constexpr float kTabsFromTop = 130;
 constexpr float kTabGap = 8;
 constexpr engine::Vector2 kRowButtonSize{440, 76};
+// A switch's state, in the right end of its button.
+constexpr float kSwitchStateWidth = 90;
+constexpr float kSwitchStateSize = 26;
+constexpr engine::Color kSwitchOffColor{0.75f, 0.78f, 0.9f, 1};
 constexpr engine::Vector2 kFieldSize{440, 70};
 constexpr engine::Vector2 kStepButtonSize{90, 70};
 constexpr float kFirstRow = 250;
@@ -109,13 +114,23 @@ ui::InputField& AddField(SceneObject& parent, std::string name, engine::Vector2 
     return field;
 }
 
-// A label that reads "caption: on" or "off" after the switch.
-void ShowSwitch(ui::Label& label, BoolVariable& variable, std::string caption) {
-    const auto update = [&label, &variable, caption] {
-        label.SetText(caption + (variable.Value() ? ": on" : ": off"));
-    };
-    update();
-    variable.Subscribe(update);
+// A button that flips a developer switch, with the switch's state at its right end.
+void AddSwitchAction(SceneObject& parent, std::string name, std::string caption, float fromTop,
+                     BoolVariable& variable) {
+    ui_parts::ButtonParts button = AddAction(parent, std::move(name), std::move(caption), fromTop,
+                                             [&variable] { variable.SetValue(!variable.Value()); });
+    ui::RectTransform::Of(button.caption.Owner())->SetAnchoredPosition({-kSwitchStateWidth / 2, 0});
+    for (const bool on : {true, false}) {
+        ui::Label& state =
+            ui_parts::AddLabel(button.object, on ? "On" : "Off", kSwitchStateSize, {1, 0}, {1, 1});
+        auto& rect = *ui::RectTransform::Of(state.Owner());
+        rect.SetSizeDelta({kSwitchStateWidth, 0});
+        rect.SetAnchoredPosition({-kSwitchStateWidth / 2, 0});
+        state.SetBold(true);
+        state.SetText(on ? "ON" : "OFF");
+        state.SetColor(on ? ui_parts::kGold : kSwitchOffColor);
+        button.object.AddComponent<BoolVariable_ObjectToggler>(variable, state.Owner(), !on);
+    }
 }
 
 SceneObject& AddPage(SceneObject& panel, std::string name) {
@@ -130,9 +145,7 @@ void AddEconomyPage(SceneObject& page, CheatMenuControllerSettings& menu, GameRo
     AddText(page, "Merges Caption", "Merges of this level", 28, Row(2) - 40);
     menu.levelMergesCountInputField = &AddField(page, "Level Merges Field", kFieldSize, Row(2) + 10);
     BoolVariable& partner = root.DeveloperTools().zentrixUser;
-    ui_parts::ButtonParts toggle =
-        AddAction(page, "Partner Toggle", "", Row(4), [&partner] { partner.SetValue(!partner.Value()); });
-    ShowSwitch(toggle.caption, partner, "Partner user");
+    AddSwitchAction(page, "Partner Toggle", "Partner user", Row(4), partner);
     menu.p2eUserToggle = &partner;
 }
 
@@ -196,10 +209,7 @@ void AddClockPage(SceneObject& page, GameRoot& root) {
 }
 
 void AddAdsPage(SceneObject& page, GameRoot& root) {
-    BoolVariable& fake = root.DeveloperTools().fakeRewardedAds;
-    ui_parts::ButtonParts toggle =
-        AddAction(page, "Fake Ads Toggle", "", Row(0), [&fake] { fake.SetValue(!fake.Value()); });
-    ShowSwitch(toggle.caption, fake, "Fake ads");
+    AddSwitchAction(page, "Fake Ads Toggle", "Fake ads", Row(0), root.DeveloperTools().fakeRewardedAds);
     NoAdsHandler& noAds = root.Ads().noAdsHandler;
     AddAction(page, "No Ads Add Day", "No ads: +1 day", Row(1), [&noAds] { noAds.DebugAdd1Day(); });
     AddAction(page, "No Ads Remove Day", "No ads: -1 day", Row(2), [&noAds] { noAds.DebugRemove1Day(); });

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -109,6 +110,27 @@ TEST_F(DeveloperToolsFlowTest, TheClockTabShiftsTheGameClock) {
     EXPECT_EQ(root->TimeOffset().Value().d, -1);
     EXPECT_EQ(root->TimeOffset().Value().h, 23);
     EXPECT_EQ(Text(std::string(kMenu) + "Clock Page/Hours/Amount"), "23");
+}
+
+// The switch's button flips it and shows its state: one of "ON" and "OFF" at a time.
+TEST_F(DeveloperToolsFlowTest, TheFakeAdsSwitchShowsTheStateItFlipsTo) {
+    WithDeveloperSetting(true);
+    StartUpToTheMenu();
+    PressHiddenButton(5, 0.1);
+    StepUntil([&] { return MenuShown(); });
+    Click(std::string(kMenu) + "Ads Tab");
+    const std::string toggle = std::string(kMenu) + "Ads Page/Fake Ads Toggle";
+    const auto state = [&] { return std::pair(Shown(toggle + "/On"), Shown(toggle + "/Off")); };
+    EXPECT_EQ(state(), std::pair(false, true));
+    // A saved switch tells its listeners on the next frame.
+    Click(toggle);
+    StepFor(0.1);
+    EXPECT_TRUE(root->DeveloperTools().fakeRewardedAds.Value());
+    EXPECT_EQ(state(), std::pair(true, false));
+    Click(toggle);
+    StepFor(0.1);
+    EXPECT_FALSE(root->DeveloperTools().fakeRewardedAds.Value());
+    EXPECT_EQ(state(), std::pair(false, true));
 }
 
 } // namespace
